@@ -1,0 +1,33 @@
+#include "resources/texts/messages.h"
+
+namespace tavi::messages {
+
+std::string uncoveredYear(int year) {
+  return std::to_string(year) +
+         "の年のデータがありません。もし、この年の鑑定をしたい場合は新たにこの年のデータを購入してください。"
+         "終了します。起動し直して下さい";
+}
+
+std::string yearDataFolderNotSet() {
+  return "設定ファイル「Tavi.ini」に年データのフォルダ（NenFile）が設定されていません。設定を確かめてください。";
+}
+
+std::string yearFileUnreadable(std::string_view path) {
+  return "年データファイル「" + std::string(path) + "」を開けません。ファイルがあるか確かめてください。";
+}
+
+std::string yearFileEmpty(std::string_view path) {
+  return "年データファイル「" + std::string(path) + "」にデータがありません。";
+}
+
+std::string dayMissing(std::string_view path, int year, int month, int day) {
+  return "年データファイル「" + std::string(path) + "」に" + std::to_string(year) + "年" + std::to_string(month) +
+         "月" + std::to_string(day) + "日のデータがありません。生年月日を確かめてください。";
+}
+
+std::string yearFileDamaged(std::string_view path, int record, int item) {
+  return "年データファイル「" + std::string(path) + "」の" + std::to_string(record) + "件目のデータの" +
+         std::to_string(item) + "番目の項目が読めません。ファイルが壊れています。";
+}
+
+}  // namespace tavi::messages

@@ -1,0 +1,25 @@
+#pragma once
+// The messages the program shows, in one place.
+#include <string>
+#include <string_view>
+
+namespace tavi::messages {
+
+inline constexpr std::string_view kTitle = "「ルミナート」";
+
+// Entry checks
+inline constexpr std::string_view kConversionError =
+    "データが正しく入力されてません。半角、数字、文字の区別をして入力してください。";
+inline constexpr std::string_view kInvalidData = "データが不正です";
+inline constexpr std::string_view kNotEnteredSuffix = "が入力されてません";
+inline constexpr std::string_view kConfirmRegisterSuffix = "登録してよろしいですか？";
+
+// Year data
+std::string uncoveredYear(int year);
+std::string yearDataFolderNotSet();
+std::string yearFileUnreadable(std::string_view path);
+std::string yearFileEmpty(std::string_view path);
+std::string dayMissing(std::string_view path, int year, int month, int day);
+std::string yearFileDamaged(std::string_view path, int record, int item);
+
+}  // namespace tavi::messages

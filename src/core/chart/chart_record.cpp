@@ -1,0 +1,55 @@
+#include "core/chart/chart_record.h"
+
+#include <cmath>
+
+#include "core/chart/year_data_reader.h"
+#include "core/platform/decimal_text.h"
+#include "core/shell/reading_state.h"
+
+namespace tavi {
+namespace {
+
+// Looks up the person's birth day and fills the chart slot, keeping the record read.
+void loadChart(ReadingState& state, std::string_view programFolder, const PersonEntry& person, ChartRecord& slot) {
+  state.dayRecord =
+      findDayRecord(programFolder, state.manualPaths, person.birthYear, person.birthMonth, person.birthDay);
+  slot = chartFor(state.dayRecord, person);
+}
+
+}  // namespace
+
+int32_t wrapToRange(int32_t x, int32_t n) {
+  double r = x - n * std::floor(static_cast<double>(x) / n);
+  return r == 0 ? n : static_cast<int32_t>(r);
+}
+
+std::string adjustSign(const std::string& seiNumber, int16_t recordDay, int16_t birthHour, int16_t birthMinute,
+                       int16_t seiChangeDay, int16_t seiChangeHour, int16_t seiChangeMinute) {
+  if (recordDay != seiChangeDay) return seiNumber;
+  bool afterChange =
+      birthHour > seiChangeHour || (birthHour == seiChangeHour && birthMinute > seiChangeMinute);
+  if (!afterChange) return seiNumber;
+  auto next = static_cast<int32_t>(roundHalfEven(leadingNumber(seiNumber) + 1));
+  return std::to_string(wrapToRange(next, 12));
+}
+
+ChartRecord chartFor(const DayRecord& record, const PersonEntry& person) {
+  ChartRecord chart = record;
+  chart.seiNumber = adjustSign(record.seiNumber, record.day, person.birthHour, person.birthMinute,
+                               record.seiChangeDay, record.seiChangeHour, record.seiChangeMinute);
+  return chart;
+}
+
+void loadCharts(ReadingState& state, std::string_view programFolder, ChartRowSink& rows) {
+  loadChart(state, programFolder, state.person1, state.chart1);
+  if (state.writeFlag == 1) rows.writeChartRow(state, 1);
+  loadChart(state, programFolder, state.person2, state.chart2);
+  if (state.writeFlag == 1) rows.writeChartRow(state, 2);
+}
+
+void loadPartnerChart(ReadingState& state, std::string_view programFolder, ChartRowSink& rows) {
+  loadChart(state, programFolder, state.person1, state.chart1);
+  rows.writeChartRow(state, 1);
+}
+
+}  // namespace tavi

@@ -1,0 +1,50 @@
+#pragma once
+// Each person's chart: the day record of the birth date, with the sign corrected
+// for the birth time, filled into the reading state.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/chart/day_record.h"
+#include "core/entry/person_entry.h"
+
+namespace tavi {
+
+struct ReadingState;
+
+// x reduced into 1..n: r = x - n * floor(x / n), and n when r is 0.
+int32_t wrapToRange(int32_t x, int32_t n);
+
+// The sign in effect at the birth minute: on the change day a birth after the
+// change minute takes the next sign (12 is followed by 1); otherwise the file's
+// text is returned untouched.
+std::string adjustSign(const std::string& seiNumber, int16_t recordDay, int16_t birthHour, int16_t birthMinute,
+                       int16_t seiChangeDay, int16_t seiChangeHour, int16_t seiChangeMinute);
+
+// The chart of a person born on the day of `record` at the person's hour and minute.
+ChartRecord chartFor(const DayRecord& record, const PersonEntry& person);
+
+// Where a stored reading puts each person's chart row, right after that person's
+// chart is complete (person 1 or 2).
+class ChartRowSink {
+ public:
+  virtual ~ChartRowSink() = default;
+  virtual void writeChartRow(const ReadingState& state, int person) = 0;
+};
+
+// For readings that store nothing.
+class NoChartRows final : public ChartRowSink {
+ public:
+  void writeChartRow(const ReadingState&, int) override {}
+};
+
+// Fills chart1 and chart2 from the year data of both persons' birth dates; when
+// writeFlag is 1 each person's row goes to `rows` right after the person's chart,
+// so person 1 is stored before person 2's year data is read.
+// Throws YearDataError when a lookup fails.
+void loadCharts(ReadingState& state, std::string_view programFolder, ChartRowSink& rows);
+
+// Fills chart1 from person1 and always writes its row.
+void loadPartnerChart(ReadingState& state, std::string_view programFolder, ChartRowSink& rows);
+
+}  // namespace tavi

@@ -1,0 +1,62 @@
+#pragma once
+// The year data files "D1800.BA" to "D2099.BA": one 160-item record per day.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/chart/day_record.h"
+#include "core/chart/year_data_items.h"
+
+namespace tavi {
+
+inline constexpr int kFirstDataYear = 1800;
+inline constexpr int kLastDataYear = 2099;
+
+// "D" + four-digit year + ".BA"; throws YearDataError (UncoveredYear) outside 1800..2099.
+std::string yearFileName(int year);
+
+// The folder of the year data files: "NenFile" of the settings, read afresh, when
+// manualPaths is 1 (throws FolderNotSet when empty), else program folder + "\Data\".
+std::string yearDataFolder(std::string_view programFolder, int16_t manualPaths);
+
+// The full path of a year's file (the file name is formed first, so an uncovered
+// year fails before the settings or any file are touched).
+std::string yearDataPath(std::string_view programFolder, int16_t manualPaths, int year);
+
+// An open year data file, read record by record from its start.
+class YearDataFile {
+ public:
+  // Reads the whole file; throws YearDataError (Unreadable) when it cannot.
+  explicit YearDataFile(std::string path);
+
+  // Reads the next record into record and returns the end flag: 0 after a record
+  // was read, 1 when the file was already at its end (record left unchanged).
+  // Throws YearDataError (Damaged) for an item that does not parse or a record
+  // cut short.
+  int readDayRecord(DayRecord& record);
+
+  // Like readDayRecord, but converts the record only when its month and day match;
+  // the numbers of every record are still checked. Returns the end flag.
+  int skipToDay(int16_t month, int16_t day, DayRecord& record);
+
+  const std::string& path() const { return path_; }
+  int recordsRead() const { return recordsRead_; }
+
+ private:
+  using Items = std::array<std::string_view, kDayRecordItemCount>;
+  bool nextItems(Items& items);
+
+  std::string path_;
+  std::string bytes_;
+  YearDataItems items_;
+  int recordsRead_ = 0;
+};
+
+// The first record of the year's file whose month and day match, counted from
+// the start of the file. Throws YearDataError for an uncovered year, a missing
+// setting or file, an empty file, a day the file does not hold, or a damaged item.
+DayRecord findDayRecord(std::string_view programFolder, int16_t manualPaths, int16_t year, int16_t month,
+                        int16_t day);
+
+}  // namespace tavi

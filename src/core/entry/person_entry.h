@@ -1,0 +1,34 @@
+#pragma once
+// One person's entered data, as the entry windows, the store and the data-creation
+// window fill it.
+#include <cstdint>
+#include <string>
+
+#include "core/platform/fixed_text.h"
+
+namespace tavi {
+
+enum Sex : int16_t { kMale = 1, kFemale = 2 };
+enum BloodType : int16_t { kBloodO = 1, kBloodA = 2, kBloodAB = 3, kBloodB = 4 };
+enum EldestChild : int16_t { kEldest = 1, kNotEldest = 2 };
+
+struct PersonEntry {
+  std::string surname = blankFixedText();    // 20 characters, blank-padded
+  std::string givenName = blankFixedText();  // 20 characters, blank-padded
+  int16_t birthYear = 0;                     // Western calendar
+  std::string birthplace = blankFixedText();  // 20 characters, blank-padded
+  int16_t birthMonth = 0;
+  int16_t birthDay = 0;
+  int16_t birthHour = 0;
+  int16_t birthMinute = 0;
+  int16_t sex = 0;
+  int16_t looks = 0;
+  int16_t bloodType = 0;
+  int16_t workSuccess = 0;
+  std::string initialCode;  // romaji initial of the surname, names the store table
+  int16_t eldestChild = 0;
+
+  bool operator==(const PersonEntry&) const = default;
+};
+
+}  // namespace tavi

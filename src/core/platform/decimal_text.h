@@ -1,0 +1,21 @@
+#pragma once
+// Reading numbers out of typed or stored texts.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tavi {
+
+// The leading decimal number of a text: blanks before it are skipped, an optional
+// sign, digits and a fraction are read, anything after is ignored; 0 when no number.
+// Full-width digits count as digits, since a Japanese user may type them.
+double leadingNumber(std::string_view text);
+
+// Rounds to the nearest integer, halves to the even one.
+long long roundHalfEven(double value);
+
+// A whole decimal number within the 16-bit signed range, surrounding blanks allowed;
+// nullopt for an empty text, anything else than a number, or a value out of range.
+std::optional<int16_t> parseInt16(std::string_view text);
+
+}  // namespace tavi

@@ -1,0 +1,17 @@
+#include "core/shell/reading_state.h"
+
+namespace tavi {
+
+void ResetReadingState(ReadingState& state) {
+  ReadingState fresh;
+  fresh.returnToMenu = state.returnToMenu;
+  fresh.manualPaths = state.manualPaths;
+  state = std::move(fresh);
+}
+
+ReadingState& programReadingState() {
+  static ReadingState state;
+  return state;
+}
+
+}  // namespace tavi
