@@ -14,6 +14,10 @@ inline constexpr std::string_view kInvalidData = "データが不正です";
 inline constexpr std::string_view kNotEnteredSuffix = "が入力されてません";
 inline constexpr std::string_view kConfirmRegisterSuffix = "登録してよろしいですか？";
 
+// Command-line input
+inline constexpr std::string_view kReadingInputNotJson = "入力をJSONとして読めません。";
+inline constexpr std::string_view kReadingInputShape = "入力には person1 と person2 のオブジェクトが必要です。";
+
 // Year data
 std::string uncoveredYear(int year);
 std::string yearDataFolderNotSet();

@@ -1,1 +1,34 @@
-int main() { return 0; }
+// tavi-cli: readings and chart records without windows, for scripts and checks.
+#include <iostream>
+
+#include "cli/arguments.h"
+#include "cli/chart_command.h"
+#include "cli/reading_command.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage:\n"
+    "  tavi-cli reading [--program-folder DIR] [--jsonl]   < input.json\n"
+    "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n";
+
+int usageError() {
+  std::cerr << kUsage;
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  using namespace tavi::cli;
+  Arguments args(std::vector<std::string>(argv + 1, argv + argc));
+  std::string command = args.takeWord();
+  if (command == "reading") {
+    std::string folder = args.takeProgramFolder();
+    bool jsonLines = args.takeFlag("--jsonl");
+    if (!args.rest().empty()) return usageError();
+    return runReadingCommand(std::cin, std::cout, folder, jsonLines);
+  }
+  if (command == "chart") return runChartCommand(args, std::cout, std::cerr);
+  return usageError();
+}

@@ -7,17 +7,6 @@
 #include "core/shell/reading_state.h"
 
 namespace tavi {
-namespace {
-
-// Looks up the person's birth day and fills the chart slot, keeping the record read.
-void loadChart(ReadingState& state, std::string_view programFolder, const PersonEntry& person, ChartRecord& slot) {
-  state.dayRecord =
-      findDayRecord(programFolder, state.manualPaths, person.birthYear, person.birthMonth, person.birthDay);
-  slot = chartFor(state.dayRecord, person);
-}
-
-}  // namespace
-
 int32_t wrapToRange(int32_t x, int32_t n) {
   double r = x - n * std::floor(static_cast<double>(x) / n);
   return r == 0 ? n : static_cast<int32_t>(r);
@@ -40,15 +29,22 @@ ChartRecord chartFor(const DayRecord& record, const PersonEntry& person) {
   return chart;
 }
 
+void loadPersonChart(ReadingState& state, std::string_view programFolder, const PersonEntry& person,
+                     ChartRecord& slot) {
+  state.dayRecord =
+      findDayRecord(programFolder, state.manualPaths, person.birthYear, person.birthMonth, person.birthDay);
+  slot = chartFor(state.dayRecord, person);
+}
+
 void loadCharts(ReadingState& state, std::string_view programFolder, ChartRowSink& rows) {
-  loadChart(state, programFolder, state.person1, state.chart1);
+  loadPersonChart(state, programFolder, state.person1, state.chart1);
   if (state.writeFlag == 1) rows.writeChartRow(state, 1);
-  loadChart(state, programFolder, state.person2, state.chart2);
+  loadPersonChart(state, programFolder, state.person2, state.chart2);
   if (state.writeFlag == 1) rows.writeChartRow(state, 2);
 }
 
 void loadPartnerChart(ReadingState& state, std::string_view programFolder, ChartRowSink& rows) {
-  loadChart(state, programFolder, state.person1, state.chart1);
+  loadPersonChart(state, programFolder, state.person1, state.chart1);
   rows.writeChartRow(state, 1);
 }
 

@@ -38,6 +38,11 @@ class NoChartRows final : public ChartRowSink {
   void writeChartRow(const ReadingState&, int) override {}
 };
 
+// Looks up the person's birth day (kept in state.dayRecord) and fills `slot` with
+// its chart. Throws YearDataError when the lookup fails.
+void loadPersonChart(ReadingState& state, std::string_view programFolder, const PersonEntry& person,
+                     ChartRecord& slot);
+
 // Fills chart1 and chart2 from the year data of both persons' birth dates; when
 // writeFlag is 1 each person's row goes to `rows` right after the person's chart,
 // so person 1 is stored before person 2's year data is read.

@@ -1,8 +1,7 @@
 #include "core/chart/year_data_reader.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 #include "core/chart/year_data_error.h"
 #include "core/platform/cp932.h"
@@ -15,11 +14,17 @@ namespace tavi {
 namespace {
 
 std::string readWholeFile(const std::string& path) {
-  std::ifstream in(nativePath(path), std::ios::binary);
   std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof())
-    throw YearDataError(YearDataError::Kind::Unreadable, messages::yearFileUnreadable(path));
+  std::FILE* file = std::fopen(nativePath(path).c_str(), "rb");
+  bool ok = file != nullptr;
+  if (ok) {
+    char buffer[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+    ok = !std::ferror(file);
+    std::fclose(file);
+  }
+  if (!ok) throw YearDataError(YearDataError::Kind::Unreadable, messages::yearFileUnreadable(path));
   return bytes;
 }
 

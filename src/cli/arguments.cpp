@@ -1,0 +1,33 @@
+#include "cli/arguments.h"
+
+#include <algorithm>
+
+#include "core/platform/program_folder.h"
+
+namespace tavi::cli {
+
+std::optional<std::string> Arguments::takeOption(std::string_view name) {
+  auto it = std::find(args_.begin(), args_.end(), name);
+  if (it == args_.end() || it + 1 == args_.end()) return std::nullopt;
+  std::string value = *(it + 1);
+  args_.erase(it, it + 2);
+  return value;
+}
+
+bool Arguments::takeFlag(std::string_view name) {
+  auto it = std::find(args_.begin(), args_.end(), name);
+  if (it == args_.end()) return false;
+  args_.erase(it);
+  return true;
+}
+
+std::string Arguments::takeProgramFolder() { return takeOption("--program-folder").value_or(executableFolder()); }
+
+std::string Arguments::takeWord() {
+  if (args_.empty()) return {};
+  std::string word = args_.front();
+  args_.erase(args_.begin());
+  return word;
+}
+
+}  // namespace tavi::cli

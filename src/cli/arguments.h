@@ -1,0 +1,33 @@
+#pragma once
+// The command line of tavi-cli: a command word, options with values and flags.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavi::cli {
+
+class Arguments {
+ public:
+  explicit Arguments(std::vector<std::string> args) : args_(std::move(args)) {}
+
+  // Removes "--name VALUE" and returns VALUE; nullopt when absent. A missing value
+  // leaves the option in place, so that it is reported as unexpected.
+  std::optional<std::string> takeOption(std::string_view name);
+
+  // Removes "--name" and tells whether it was there.
+  bool takeFlag(std::string_view name);
+
+  // The program folder of --program-folder, else the folder of the executable.
+  std::string takeProgramFolder();
+
+  // Removes and returns the next word (empty when none is left).
+  std::string takeWord();
+
+  const std::vector<std::string>& rest() const { return args_; }
+
+ private:
+  std::vector<std::string> args_;
+};
+
+}  // namespace tavi::cli

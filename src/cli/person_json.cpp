@@ -1,0 +1,65 @@
+#include "cli/person_json.h"
+
+#include "core/platform/decimal_text.h"
+
+namespace tavi::cli {
+namespace {
+
+ 
+
+// An option code; 0 (refused by the entry checks) when it is no whole number.
+int16_t optionCode(const Json& object, const char* key, int16_t fallback) {
+  if (!object.contains(key)) return fallback;
+  return parseInt16(typedText(object, key)).value_or(0);
+}
+
+}  // namespace
+
+std::string typedText(const Json& object, const char* key) {
+  auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return {};
+  if (it->is_string()) return it->get<std::string>();
+  return it->dump();
+}
+
+PersonInput readPersonInput(const Json& object, int person) {
+  PersonInput in;
+  EntryTexts& t = in.texts;
+  t.surname = typedText(object, "surname");
+  t.givenName = typedText(object, "givenName");
+  t.year = typedText(object, "year");
+  t.month = typedText(object, "month");
+  t.day = typedText(object, "day");
+  t.hour = typedText(object, "hour");
+  t.minute = typedText(object, "minute");
+  t.workSuccess = typedText(object, "workSuccess");
+  t.birthplace = typedText(object, "birthplace");
+  t.looks = typedText(object, "looks");
+
+  EntryOptions& o = in.options;
+  if (object.contains("era")) o.era = typedText(object, "era");
+  o.sex = optionCode(object, "sex", person == 1 ? kMale : kFemale);
+  o.bloodType = optionCode(object, "bloodType", kBloodA);
+  o.eldestChild = optionCode(object, "eldestChild", kNotEldest);
+
+  if (auto it = object.find("chart"); it != object.end() && it->is_object()) {
+    ChartRecord chart;
+    chart.seiNumber = typedText(*it, "seiNumber");
+    chart.touyouCode = typedText(*it, "touyouCode");
+    chart.syuCode = typedText(*it, "syuCode");
+    in.chart = chart;
+  }
+  return in;
+}
+
+Json personEntryJson(const PersonEntry& e) {
+  return {
+      {"surname", e.surname},         {"givenName", e.givenName},     {"birthYear", e.birthYear},
+      {"birthplace", e.birthplace},   {"birthMonth", e.birthMonth},   {"birthDay", e.birthDay},
+      {"birthHour", e.birthHour},     {"birthMinute", e.birthMinute}, {"sex", e.sex},
+      {"looks", e.looks},             {"bloodType", e.bloodType},     {"workSuccess", e.workSuccess},
+      {"initialCode", e.initialCode}, {"eldestChild", e.eldestChild},
+  };
+}
+
+}  // namespace tavi::cli

@@ -1,0 +1,143 @@
+#include "cli/reading_command.h"
+
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include <variant>
+
+#include "cli/chart_json.h"
+#include "cli/person_json.h"
+#include "core/chart/chart_record.h"
+#include "core/chart/year_data_error.h"
+#include "core/reading/compute_reading.h"
+#include "core/results/compatibility_text.h"
+#include "core/results/liking_texts.h"
+#include "core/results/text_composition.h"
+#include "core/shell/program_settings.h"
+#include "core/shell/reading_state.h"
+#include "resources/texts/messages.h"
+
+namespace tavi::cli {
+namespace {
+
+// The experience answers come from the input: "experienced1", "experienced2".
+class AnswersFromInput final : public ExperienceQuestions {
+ public:
+  explicit AnswersFromInput(const Json& input) : input_(input) {}
+  std::string ask(int person, std::string_view, std::string_view, std::string_view preset) override {
+    const char* key = person == 1 ? "experienced1" : "experienced2";
+    return input_.contains(key) ? typedText(input_, key) : std::string(preset);
+  }
+
+ private:
+  const Json& input_;
+};
+
+Json refusal(int person, std::string_view field, const std::string& message) {
+  Json error = Json::object();
+  if (person) error["person"] = person;
+  if (!field.empty()) error["field"] = field;
+  error["message"] = message;
+  return {{"error", error}};
+}
+
+Json chartSummaryJson(const ChartRecord& c) {
+  return {{"seiNumber", c.seiNumber},
+          {"touyouCode", c.touyouCode},
+          {"syuCode", c.syuCode},
+          {"branchHour", c.branchHour},
+          {"branchMinute", c.branchMinute}};
+}
+
+Json phrasesJson(const ScoreSet& scores, int side) {
+  AspectPhrases p = aspectPhrases(scores, side);
+  return {{"personality", p.personality}, {"looks", p.looks},   {"reliance", p.reliance},
+          {"values", p.values},           {"sexual", p.sexual}, {"conversation", p.conversation},
+          {"initiative", p.initiative}};
+}
+
+Json readingJson(const ReadingState& s) {
+  return {
+      {"person1", personEntryJson(s.person1)},
+      {"person2", personEntryJson(s.person2)},
+      {"chart1", chartSummaryJson(s.chart1)},
+      {"chart2", chartSummaryJson(s.chart2)},
+      {"experienced1", s.experienced1},
+      {"experienced2", s.experienced2},
+      {"scores12", scoreSetJson(s.scores12)},
+      {"scores21", scoreSetJson(s.scores21)},
+      {"compat", compatibilitySetJson(s.compat)},
+      {"likingText1", s.likingText1},
+      {"likingText2", s.likingText2},
+      {"picture1", facePictureKey(1, s.scores12.likingTotal)},
+      {"picture2", facePictureKey(2, s.scores21.likingTotal)},
+      {"phrases1", phrasesJson(s.scores12, 1)},
+      {"phrases2", phrasesJson(s.scores21, 2)},
+      {"textP1", s.textP1},
+      {"textP2", s.textP2},
+      {"textP3", s.textP3},
+      {"textP4", s.textP4},
+      {"compatText", s.compatText},
+  };
+}
+
+}  // namespace
+
+ReadingResult runReading(const Json& input, const std::string& programFolder) {
+  if (!input.is_object() || !input.contains("person1") || !input.contains("person2") ||
+      !input["person1"].is_object() || !input["person2"].is_object())
+    return {refusal(0, "", std::string(messages::kReadingInputShape)), true};
+
+  ReadingState state;
+  ResetReadingState(state);
+  state.manualPaths = readManualPaths(programFolder);
+  PersonInput persons[2] = {readPersonInput(input["person1"], 1), readPersonInput(input["person2"], 2)};
+  PersonEntry* entries[2] = {&state.person1, &state.person2};
+  ChartRecord* charts[2] = {&state.chart1, &state.chart2};
+
+  for (int i = 0; i < 2; ++i) {
+    auto taken = takeEntry(persons[i].texts, persons[i].options);
+    if (auto* refused = std::get_if<EntryRefusal>(&taken))
+      return {refusal(i + 1, entryFieldName(refused->field), refused->message), true};
+    *entries[i] = std::get<PersonEntry>(taken);
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (persons[i].chart) {
+      *charts[i] = *persons[i].chart;
+      continue;
+    }
+    try {
+      loadPersonChart(state, programFolder, *entries[i], *charts[i]);
+    } catch (const YearDataError& e) {
+      bool dayMissing = e.kind() == YearDataError::Kind::MissingDay;
+      return {refusal(i + 1, dayMissing ? "day" : "year", e.what()), true};
+    }
+  }
+
+  AnswersFromInput answers(input);
+  ComputeReading(state, answers);
+  ComposeReadingTexts(state);
+  ComposeCompatibilityText(state);
+  return {readingJson(state), false};
+}
+
+int runReadingCommand(std::istream& in, std::ostream& out, const std::string& programFolder, bool jsonLines) {
+  bool anyRefused = false;
+  auto answer = [&](const std::string& text) {
+    Json input = Json::parse(text, nullptr, false);
+    ReadingResult result = input.is_discarded()
+                               ? ReadingResult{refusal(0, "", std::string(messages::kReadingInputNotJson)), true}
+                               : runReading(input, programFolder);
+    anyRefused = anyRefused || result.refused;
+    out << result.output.dump(jsonLines ? -1 : 2, ' ', false, Json::error_handler_t::replace) << '\n';
+  };
+  if (jsonLines) {
+    for (std::string line; std::getline(in, line);)
+      if (line.find_first_not_of(" \t\r") != std::string::npos) answer(line);
+  } else {
+    answer(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  }
+  return anyRefused ? 2 : 0;
+}
+
+}  // namespace tavi::cli

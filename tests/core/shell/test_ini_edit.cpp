@@ -1,0 +1,72 @@
+#include "core/shell/ini_edit.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/platform/cp932.h"
+#include "year_data_fixture.h"
+
+namespace tavi {
+namespace {
+
+class IniEditTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ini.SetObject(folder.str() + "\\Tavi.ini", "General"); }
+  void write(const std::string& utf8) { folder.writeSettings(*toCp932(utf8)); }
+  std::string fileBytes() {
+    std::ifstream in(folder.path() / "Tavi.ini", std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+
+  test::ProgramFolder folder;
+  clsIniEdit ini;
+};
+
+TEST_F(IniEditTest, MissingFileSectionOrKeyReadsEmpty) {
+  EXPECT_EQ(ini.IniString("Manual"), "");
+  write("[Other]\r\nManual=1\r\n");
+  EXPECT_EQ(ini.IniString("Manual"), "");
+  write("[General]\r\nDataFile=x\r\n");
+  EXPECT_EQ(ini.IniString("Manual"), "");
+  EXPECT_EQ(ini.IniInteger("Manual"), 0);
+}
+
+TEST_F(IniEditTest, SectionsAndKeysIgnoreCase) {
+  write("[other]\nmanual=9\n[GENERAL]\n  MANUAL = 1 \nNenFile=D:\\Nen\\\n");
+  EXPECT_EQ(ini.IniString("Manual"), "1");
+  EXPECT_EQ(ini.IniString("nenfile"), "D:\\Nen\\");
+  EXPECT_EQ(ini.IniInteger("Manual"), 1);
+}
+
+TEST_F(IniEditTest, ReadsCp932AndCutsValuesAt49Bytes) {
+  write("[General]\r\nDataFile=" + std::string(60, 'x') + "\r\nName=鑑定データ\r\n");
+  EXPECT_EQ(ini.IniString("DataFile"), std::string(49, 'x'));
+  EXPECT_EQ(ini.IniString("Name"), "鑑定データ");
+  // 24 full-width characters are 48 bytes; the 25th would straddle the cut and is dropped whole.
+  std::string wide;
+  for (int i = 0; i < 30; ++i) wide += "あ";
+  write("[General]\r\nName=" + wide + "\r\n");
+  std::string expected;
+  for (int i = 0; i < 24; ++i) expected += "あ";
+  EXPECT_EQ(ini.IniString("Name"), expected);
+}
+
+TEST_F(IniEditTest, WritesCreatingAndReplacingInCp932) {
+  ASSERT_TRUE(ini.IniString("Manual", "1"));
+  ASSERT_TRUE(ini.IniString("DataFile", "\\鑑定.db"));
+  ASSERT_TRUE(ini.IniString("manual", "0"));
+  clsIniEdit other;
+  other.SetObject(ini.FileName, "Other");
+  ASSERT_TRUE(other.IniString("Key", "v"));
+  EXPECT_EQ(ini.IniString("Manual"), "0");
+  EXPECT_EQ(ini.IniString("DataFile"), "\\鑑定.db");
+  EXPECT_EQ(other.IniString("Key"), "v");
+  EXPECT_EQ(fileBytes(), "[General]\r\nmanual=0\r\nDataFile=" + *toCp932("\\鑑定.db") + "\r\n[Other]\r\nKey=v\r\n");
+}
+
+}  // namespace
+}  // namespace tavi

@@ -1,0 +1,47 @@
+#include "core/shell/reading_state.h"
+
+#include <gtest/gtest.h>
+
+namespace tavi {
+namespace {
+
+TEST(ResetReadingState, EmptiesEverythingButTheFlowSettings) {
+  ReadingState state;
+  state.returnToMenu = 1;
+  state.manualPaths = 1;
+  state.writeFlag = 1;
+  state.person1.surname = "山田";
+  state.person2.birthYear = 1970;
+  state.currentInitial = "KA";
+  state.chart1.seiNumber = "3";
+  state.dayRecord.month = 4;
+  state.scores12.likingTotal = 212;
+  state.experienced2 = true;
+  state.compat.wavelengthLabel = "x";
+  state.textP4 = "text";
+  state.pickedEntry.looks = 3;
+
+  ResetReadingState(state);
+
+  ReadingState expected;
+  expected.returnToMenu = 1;
+  expected.manualPaths = 1;
+  EXPECT_EQ(state.writeFlag, 0);
+  EXPECT_EQ(state.person1, expected.person1);
+  EXPECT_EQ(state.person1.surname, std::string(20, ' '));
+  EXPECT_EQ(state.person2.birthplace, std::string(20, ' '));
+  EXPECT_EQ(state.person2, PersonEntry{});
+  EXPECT_EQ(state.currentInitial, "");
+  EXPECT_EQ(state.chart1, DayRecord{});
+  EXPECT_EQ(state.dayRecord, DayRecord{});
+  EXPECT_EQ(state.scores12, ScoreSet{});
+  EXPECT_FALSE(state.experienced2);
+  EXPECT_EQ(state.compat, CompatibilitySet{});
+  EXPECT_EQ(state.textP4, "");
+  EXPECT_EQ(state.pickedEntry, PersonEntry{});
+  EXPECT_EQ(state.returnToMenu, 1);
+  EXPECT_EQ(state.manualPaths, 1);
+}
+
+}  // namespace
+}  // namespace tavi

@@ -1,0 +1,112 @@
+#include "year_data_fixture.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "core/platform/cp932.h"
+
+namespace tavi::test {
+namespace {
+
+bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int daysInMonth(int y, int m) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && isLeap(y) ? 29 : kDays[m - 1];
+}
+
+// Texts are quoted and, like the whole file, in CP932.
+std::string quoted(const std::string& s) { return "\"" + toCp932(s).value() + "\""; }
+
+}  // namespace
+
+DayRecord sampleDayRecord(int year, int month, int day) {
+  static const char* kStems = "BCDEFGHIJK";
+  static const char* kRows = "XYZ";
+  DayRecord r;
+  r.year = static_cast<int16_t>(year);
+  r.month = static_cast<int16_t>(month);
+  r.day = static_cast<int16_t>(day);
+  r.a1a = "a1a";
+  r.a1b = "a1b";
+  r.a1h = "a1h";
+  r.a1d = "a1d";
+  r.a90a = "a90a";
+  for (int h = 0; h < 24; ++h)
+    for (int k = 0; k < 4; ++k) r.hourText[h][k] = "h" + std::to_string(h + 1) + "k" + std::to_string(k + 1);
+  r.seiNumber = std::to_string(day <= 20 ? month : month % 12 + 1);
+  r.seiChangeDay = 20;
+  r.seiChangeHour = 15;
+  r.seiChangeMinute = 30;
+  int ordinal = month * 31 + day;
+  r.touyouCode = std::string(1, kStems[ordinal % 10]);
+  r.syuCode = std::string(1, kRows[(ordinal / 9) % 3]) + std::to_string(ordinal % 9 + 1);
+  r.branchDay = std::to_string(day % 28 + 1);
+  r.branchHour = static_cast<int16_t>(day % 24);
+  r.branchMinute = static_cast<int16_t>(day % 60);
+  r.real9 = 0.5f;
+  r.seikuu1 = "戌";
+  r.seikuu2 = "亥";
+  r.seyouCode = "山羊座";
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) r.realGrid[i][j] = static_cast<float>(i * 4 + j) / 4;
+  r.yoA = "yoA";
+  r.yoB = "yoB";
+  r.yoC = "yoC";
+  for (int i = 0; i < 8; ++i) r.int18[i] = static_cast<int16_t>(i);
+  return r;
+}
+
+std::string formatDayRecord(const DayRecord& r) {
+  std::ostringstream out;
+  auto num = [&](auto v) { out << v << ','; };
+  auto text = [&](const std::string& s) { out << quoted(s) << ','; };
+  num(r.year), num(r.month), num(r.day);
+  for (const auto* s : {&r.a1a, &r.a1b, &r.a1h, &r.a1d, &r.a90a, &r.text3b, &r.text3c, &r.text3d}) text(*s);
+  for (const auto& block : r.hourText)
+    for (const auto& s : block) text(s);
+  for (const auto* s : {&r.text5a, &r.text5b, &r.text5c, &r.seiNumber}) text(*s);
+  num(r.seiChangeDay), num(r.seiChangeHour), num(r.seiChangeMinute);
+  text(r.touyouCode), num(r.int7), text(r.syuCode), text(r.branchDay);
+  num(r.branchHour), num(r.branchMinute), text(r.text9), num(r.int9), num(r.real9);
+  for (const auto* s : {&r.seikuu1, &r.seikuu2, &r.seyouCode}) text(*s);
+  for (const auto& row : r.realGrid)
+    for (float v : row) num(v);
+  for (const auto* s : {&r.text15a, &r.text15b, &r.text15c, &r.yoA, &r.yoB, &r.yoC, &r.text17a, &r.text17b,
+                        &r.text17c})
+    text(*s);
+  num(r.int17);
+  for (int i = 0; i < 8; ++i) out << r.int18[i] << (i < 7 ? "," : "\r\n");
+  return out.str();
+}
+
+std::vector<DayRecord> wholeYear(int year) {
+  std::vector<DayRecord> records;
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= daysInMonth(year, m); ++d) records.push_back(sampleDayRecord(year, m, d));
+  return records;
+}
+
+void writeYearFile(const std::filesystem::path& folder, int year, const std::vector<DayRecord>& records) {
+  std::filesystem::create_directories(folder);
+  std::ofstream out(folder / ("D" + std::to_string(year) + ".BA"), std::ios::binary);
+  for (const DayRecord& r : records) out << formatDayRecord(r);
+}
+
+ProgramFolder::ProgramFolder() {
+  std::random_device rd;
+  path_ = std::filesystem::temp_directory_path() / ("tavi-test-" + std::to_string(rd()) + std::to_string(rd()));
+  std::filesystem::create_directories(path_ / "Data");
+}
+
+ProgramFolder::~ProgramFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+void ProgramFolder::writeSettings(const std::string& cp932Text) const {
+  std::ofstream(path_ / "Tavi.ini", std::ios::binary) << cp932Text;
+}
+
+}  // namespace tavi::test
