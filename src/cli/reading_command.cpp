@@ -116,7 +116,7 @@ ReadingResult runReading(const Json& input, const std::string& programFolder) {
 
   AnswersFromInput answers(input);
   ComputeReading(state, answers);
-  ComposeReadingTexts(state);
+  ComposeBothFeelingTexts(state);
   ComposeCompatibilityText(state);
   return {readingJson(state), false};
 }

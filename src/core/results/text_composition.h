@@ -1,0 +1,39 @@
+#pragma once
+// The prose of the text window: for each direction a heading and a body telling the subject
+// how they feel about the object, built from fixed fragments joined by connectives.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/reading/score_set.h"
+
+namespace tavi {
+
+struct ReadingState;
+
+// Sentence tones: the tone a sentence opens or closes in; kNoTone before the first sentence.
+inline constexpr int16_t kNoTone = 0;
+inline constexpr int16_t kPositiveTone = 11;
+inline constexpr int16_t kNegativeTone = 12;
+
+// "そして、" for equal tones, "しかし、" for tones one apart, otherwise empty (after kNoTone).
+std::string_view ChooseConnective(int16_t previousTone, int16_t currentTone);
+
+struct FeelingText {
+  std::string heading;
+  std::string body;
+};
+
+// One direction: what the subject feels about the object, from the subject's scores and both sexes.
+// The full names are used as given (40 characters with their blanks).
+FeelingText composeFeelingText(const ScoreSet& subjectScores, int16_t subjectSex, int16_t objectSex,
+                               std::string_view subjectFullName, std::string_view objectFullName);
+
+// Direction 1 (person 1 about person 2) into textP3/textP4, direction 2 (person 2 about person 1)
+// into textP1/textP2; any direction other than 1 is taken as 2.
+void ComposeFeelingText(ReadingState& state, int direction);
+
+// Both directions, direction 1 first, as the text window does each time it loads.
+void ComposeBothFeelingTexts(ReadingState& state);
+
+}  // namespace tavi
