@@ -1,0 +1,44 @@
+#include "cli/chart_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/json.h"
+#include "year_data_fixture.h"
+
+namespace tavi::cli {
+namespace {
+
+int run(std::vector<std::string> args, Json& out) {
+  Arguments arguments(std::move(args));
+  std::ostringstream text, err;
+  int code = runChartCommand(arguments, text, err);
+  out = code == 1 ? Json() : Json::parse(text.str());
+  return code;
+}
+
+TEST(ChartCommand, PrintsEveryFieldWithTheSignCorrected) {
+  test::ProgramFolder folder;
+  test::writeYearFile(folder.data(), 1962, test::wholeYear(1962));
+  Json out;
+  ASSERT_EQ(run({"--year", "1962", "--month", "3", "--day", "20", "--program-folder", folder.str()}, out), 0);
+  EXPECT_EQ(out["seiNumber"], "3");
+  EXPECT_EQ(out["hourText"][23][3], "h24k4");
+  EXPECT_EQ(out["realGrid"][0][1], 0.25);
+  EXPECT_EQ(out["seyouCode"], "山羊座");
+  EXPECT_EQ(out["int18"][7], 7);
+  ASSERT_EQ(run({"--year", "1962", "--month", "3", "--day", "20", "--hour", "15", "--minute", "31",
+                 "--program-folder", folder.str()},
+                out),
+            0);
+  EXPECT_EQ(out["seiNumber"], "4");
+
+  EXPECT_EQ(run({"--year", "1799", "--month", "1", "--day", "1", "--program-folder", folder.str()}, out), 2);
+  EXPECT_TRUE(out["error"]["message"].get<std::string>().starts_with("1799の年のデータがありません"));
+  EXPECT_EQ(run({"--year", "1962", "--month", "1"}, out), 1);
+  EXPECT_EQ(run({"--year", "x", "--month", "1", "--day", "1"}, out), 1);
+}
+
+}  // namespace
+}  // namespace tavi::cli

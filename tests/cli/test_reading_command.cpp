@@ -1,0 +1,120 @@
+#include "cli/reading_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "year_data_fixture.h"
+
+namespace tavi::cli {
+namespace {
+
+Json person(const char* era, int year, int month, int day, int sex) {
+  return {{"surname", "山田"}, {"givenName", "太郎"}, {"era", era},          {"year", std::to_string(year)},
+          {"month", month},    {"day", day},          {"hour", "15"},        {"minute", "31"},
+          {"birthplace", "埼玉県"}, {"sex", sex},     {"bloodType", 2},      {"eldestChild", 2},
+          {"workSuccess", 3},  {"looks", 4}};
+}
+
+class ReadingCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::writeYearFile(folder.data(), 1962, test::wholeYear(1962)); }
+  ReadingResult run(const Json& input) { return runReading(input, folder.str()); }
+  test::ProgramFolder folder;
+};
+
+TEST_F(ReadingCommandTest, GivenChartsGiveTheWorkedExample) {
+  Json p1 = person("西暦", 1900, 1, 1, 1), p2 = person("西暦", 1900, 1, 1, 2);
+  p1["looks"] = 3;
+  p1["chart"] = {{"seiNumber", "4"}, {"touyouCode", "F"}, {"syuCode", "X2"}};
+  p2["chart"] = {{"seiNumber", "7"}, {"touyouCode", "E"}, {"syuCode", "X8"}};
+  p2["bloodType"] = "4";
+  ReadingResult r = run({{"person1", p1}, {"person2", p2}, {"experienced1", "0"}, {"experienced2", 2}});
+  ASSERT_FALSE(r.refused) << r.output.dump();
+  const Json& out = r.output;
+  EXPECT_EQ(out["scores12"]["likingTotal"], 212);
+  EXPECT_EQ(out["scores12"]["personalityScore"], 122);
+  EXPECT_EQ(out["experienced1"], false);
+  EXPECT_EQ(out["experienced2"], true);
+  EXPECT_EQ(out["scores21"]["valuesScore"], 65);
+  EXPECT_EQ(out["person1"]["surname"], "山田" + std::string(18, ' '));
+  EXPECT_EQ(out["person1"]["birthYear"], 1900);
+  EXPECT_EQ(out["chart1"]["seiNumber"], "4");
+  EXPECT_EQ(out["likingText1"], "相手をとても好きです");
+  EXPECT_EQ(out["picture1"], "rigaBigMouth");
+  EXPECT_EQ(out["picture2"], "rakoBigMouth");
+  EXPECT_EQ(out["phrases1"]["looks"], "容姿は気に入ってます");
+  EXPECT_EQ(out["compat"]["compatTotal"], out["compat"]["bloodCompat"].get<int>() +
+                                              out["compat"]["relianceRelation"].get<int>() +
+                                              out["compat"]["valuesCompat"].get<int>() +
+                                              out["compat"]["initiativeRelation"].get<int>());
+  for (const char* key : {"textP1", "textP2", "textP3", "textP4", "compatText"})
+    EXPECT_FALSE(out[key].get<std::string>().empty()) << key;
+  EXPECT_EQ(out["textP3"].get<std::string>().rfind("*[山田", 0), 0u);
+}
+
+TEST_F(ReadingCommandTest, ChartsComeFromTheYearDataCorrectedForTheTime) {
+  // 昭和37年3月20日 15:31 is after the fixture's change at 15:30: sign 3 becomes 4.
+  ReadingResult r = run({{"person1", person("昭和", 37, 3, 20, 1)}, {"person2", person("西暦", 1962, 3, 19, 2)}});
+  ASSERT_FALSE(r.refused) << r.output.dump();
+  EXPECT_EQ(r.output["chart1"]["seiNumber"], "4");
+  EXPECT_EQ(r.output["chart2"]["seiNumber"], "3");
+  EXPECT_EQ(r.output["chart1"]["touyouCode"], test::sampleDayRecord(1962, 3, 20).touyouCode);
+  EXPECT_EQ(r.output["chart2"]["branchHour"], test::sampleDayRecord(1962, 3, 19).branchHour);
+  EXPECT_EQ(r.output["experienced1"], false);  // a missing answer counts as "0"
+}
+
+TEST_F(ReadingCommandTest, RefusalsNamePersonFieldAndMessage) {
+  struct Case {
+    Json p1, p2;
+    Json error;
+  } cases[] = {
+      {person("昭和", 37, 13, 1, 1), person("昭和", 37, 1, 1, 2),
+       {{"person", 1}, {"field", "month"}, {"message", "データが不正です"}}},
+      {person("昭和", 37, 1, 1, 1), person("昭和", 37, 1, 1, 9),
+       {{"person", 2}, {"field", "sex"}, {"message", "データが不正です"}}},
+      {person("昭和", 37, 1, 1, 1), person("西暦", 2100, 1, 1, 2),
+       {{"person", 2},
+        {"field", "year"},
+        {"message", "2100の年のデータがありません。もし、この年の鑑定をしたい場合は新たにこの年のデータを購入して"
+                    "ください。終了します。起動し直して下さい"}}},
+  };
+  for (const Case& c : cases) {
+    ReadingResult r = run({{"person1", c.p1}, {"person2", c.p2}});
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(r.output, Json({{"error", c.error}})) << r.output.dump();
+  }
+  Json noNumber = person("昭和", 37, 1, 1, 1);
+  noNumber["hour"] = "";
+  ReadingResult r = run({{"person1", noNumber}, {"person2", person("昭和", 37, 1, 1, 2)}});
+  EXPECT_EQ(r.output["error"]["field"], "hour");
+  EXPECT_EQ(r.output["error"]["message"],
+            "データが正しく入力されてません。半角、数字、文字の区別をして入力してください。");
+
+  r = run({{"person1", person("昭和", 37, 4, 31, 1)}, {"person2", person("昭和", 37, 1, 1, 2)}});
+  EXPECT_TRUE(r.refused);
+  EXPECT_EQ(r.output["error"]["field"], "day");
+  EXPECT_NE(r.output["error"]["message"].get<std::string>().find("1962年4月31日"), std::string::npos);
+}
+
+TEST_F(ReadingCommandTest, JsonLinesAnswerEachLineInOrder) {
+  Json good = {{"person1", person("昭和", 37, 1, 8, 1)}, {"person2", person("昭和", 37, 9, 28, 2)}};
+  std::istringstream in(good.dump() + "\n\nnot json\n" + good.dump() + "\n");
+  std::ostringstream out;
+  EXPECT_EQ(runReadingCommand(in, out, folder.str(), true), 2);
+  std::istringstream lines(out.str());
+  std::vector<Json> results;
+  for (std::string line; std::getline(lines, line);) results.push_back(Json::parse(line));
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_TRUE(results[0].contains("scores12"));
+  EXPECT_TRUE(results[1].contains("error"));
+  EXPECT_EQ(results[2], results[0]);
+
+  std::istringstream single(good.dump(2));
+  std::ostringstream singleOut;
+  EXPECT_EQ(runReadingCommand(single, singleOut, folder.str(), false), 0);
+  EXPECT_EQ(Json::parse(singleOut.str()), results[0]);
+}
+
+}  // namespace
+}  // namespace tavi::cli
