@@ -42,7 +42,7 @@ int lunarYear(int firstDay, int number) {
   CivilDate start = civilDate(firstDay);
   // The 11th and 12th months (and their leap months) that begin in January or
   // February belong to the year before.
-  return number >= 11 && start.month <= 6 ? start.year - 1 : start.year;
+  return number >= 11 && start.month <= 2 ? start.year - 1 : start.year;
 }
 
 }  // namespace

@@ -34,12 +34,6 @@ class Almanac {
   // threads, each with its own Ephemeris.
   Almanac(int firstYear, int lastYear, int threads);
 
-  int firstYear() const { return firstYear_; }
-  int lastYear() const { return lastYear_; }
-
-  const std::vector<SolarTerm>& solarTerms() const { return terms_; }
-  const std::vector<LunarMonth>& lunarMonths() const { return months_; }
-
   // Throw std::out_of_range for a day outside the covered years.
   const LunarMonth& lunarMonthOf(int dayNumber) const;
   SolarMonth solarMonthOf(int dayNumber) const;

@@ -22,6 +22,12 @@ inline constexpr const char* kRokuyouNames[6] = {"大安", "赤口", "先勝", "
 // 十二直, by (day branch - month branch) % 12.
 inline constexpr const char* kChokuNames[12] = {"建", "除", "満", "平", "定", "執", "破", "危", "成", "納", "開", "閉"};
 
+// A lunisolar date: "1961年12月3日", "2017年閏5月1日".
+inline constexpr const char* kYearMark = "年";
+inline constexpr const char* kLeapMonthMark = "閏";
+inline constexpr const char* kMonthMark = "月";
+inline constexpr const char* kDayMark = "日";
+
 // From Sunday.
 inline constexpr const char* kWeekdayNames[7] = {"日", "月", "火", "水", "木", "金", "土"};
 

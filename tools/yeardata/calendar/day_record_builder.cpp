@@ -19,11 +19,11 @@ float rounded(double value, int decimals) {
 }
 
 std::string lunarMonthName(const LunarMonth& month) {
-  return (month.leap ? "閏" : "") + std::to_string(month.number) + "月";
+  return (month.leap ? kLeapMonthMark : "") + std::to_string(month.number) + kMonthMark;
 }
 
 std::string lunarDateText(const LunarMonth& month, int lunarDay) {
-  return std::to_string(month.year) + "年" + lunarMonthName(month) + std::to_string(lunarDay) + "日";
+  return std::to_string(month.year) + kYearMark + lunarMonthName(month) + std::to_string(lunarDay) + kDayMark;
 }
 
 void fillSign(const Almanac& almanac, int dayNumber, DayRecord& record) {

@@ -59,11 +59,9 @@ std::optional<std::vector<MonthName>> nameYearByRule(const std::vector<MonthTerm
     auto between = nameBetweenFixed(months, fixedAt + 1, next, names.back().number);
     if (!between) return std::nullopt;
     names.insert(names.end(), between->begin(), between->end());
-    if (next == end) break;
-    names.push_back({expected, false});
+    if (expected != 11) names.push_back({expected, false});  // the next 11th begins the next year
     fixedAt = next;
   }
-  if (static_cast<int>(names.size()) != end - begin) return std::nullopt;
   return names;
 }
 

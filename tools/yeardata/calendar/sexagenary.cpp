@@ -14,9 +14,10 @@ constexpr int kFirstMonthOfCycleYear = 2;  // 丙寅, the first month of 1984
 
 }  // namespace
 
-std::string stemName(int stem) { return kStemNames[stem]; }
 std::string branchName(int branch) { return kBranchNames[branch]; }
-std::string cycleName(int position) { return stemName(stemOf(position)) + branchName(branchOf(position)); }
+std::string cycleName(int position) {
+  return std::string(kStemNames[stemOf(position)]) + kBranchNames[branchOf(position)];
+}
 
 std::string stemCode(int stem) { return std::string(1, static_cast<char>('B' + stem)); }
 

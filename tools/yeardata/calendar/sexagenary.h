@@ -9,7 +9,6 @@ namespace tavi::yeardata {
 inline int stemOf(int position) { return position % 10; }
 inline int branchOf(int position) { return position % 12; }
 
-std::string stemName(int stem);
 std::string branchName(int branch);
 std::string cycleName(int position);  // "甲子" ... "癸亥"
 
