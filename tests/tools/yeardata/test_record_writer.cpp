@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,9 +23,8 @@ class RecordWriterTest : public ::testing::Test {
   static void TearDownTestSuite() { delete records; }
 
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("tavi-record-writer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = std::filesystem::temp_directory_path() / ("tavi-record-writer-" + std::to_string(::getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder / "Data");
     writeFileAtomically(folder / "Data" / "D2000.BA", yearFileBytes(*records));
   }
