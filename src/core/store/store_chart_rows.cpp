@@ -9,7 +9,7 @@ namespace tavi {
 void StoreChartRows::writeChartRow(const ReadingState& state, int person) {
   const PersonEntry& entry = person == 1 ? state.person1 : state.person2;
   const ChartRecord& chart = person == 1 ? state.chart1 : state.chart2;
-  store_.appendRecord(entry.initialCode, chartRow(entry, chart));
+  lastNum_ = store_.appendRecord(entry.initialCode, chartRow(entry, chart));
 }
 
 }  // namespace tavi
