@@ -99,14 +99,15 @@ void printTable(const StoredList& list, std::ostream& out) {
     out << "\n";
   };
   line(texts::kListColumnHeadings);
-  for (const ListedRecord& record : list) line(record);
+  for (std::size_t i = 0; i < list.size(); ++i) line(list[i]);
 }
 
 void printJson(const StoredList& list, std::ostream& out) {
   nlohmann::ordered_json records = nlohmann::ordered_json::array();
-  for (const ListedRecord& record : list) {
+  for (std::size_t r = 0; r < list.size(); ++r) {
     nlohmann::ordered_json object;
-    for (std::size_t i = 0; i < kStoreColumnCount; ++i) object[std::string(kStoreColumnNames[i])] = record[i];
+    for (std::size_t i = 0; i < kStoreColumnCount; ++i)
+      object[std::string(kStoreColumnNames[i])] = std::string(list.cell(r, i));
     records.push_back(std::move(object));
   }
   out << records.dump(2) << "\n";

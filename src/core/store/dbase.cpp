@@ -1,5 +1,7 @@
 #include "core/store/dbase.h"
 
+#include "core/store/kasira_table.h"
+#include "core/store/sqlite_connection.h"
 #include "core/store/store_path.h"
 #include "resources/texts/store_messages.h"
 

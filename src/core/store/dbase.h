@@ -8,13 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/store/kasira_table.h"
-#include "core/store/sqlite_connection.h"
 #include "core/store/store_error.h"
 #include "core/store/store_listing.h"
 #include "core/store/stored_person.h"
 
 namespace tavi {
+
+class KasiraTable;
+class SqliteConnection;
 
 class DBase {
  public:

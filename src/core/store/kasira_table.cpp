@@ -49,7 +49,10 @@ void KasiraTable::renumber() {
 StoredList KasiraTable::listedRecords() {
   SqliteStatement select(db_, "SELECT " + columnList() + " FROM " + quoted_ + " ORDER BY " + kSeq);
   StoredList records;
-  while (select.step()) fillListedRecord(select, records.emplace_back());
+  SqliteStatement count(db_, "SELECT count(*) FROM " + quoted_);
+  count.step();
+  records.reserve(static_cast<std::size_t>(count.integer(0)));
+  while (select.step()) records.add(select);
   return records;
 }
 

@@ -49,7 +49,8 @@ StoreError errorFor(int resultCode, const std::string& path, const char* detail)
 }  // namespace
 
 SqliteConnection::SqliteConnection(std::string path, Mode mode) : path_(std::move(path)) {
-  int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+  // One thread uses a connection, so SQLite's own locking of each call is not needed.
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
   int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     StoreError error = errorFor(rc, path_, nullptr);
@@ -65,6 +66,9 @@ SqliteConnection::SqliteConnection(std::string path, Mode mode) : path_(std::mov
     SqliteStatement schema(*this, "SELECT count(*) FROM sqlite_schema");
     schema.step();
     execute("PRAGMA synchronous = FULL");
+    // Room for a whole large table, so that renumbering it does not spill pages
+    // to the file before its commit.
+    execute("PRAGMA cache_size = -65536");
   } catch (...) {
     sqlite3_close(db_);
     throw;
@@ -113,13 +117,15 @@ bool SqliteStatement::step() {
   db_.fail(rc);
 }
 
-bool SqliteStatement::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
-
-bool SqliteStatement::isInteger(int column) const {
-  return sqlite3_column_type(stmt_, column) == SQLITE_INTEGER;
+SqliteStatement::Type SqliteStatement::type(int column) const {
+  switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER: return Type::Integer;
+    case SQLITE_FLOAT: return Type::Real;
+    case SQLITE_TEXT: return Type::Text;
+    case SQLITE_BLOB: return Type::Blob;
+    default: return Type::Null;
+  }
 }
-
-bool SqliteStatement::isReal(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_FLOAT; }
 
 int64_t SqliteStatement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
 

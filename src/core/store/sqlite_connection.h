@@ -58,10 +58,10 @@ class SqliteStatement {
   // Steps once: true when a row is ready, false when the statement is done.
   bool step();
 
+  enum class Type { Integer, Real, Text, Blob, Null };
+
   // Columns count from 0; SQLite converts between types as it always does.
-  bool isNull(int column) const;
-  bool isInteger(int column) const;
-  bool isReal(int column) const;
+  Type type(int column) const;
   int64_t integer(int column) const;
   double real(int column) const;
   std::string_view text(int column) const;

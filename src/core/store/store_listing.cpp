@@ -14,45 +14,82 @@ constexpr int kBloodColumn = 7;
 constexpr int kEldestColumn = 11;
 constexpr int kSexColumn = 12;
 
-std::string integerText(int64_t value) {
-  char buffer[24];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+struct NumberText {
+  char buffer[32];
+  std::size_t length;
+  std::string_view view() const { return {buffer, length}; }
+};
+
+NumberText integerText(int64_t value) {
+  NumberText t;
+  t.length = static_cast<std::size_t>(std::to_chars(t.buffer, t.buffer + sizeof t.buffer, value).ptr - t.buffer);
+  return t;
 }
 
-std::string cellText(const SqliteStatement& row, int column) {
-  if (row.isNull(column)) return {};
-  if (row.isInteger(column)) return integerText(row.integer(column));
-  if (row.isReal(column)) return generalNumberText(row.real(column));
-  return std::string(row.text(column));
+NumberText realText(double value) {
+  NumberText t;
+  auto end = std::to_chars(t.buffer, t.buffer + sizeof t.buffer, value, std::chars_format::general, 15).ptr;
+  t.length = static_cast<std::size_t>(end - t.buffer);
+  return t;
+}
+
+std::string bloodText(int64_t code) {
+  std::string text;
+  BloodTypeText(code == static_cast<int16_t>(code) ? static_cast<int16_t>(code) : int16_t{0}, text);
+  return text;
 }
 
 }  // namespace
 
-std::string generalNumberText(double value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-  return std::string(buffer, result.ptr);
+std::string_view StoredList::cell(std::size_t record, std::size_t column) const {
+  std::size_t index = record * kStoreColumnCount + column;
+  std::size_t begin = index == 0 ? 0 : cellEnds_[index - 1];
+  return std::string_view(texts_).substr(begin, cellEnds_[index] - begin);
 }
 
-void fillListedRecord(const SqliteStatement& row, ListedRecord& record) {
+ListedRecord StoredList::operator[](std::size_t record) const {
+  ListedRecord texts;
+  for (std::size_t column = 0; column < kStoreColumnCount; ++column) texts[column] = cell(record, column);
+  return texts;
+}
+
+void StoredList::reserve(std::size_t records) {
+  constexpr std::size_t kTypicalRecordBytes = 192;  // three padded Japanese texts and short codes
+  cellEnds_.reserve(records * kStoreColumnCount);
+  texts_.reserve(records * kTypicalRecordBytes);
+}
+
+void StoredList::addCell(std::string_view text) {
+  texts_.append(text);
+  cellEnds_.push_back(static_cast<uint32_t>(texts_.size()));
+}
+
+void StoredList::add(const SqliteStatement& row) {
   for (int column = 0; column < static_cast<int>(kStoreColumnCount); ++column) {
     switch (column) {
-      case kBloodColumn: {
-        std::string text;
-        int64_t code = row.integer(column);
-        BloodTypeText(code == static_cast<int16_t>(code) ? static_cast<int16_t>(code) : int16_t{0}, text);
-        record[column] = std::move(text);
+      case kBloodColumn:
+        addCell(bloodText(row.integer(column)));
         break;
-      }
       case kEldestColumn:
-        record[column] = row.integer(column) == 1 ? texts::kEldestMark : texts::kNotEldestMark;
+        addCell(row.integer(column) == 1 ? texts::kEldestMark : texts::kNotEldestMark);
         break;
       case kSexColumn:
-        record[column] = row.integer(column) == 1 ? texts::kMaleMark : texts::kFemaleMark;
+        addCell(row.integer(column) == 1 ? texts::kMaleMark : texts::kFemaleMark);
         break;
       default:
-        record[column] = cellText(row, column);
+        switch (row.type(column)) {
+          case SqliteStatement::Type::Null:
+            addCell({});
+            break;
+          case SqliteStatement::Type::Integer:
+            addCell(integerText(row.integer(column)).view());
+            break;
+          case SqliteStatement::Type::Real:
+            addCell(realText(row.real(column)).view());
+            break;
+          default:
+            addCell(row.text(column));
+        }
     }
   }
 }

@@ -83,6 +83,8 @@ StoredPerson samplePerson(int id) {
   return p;
 }
 
-int sampleId(const std::string& listedSurname) { return std::stoi(listedSurname.substr(1)); }
+int sampleId(std::string_view listedSurname) { return std::stoi(std::string(listedSurname.substr(1))); }
+
+std::vector<std::string> texts(const ListedRecord& record) { return {record.begin(), record.end()}; }
 
 }  // namespace tavi::testing

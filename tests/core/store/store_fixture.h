@@ -3,8 +3,10 @@
 // file and an empty store, raw access to the database file, and sample rows.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/store/store_listing.h"
 #include "core/store/stored_person.h"
 
 namespace tavi::testing {
@@ -41,6 +43,9 @@ std::vector<std::vector<std::string>> rawQuery(const std::string& dbPath, const 
 StoredPerson samplePerson(int id);
 
 // The id of a sample row from its listed surname.
-int sampleId(const std::string& listedSurname);
+int sampleId(std::string_view listedSurname);
+
+// The texts of a listed record, as strings.
+std::vector<std::string> texts(const ListedRecord& record);
 
 }  // namespace tavi::testing

@@ -98,12 +98,12 @@ TEST_F(DataCreationTest, StoresThePersonWithItsChartUnderTheInitial) {
 
   StoredList list = store.DataListSet("KA");
   ASSERT_EQ(list.size(), 1u);
-  const ListedRecord expected = {
+  const std::vector<std::string> expected = {
       "山田" + std::string(18, ' '), "太郎" + std::string(18, ' '), "1998", "4", "20", "15", "31", "AB", "4",
       "埼玉県" + std::string(17, ' '), "3", "長", "男", "8", "4", "5", "2450924.64652778", "Z5",
       "4",  // the sign changed at 15:30 on the 20th
       "D", "子", " ", "1H", "1A", "1B", " ", "9A", "甲", " ", "C", "-30286", "1"};
-  EXPECT_EQ(list[0], expected);
+  EXPECT_EQ(testing::texts(list[0]), expected);
 }
 
 TEST_F(DataCreationTest, RefusedBoxOrInitialStoresNothing) {
@@ -159,8 +159,8 @@ class StoredReadingTest : public DataCreationTest {
 
 TEST_F(StoredReadingTest, WriteFlagStoresBothPersonsUnderTheirInitials) {
   loadCharts(state, program.folder.path(), rows);
-  EXPECT_EQ(store.DataListSet("KA").at(0)[12], "男");
-  EXPECT_EQ(store.DataListSet("SA").at(0)[12], "女");
+  EXPECT_EQ(store.DataListSet("KA").cell(0, 12), "男");
+  EXPECT_EQ(store.DataListSet("SA").cell(0, 12), "女");
   state.writeFlag = 0;
   loadCharts(state, program.folder.path(), rows);
   EXPECT_EQ(store.DataListSet("KA").size(), 1u);

@@ -120,7 +120,7 @@ TEST_F(DBaseTest, ListedTextsFollowTheListColumns) {
 
   StoredList list = store.DataListSet("KA");
   ASSERT_EQ(list.size(), 2u);
-  const ListedRecord& first = list[0];
+  const ListedRecord first = list[0];
   EXPECT_EQ(first[0], "山田" + std::string(18, ' '));
   EXPECT_EQ(first[2], "1975");
   EXPECT_EQ(first[7], "AB");
