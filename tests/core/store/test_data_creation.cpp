@@ -53,7 +53,8 @@ class DataCreationTest : public ::testing::Test {
 };
 
 TEST(DataKasiraTrue, EntriesOfTheListOnly) {
-  for (const char* initial : {"A", "KA", "SI", "TU", "HU", "WA", "WO", "YO", "NO"}) EXPECT_TRUE(DataKasiraTrue(initial));
+  for (const char* initial : {"A", "KA", "SI", "TU", "HU", "WA", "WO", "YO", "NO"})
+    EXPECT_TRUE(DataKasiraTrue(initial)) << initial;
   for (const char* initial : {"", "ka", "GA", "N", "KA ", "YI"}) EXPECT_FALSE(DataKasiraTrue(initial)) << initial;
 }
 
@@ -64,13 +65,20 @@ TEST(FirstRefusedBox, EachBoxAtAndBeyondItsBounds) {
     EntryBox box;
   };
   const Case cases[] = {
-      {&PersonEntry::birthYear, 0, -1, EntryBox::Year},       {&PersonEntry::birthYear, 3000, 3001, EntryBox::Year},
-      {&PersonEntry::birthMonth, 12, 13, EntryBox::Month},    {&PersonEntry::birthMonth, 1, 0, EntryBox::Month},
-      {&PersonEntry::birthDay, 31, 32, EntryBox::Day},        {&PersonEntry::birthDay, 1, 0, EntryBox::Day},
-      {&PersonEntry::birthHour, 24, 25, EntryBox::Hour},      {&PersonEntry::birthHour, 0, -1, EntryBox::Hour},
-      {&PersonEntry::birthMinute, 60, 61, EntryBox::Minute},  {&PersonEntry::birthMinute, 0, -1, EntryBox::Minute},
-      {&PersonEntry::workSuccess, 5, 6, EntryBox::WorkSuccess}, {&PersonEntry::workSuccess, 1, 0, EntryBox::WorkSuccess},
-      {&PersonEntry::looks, 5, 6, EntryBox::Looks},           {&PersonEntry::looks, 1, 0, EntryBox::Looks},
+      {&PersonEntry::birthYear, 0, -1, EntryBox::Year},
+      {&PersonEntry::birthYear, 3000, 3001, EntryBox::Year},
+      {&PersonEntry::birthMonth, 12, 13, EntryBox::Month},
+      {&PersonEntry::birthMonth, 1, 0, EntryBox::Month},
+      {&PersonEntry::birthDay, 31, 32, EntryBox::Day},
+      {&PersonEntry::birthDay, 1, 0, EntryBox::Day},
+      {&PersonEntry::birthHour, 24, 25, EntryBox::Hour},
+      {&PersonEntry::birthHour, 0, -1, EntryBox::Hour},
+      {&PersonEntry::birthMinute, 60, 61, EntryBox::Minute},
+      {&PersonEntry::birthMinute, 0, -1, EntryBox::Minute},
+      {&PersonEntry::workSuccess, 5, 6, EntryBox::WorkSuccess},
+      {&PersonEntry::workSuccess, 1, 0, EntryBox::WorkSuccess},
+      {&PersonEntry::looks, 5, 6, EntryBox::Looks},
+      {&PersonEntry::looks, 1, 0, EntryBox::Looks},
   };
   for (const Case& c : cases) {
     PersonEntry p = typedPerson();

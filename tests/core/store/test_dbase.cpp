@@ -32,7 +32,8 @@ class DBaseTest : public ::testing::Test {
   }
 
   void setNums(const std::string& table, const std::string& numsBySeq) {
-    rawQuery(program.storePath, "UPDATE \"" + table + "\" SET Num = json_extract('" + numsBySeq + "', '$[' || (Seq - 1) || ']')");
+    rawQuery(program.storePath, "UPDATE \"" + table + "\" SET Num = json_extract('" + numsBySeq +
+                                    "', '$[' || (Seq - 1) || ']')");
   }
 
   std::vector<std::vector<std::string>> rawNums(const std::string& table) {

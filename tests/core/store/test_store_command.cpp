@@ -77,7 +77,8 @@ TEST_F(StoreCommandTest, AddThenListShowsThePersonWithItsChart) {
   EXPECT_FALSE(std::getline(lines, more));
   EXPECT_EQ(heading.substr(0, heading.find('\t')), "姓");
   EXPECT_EQ(row,
-            "山田                  \t花子                  \t1969\t8\t20\t15\t45\tAB\t1\t埼玉県                 \t5\t次\t女\t8\t4\t5\t"
+            "山田                  \t花子                  \t1969\t8\t20\t15\t45\tAB\t1\t"
+            "埼玉県                 \t5\t次\t女\t8\t4\t5\t"
             "2440454.65625\tZ5\t4\tD\t子\t \t1H\t1A\t1B\t \t9A\t甲\t \tC\t-30286\t1");
 
   CliRun json = cli({"list", "KA", "--json"});

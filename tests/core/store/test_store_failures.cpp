@@ -35,7 +35,9 @@ StoreError errorOf(Operation&& operation) {
   return StoreError(StoreError::Kind::Failed, "");
 }
 
-bool mentions(const StoreError& e, const std::string& text) { return std::string(e.what()).find(text) != std::string::npos; }
+bool mentions(const StoreError& e, const std::string& text) {
+  return std::string(e.what()).find(text) != std::string::npos;
+}
 
 TEST(StoreFailure, MissingFileIsReportedAtOpenAndByEveryLaterOperation) {
   TempFolder folder;
@@ -61,7 +63,8 @@ TEST(StoreFailure, EmptyDataFileSettingOrNoOpenAtAll) {
 
 TEST(StoreFailure, MissingTableOrColumnsConcernOnlyThatTable) {
   ProgramFolder program;
-  rawQuery(program.storePath, "DROP TABLE \"KA\"; DROP TABLE \"SA\"; CREATE TABLE \"SA\" (Seq INTEGER PRIMARY KEY, A70AD TEXT)");
+  rawQuery(program.storePath,
+           "DROP TABLE \"KA\"; DROP TABLE \"SA\"; CREATE TABLE \"SA\" (Seq INTEGER PRIMARY KEY, A70AD TEXT)");
   DBase store;
   store.DataFileOpen(program.folder.path(), 0);
   StoreError missing = errorOf([&] { store.appendRecord("KA", samplePerson(1)); });
