@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Prepares the program folder beside the executables: the settings file and the
-# year data folder. An existing settings file is never overwritten; the year data
-# files are (re)generated when one is missing or differs from what was generated
-# (a truncated file, say) or when the generator itself changed.
+# Prepares the program folder beside the executables: the settings file, the
+# year data files and the empty pair store. An existing settings file or store is
+# never overwritten; the year data files are (re)generated when one is missing or
+# differs from what was generated (a truncated file, say) or when the generator
+# itself changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=build/program
@@ -38,4 +39,9 @@ if ! year_data_current; then
     (cd "$folder/Data" && year_files | xargs sha256sum)
   } > "$folder/Data/$stamp.tmp"
   mv "$folder/Data/$stamp.tmp" "$folder/Data/$stamp"
+fi
+
+if [[ ! -f "$folder/Tavi.db" ]]; then
+  # The store the settings above point at: 45 empty tables.
+  "$folder/tavi-cli" store init --program-folder "$folder"
 fi

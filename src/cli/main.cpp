@@ -1,16 +1,18 @@
-// tavi-cli: readings and chart records without windows, for scripts and checks.
+// tavi-cli: readings, chart records and the pair store without windows, for scripts and checks.
 #include <iostream>
 
 #include "cli/arguments.h"
 #include "cli/chart_command.h"
 #include "cli/reading_command.h"
+#include "cli/store_command.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage:\n"
     "  tavi-cli reading [--program-folder DIR] [--jsonl]   < input.json\n"
-    "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n";
+    "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
+    "  tavi-cli store init|list INITIAL [--json]|add INITIAL|delete INITIAL NUM [--program-folder DIR]\n";
 
 int usageError() {
   std::cerr << kUsage;
@@ -30,5 +32,6 @@ int main(int argc, char* argv[]) {
     return runReadingCommand(std::cin, std::cout, folder, jsonLines);
   }
   if (command == "chart") return runChartCommand(args, std::cout, std::cerr);
+  if (command == "store") return runStoreCommand(args.rest(), std::cin, std::cout, std::cerr);
   return usageError();
 }

@@ -1,0 +1,190 @@
+// The pair store with 100,000 records in one table: listing (renumber + every
+// column of every record), one durable append, delete + relist; and the same
+// listing work done by the sqlite3 command-line tool on the same file.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "core/store/dbase.h"
+#include "core/store/store_creation.h"
+#include "core/store/stored_chart_row.h"
+
+namespace {
+
+constexpr int kRecords = 100000;
+
+// A store file in a temporary folder whose table "KA" holds `records` rows like
+// those a reading writes (Japanese names padded to 20, chart codes, day values).
+class BenchStore {
+ public:
+  explicit BenchStore(int records) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tavi-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    folder_ = pattern;
+    path_ = folder_ + "/Tavi.db";
+    tavi::createEmptyStore(path_);
+    execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(records) +
+            ") INSERT INTO \"KA\" (A70AD, A75D, A2P, A3P, A4P, A5P, A20P, A98, A97, AS74D, AA10, AA9, AS1D, A71FD, "
+            "A71A2, A71A3, A2XP, A71AD, A78AD, A3FD, A73AD, A73BD, A1HD, A1AD, A1BD, A1DD, A90AD, A2ED, A2FD, A2GD, "
+            "AA8, Num) SELECT substr('山田' || i || '                    ', 1, 20), "
+            "substr('花子' || (i % 977) || '                    ', 1, 20), 1900 + i % 200, 1 + i % 12, 1 + i % 28, "
+            "i % 24, i % 60, CAST(1 + i % 4 AS TEXT), 1 + i % 5, '埼玉県                 ', 1 + i % 5, 1 + i % 2, "
+            "1 + i % 2, CAST(1 + i % 30 AS TEXT), i % 24, i % 60, 2378497 + i % 109500 + (i % 1440) / 1440.0, "
+            "'Z' || (1 + i % 9), CAST(1 + i % 12 AS TEXT), 'D', '子', '丑', '1H', '1A', '1B', ' ', '9A', '甲', ' ', "
+            "'C', -30286, i FROM n");
+  }
+
+  ~BenchStore() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  const std::string& path() const { return path_; }
+
+  void execute(const std::string& sql) const {
+    sqlite3* db = nullptr;
+    sqlite3_open(path_.c_str(), &db);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw std::runtime_error(message);
+  }
+
+ private:
+  std::string folder_;
+  std::string path_;
+};
+
+BenchStore& storeWith(int records) {
+  static std::map<int, std::unique_ptr<BenchStore>> stores;
+  auto& store = stores[records];
+  if (!store) store = std::make_unique<BenchStore>(records);
+  return *store;
+}
+
+tavi::StoredPerson benchPerson() {
+  tavi::StoredPerson p;
+  p.A70AD = "山田太郎                  ";
+  p.A75D = "花子                  ";
+  p.A2P = 1969;
+  p.A3P = 8;
+  p.A4P = 20;
+  p.A5P = 15;
+  p.A20P = 45;
+  p.A98 = "3";
+  p.A97 = 4;
+  p.AS74D = "埼玉県                 ";
+  p.AA10 = 5;
+  p.AA9 = 2;
+  p.AS1D = 2;
+  p.A71FD = "8";
+  p.A71A2 = 4;
+  p.A71A3 = 5;
+  p.A2XP = tavi::birthDayValue(1969, 8, 20, 15, 45);
+  p.A71AD = "Z5";
+  for (std::string* s : {&p.A78AD, &p.A3FD, &p.A73AD, &p.A73BD, &p.A1HD, &p.A1AD, &p.A1BD, &p.A1DD, &p.A90AD,
+                         &p.A2ED, &p.A2FD, &p.A2GD})
+    *s = "X";
+  p.AA8 = -30286;
+  return p;
+}
+
+void BM_List(benchmark::State& state) {
+  BenchStore& bench = storeWith(kRecords);
+  tavi::DBase store;
+  store.openFile(bench.path());
+  for (auto _ : state) benchmark::DoNotOptimize(store.DataListSet("KA"));
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_List)->Unit(benchmark::kMillisecond);
+
+void BM_ListAfterNumbersScrambled(benchmark::State& state) {
+  BenchStore& bench = storeWith(kRecords);
+  tavi::DBase store;
+  store.openFile(bench.path());
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench.execute("UPDATE \"KA\" SET Num = 0");
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(store.DataListSet("KA"));
+  }
+}
+BENCHMARK(BM_ListAfterNumbersScrambled)->Unit(benchmark::kMillisecond);
+
+void BM_AppendDurable(benchmark::State& state) {
+  BenchStore& bench = storeWith(kRecords);
+  tavi::DBase store;
+  store.openFile(bench.path());
+  const tavi::StoredPerson person = benchPerson();
+  for (auto _ : state) benchmark::DoNotOptimize(store.appendRecord("KA", person));
+}
+BENCHMARK(BM_AppendDurable)->Unit(benchmark::kMillisecond);
+
+// Deleting the first record makes the relisting renumber every other one.
+void BM_DeleteFirstAndRelist(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  BenchStore& bench = storeWith(records);
+  tavi::DBase store;
+  store.openFile(bench.path());
+  store.DataListSet("KA");
+  for (auto _ : state) {
+    store.DataRecordDelete("KA", 1);
+    benchmark::DoNotOptimize(store.DataListSet("KA"));
+  }
+  state.SetComplexityN(records);
+}
+BENCHMARK(BM_DeleteFirstAndRelist)
+    ->Arg(kRecords / 4)
+    ->Arg(kRecords / 2)
+    ->Arg(kRecords)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The listing's SQL run by the sqlite3 tool in one transaction, its output discarded.
+void sqlite3Tool(benchmark::State& state, const std::string& dbPath, const std::string& sql) {
+  if (std::system("command -v sqlite3 >/dev/null") != 0) {
+    state.SkipWithError("the sqlite3 tool is not installed");
+    return;
+  }
+  const std::string script = dbPath + ".sql";
+  std::ofstream(script) << sql;
+  const std::string command = "sqlite3 " + dbPath + " <" + script + " >/dev/null";
+  for (auto _ : state)
+    if (std::system(command.c_str()) != 0) state.SkipWithError("sqlite3 failed");
+  std::filesystem::remove(script);
+}
+
+const std::string kRenumberSql =
+    "UPDATE \"KA\" SET Num = numbered.n FROM (SELECT Seq, row_number() OVER (ORDER BY Seq) AS n FROM \"KA\") AS "
+    "numbered WHERE \"KA\".Seq = numbered.Seq AND \"KA\".Num IS NOT numbered.n;\n";
+const std::string kSelectSql =
+    "SELECT A70AD, A75D, A2P, A3P, A4P, A5P, A20P, A98, A97, AS74D, AA10, AA9, AS1D, A71FD, A71A2, A71A3, A2XP, "
+    "A71AD, A78AD, A3FD, A73AD, A73BD, A1HD, A1AD, A1BD, A1DD, A90AD, A2ED, A2FD, A2GD, AA8, Num FROM \"KA\" ORDER "
+    "BY Seq;\n";
+
+void BM_Sqlite3ToolList(benchmark::State& state) {
+  BenchStore& bench = storeWith(kRecords);
+  sqlite3Tool(state, bench.path(), "BEGIN IMMEDIATE;\n" + kRenumberSql + kSelectSql + "COMMIT;\n");
+}
+BENCHMARK(BM_Sqlite3ToolList)->Unit(benchmark::kMillisecond);
+
+void BM_Sqlite3ToolDeleteFirstAndRelist(benchmark::State& state) {
+  BenchStore& bench = storeWith(kRecords);
+  sqlite3Tool(state, bench.path(),
+              "BEGIN IMMEDIATE;\nDELETE FROM \"KA\" WHERE Seq = (SELECT Seq FROM \"KA\" WHERE Num = 1 ORDER BY Seq "
+              "LIMIT 1);\nCOMMIT;\nBEGIN IMMEDIATE;\n" +
+                  kRenumberSql + kSelectSql + "COMMIT;\n");
+}
+BENCHMARK(BM_Sqlite3ToolDeleteFirstAndRelist)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,65 @@
+#include "resources/texts/store_messages.h"
+
+namespace tavi::messages {
+namespace {
+
+std::string quoted(std::string_view text) { return "「" + std::string(text) + "」"; }
+
+}  // namespace
+
+std::string storeFileNotSet() {
+  return "設定ファイル「Tavi.ini」にデータファイル（DataFile）が設定されていません。設定を確かめてください。";
+}
+
+std::string storeNotOpened() { return "データファイルが開かれていません。"; }
+
+std::string storeCannotOpen(std::string_view path) {
+  return "データファイル" + quoted(path) + "を開けません。ファイルがあるか確かめてください。";
+}
+
+std::string storeNotADatabase(std::string_view path) {
+  return "データファイル" + quoted(path) + "はデータファイルではないか、壊れています。";
+}
+
+std::string storeDamaged(std::string_view path) {
+  return "データファイル" + quoted(path) + "が壊れています。";
+}
+
+std::string storeReadOnly(std::string_view path) {
+  return "データファイル" + quoted(path) + "に書き込めません。読み取り専用になっていないか確かめてください。";
+}
+
+std::string storeDiskFull(std::string_view path) {
+  return "ディスクに空きがないため、データファイル" + quoted(path) + "に書き込めません。";
+}
+
+std::string storeBusy(std::string_view path) {
+  return "データファイル" + quoted(path) +
+         "はほかのプログラムが使用中です。しばらくしてからもう一度操作してください。";
+}
+
+std::string storeFailed(std::string_view path, std::string_view detail) {
+  return "データファイル" + quoted(path) + "の読み書きに失敗しました（" + std::string(detail) + "）。";
+}
+
+std::string storeTableRefused(std::string_view name) {
+  return "頭文字" + quoted(name) + "の表はありません。頭文字を確かめてください。";
+}
+
+std::string storeTableMissing(std::string_view path, std::string_view name) {
+  return "データファイル" + quoted(path) + "に頭文字" + quoted(name) + "の表がありません。";
+}
+
+std::string storeTableLayout(std::string_view path, std::string_view name) {
+  return "データファイル" + quoted(path) + "の頭文字" + quoted(name) + "の表の形式が正しくありません。";
+}
+
+std::string storeAlreadyExists(std::string_view path) {
+  return "データファイル" + quoted(path) + "はすでにあります。上書きせずにそのまま使います。";
+}
+
+std::string storeCannotCreate(std::string_view path) {
+  return "データファイル" + quoted(path) + "を作れません。フォルダがあり、書き込めるか確かめてください。";
+}
+
+}  // namespace tavi::messages

@@ -1,0 +1,27 @@
+#pragma once
+// The messages of the pair store and of the data-creation checks.
+#include <string>
+#include <string_view>
+
+namespace tavi::messages {
+
+// Data creation
+inline constexpr std::string_view kInvalidInitial = "頭文字が不正です。入力し直してください";
+
+// Store failures
+std::string storeFileNotSet();
+std::string storeNotOpened();
+std::string storeCannotOpen(std::string_view path);
+std::string storeNotADatabase(std::string_view path);
+std::string storeDamaged(std::string_view path);
+std::string storeReadOnly(std::string_view path);
+std::string storeDiskFull(std::string_view path);
+std::string storeBusy(std::string_view path);
+std::string storeFailed(std::string_view path, std::string_view detail);
+std::string storeTableRefused(std::string_view name);
+std::string storeTableMissing(std::string_view path, std::string_view name);
+std::string storeTableLayout(std::string_view path, std::string_view name);
+std::string storeAlreadyExists(std::string_view path);
+std::string storeCannotCreate(std::string_view path);
+
+}  // namespace tavi::messages

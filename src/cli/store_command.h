@@ -1,0 +1,18 @@
+#pragma once
+// `tavi-cli store`: create, list, add to and delete from the pair store.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tavi::cli {
+
+// args are the words after "store":
+//   init [--program-folder DIR]
+//   list INITIAL [--json] [--program-folder DIR]
+//   add INITIAL [--program-folder DIR]        (the person as JSON on `in`)
+//   delete INITIAL NUM [--program-folder DIR]
+// The program folder defaults to the folder of the running executable.
+// Returns 0 on success, 2 with a message on `err` for refused input or a failure.
+int runStoreCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace tavi::cli

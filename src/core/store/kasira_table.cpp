@@ -1,0 +1,113 @@
+#include "core/store/kasira_table.h"
+
+#include "core/store/sqlite_connection.h"
+#include "core/store/store_error.h"
+#include "resources/texts/store_messages.h"
+
+namespace tavi {
+namespace {
+
+const std::string kSeq(kStoreOrderColumn);
+
+std::string columnList() {
+  std::string list;
+  for (std::string_view column : kStoreColumnNames) {
+    if (!list.empty()) list += ", ";
+    list += column;
+  }
+  return list;
+}
+
+bool tableExists(const SqliteConnection& db, std::string_view name) {
+  SqliteStatement find(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+  find.bind(1, name);
+  return find.step();
+}
+
+}  // namespace
+
+KasiraTable::KasiraTable(SqliteConnection& db, std::string_view initial)
+    : db_(db), name_(initial), quoted_(quotedTableName(initial)) {
+  if (!tableExists(db_, name_))
+    throw StoreError(StoreError::Kind::TableMissing, messages::storeTableMissing(db_.path(), name_));
+  try {
+    SqliteStatement probe(db_, "SELECT " + kSeq + ", " + columnList() + " FROM " + quoted_ + " LIMIT 0");
+  } catch (const StoreError& e) {
+    if (e.kind() != StoreError::Kind::Failed) throw;
+    throw StoreError(StoreError::Kind::TableLayout, messages::storeTableLayout(db_.path(), name_));
+  }
+}
+
+void KasiraTable::renumber() {
+  SqliteStatement update(db_, "UPDATE " + quoted_ + " SET Num = numbered.n FROM (SELECT " + kSeq +
+                                  ", row_number() OVER (ORDER BY " + kSeq + ") AS n FROM " + quoted_ +
+                                  ") AS numbered WHERE " + quoted_ + "." + kSeq + " = numbered." + kSeq +
+                                  " AND " + quoted_ + ".Num IS NOT numbered.n");
+  update.step();
+}
+
+StoredList KasiraTable::listedRecords() {
+  SqliteStatement select(db_, "SELECT " + columnList() + " FROM " + quoted_ + " ORDER BY " + kSeq);
+  StoredList records;
+  SqliteStatement count(db_, "SELECT count(*) FROM " + quoted_);
+  count.step();
+  records.reserve(static_cast<std::size_t>(count.integer(0)));
+  while (select.step()) records.add(select);
+  return records;
+}
+
+bool KasiraTable::deleteNum(int32_t num) {
+  SqliteStatement remove(db_, "DELETE FROM " + quoted_ + " WHERE " + kSeq + " = (SELECT " + kSeq + " FROM " +
+                                  quoted_ + " WHERE Num = ?1 ORDER BY " + kSeq + " LIMIT 1)");
+  remove.bind(1, int64_t{num});
+  remove.step();
+  return db_.changes() > 0;
+}
+
+int64_t KasiraTable::nextNum() {
+  SqliteStatement last(db_, "SELECT Num FROM " + quoted_ + " ORDER BY " + kSeq + " DESC LIMIT 1");
+  if (!last.step()) return 1;
+  int64_t lastNum = last.integer(0);
+  if (lastNum >= 1) return lastNum + 1;
+  // The last row has no proper number: the rule asks whether any row has one.
+  SqliteStatement any(db_, "SELECT 1 FROM " + quoted_ + " WHERE Num >= ?1 LIMIT 1");
+  any.bind(1, int64_t{1});
+  return any.step() ? lastNum + 1 : 1;
+}
+
+int32_t KasiraTable::append(const StoredPerson& p) {
+  auto num = static_cast<int32_t>(nextNum());
+  std::string placeholders;
+  for (std::size_t i = 1; i <= kStoreColumnCount; ++i) placeholders += (i == 1 ? "?" : ", ?") + std::to_string(i);
+  SqliteStatement insert(db_, "INSERT INTO " + quoted_ + " (" + columnList() + ") VALUES (" + placeholders + ")");
+  int i = 0;
+  auto text = [&](const std::string& value) { insert.bind(++i, std::string_view(value)); };
+  auto real = [&](double value) { insert.bind(++i, value); };
+  auto integer = [&](int64_t value) { insert.bind(++i, value); };
+  text(p.A70AD);
+  text(p.A75D);
+  real(p.A2P);
+  real(p.A3P);
+  real(p.A4P);
+  real(p.A5P);
+  real(p.A20P);
+  text(p.A98);
+  real(p.A97);
+  text(p.AS74D);
+  integer(p.AA10);
+  integer(p.AA9);
+  integer(p.AS1D);
+  text(p.A71FD);
+  integer(p.A71A2);
+  integer(p.A71A3);
+  real(p.A2XP);
+  for (const std::string* s : {&p.A71AD, &p.A78AD, &p.A3FD, &p.A73AD, &p.A73BD, &p.A1HD, &p.A1AD, &p.A1BD, &p.A1DD,
+                               &p.A90AD, &p.A2ED, &p.A2FD, &p.A2GD})
+    text(*s);
+  integer(p.AA8);
+  integer(num);
+  insert.step();
+  return num;
+}
+
+}  // namespace tavi

@@ -1,0 +1,90 @@
+#pragma once
+// A thin layer over the SQLite C API: a connection, prepared statements and
+// write transactions. Every failure becomes a StoreError with the store's path.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tavi {
+
+class SqliteConnection {
+ public:
+  enum class Mode {
+    OpenExisting,  // read-write; a missing file is an error, nothing is created
+    Create,        // creates the file when missing
+  };
+
+  // How long an operation waits for another program that holds the store.
+  static constexpr int kBusyTimeoutMs = 5000;
+
+  // Opens the file and checks that it is a database; throws StoreError.
+  SqliteConnection(std::string path, Mode mode);
+  ~SqliteConnection();
+  SqliteConnection(const SqliteConnection&) = delete;
+  SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+  const std::string& path() const { return path_; }
+  sqlite3* handle() const { return db_; }
+
+  // Runs SQL that returns no rows.
+  void execute(const std::string& sql);
+
+  // Rows changed by the last INSERT, UPDATE or DELETE.
+  int64_t changes() const;
+
+  // Throws the StoreError that stands for an SQLite result code.
+  [[noreturn]] void fail(int resultCode) const;
+
+ private:
+  std::string path_;
+  sqlite3* db_ = nullptr;
+};
+
+class SqliteStatement {
+ public:
+  SqliteStatement(const SqliteConnection& db, const std::string& sql);
+  ~SqliteStatement();
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+  // Parameters count from 1.
+  void bind(int index, double value);
+  void bind(int index, int64_t value);
+  void bind(int index, std::string_view text);
+
+  // Steps once: true when a row is ready, false when the statement is done.
+  bool step();
+
+  enum class Type { Integer, Real, Text, Blob, Null };
+
+  // Columns count from 0; SQLite converts between types as it always does.
+  Type type(int column) const;
+  int64_t integer(int column) const;
+  double real(int column) const;
+  std::string_view text(int column) const;
+
+ private:
+  const SqliteConnection& db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// One write transaction, begun IMMEDIATE so that it waits for other writers at its
+// start; rolled back unless committed.
+class SqliteTransaction {
+ public:
+  explicit SqliteTransaction(SqliteConnection& db);
+  ~SqliteTransaction();
+  SqliteTransaction(const SqliteTransaction&) = delete;
+  SqliteTransaction& operator=(const SqliteTransaction&) = delete;
+
+  void commit();
+
+ private:
+  SqliteConnection& db_;
+  bool open_ = true;
+};
+
+}  // namespace tavi

@@ -1,0 +1,34 @@
+#pragma once
+// Failures of the pair store that reach the user as a message.
+#include <stdexcept>
+#include <string>
+
+namespace tavi {
+
+class StoreError : public std::runtime_error {
+ public:
+  enum class Kind {
+    FileNotSet,     // "DataFile" of the settings is empty
+    NotOpened,      // an operation ran before the store was opened
+    CannotOpen,     // the file is missing or cannot be opened
+    NotADatabase,   // the file is no store (or its header is damaged)
+    Damaged,        // the store's contents are damaged
+    TableRefused,   // the name is not one of the 45 initials
+    TableMissing,   // the store lacks the table of an initial
+    TableLayout,    // the table lacks a column the store needs
+    ReadOnly,       // the file or its folder cannot be written
+    DiskFull,
+    Busy,           // another program held the store longer than the busy timeout
+    AlreadyExists,  // creating a store where a file exists
+    Failed,         // any other failure of the database engine
+  };
+
+  StoreError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
+};
+
+}  // namespace tavi

@@ -1,0 +1,97 @@
+#include "core/store/store_listing.h"
+
+#include <charconv>
+
+#include "core/store/blood_type.h"
+#include "core/store/sqlite_connection.h"
+#include "resources/texts/store_list_texts.h"
+
+namespace tavi {
+namespace {
+
+// List columns (0-based) that show a code as a text.
+constexpr int kBloodColumn = 7;
+constexpr int kEldestColumn = 11;
+constexpr int kSexColumn = 12;
+
+struct NumberText {
+  char buffer[32];
+  std::size_t length;
+  std::string_view view() const { return {buffer, length}; }
+};
+
+NumberText integerText(int64_t value) {
+  NumberText t;
+  t.length = static_cast<std::size_t>(std::to_chars(t.buffer, t.buffer + sizeof t.buffer, value).ptr - t.buffer);
+  return t;
+}
+
+NumberText realText(double value) {
+  NumberText t;
+  auto end = std::to_chars(t.buffer, t.buffer + sizeof t.buffer, value, std::chars_format::general, 15).ptr;
+  t.length = static_cast<std::size_t>(end - t.buffer);
+  return t;
+}
+
+std::string bloodText(int64_t code) {
+  std::string text;
+  BloodTypeText(code == static_cast<int16_t>(code) ? static_cast<int16_t>(code) : int16_t{0}, text);
+  return text;
+}
+
+}  // namespace
+
+std::string_view StoredList::cell(std::size_t record, std::size_t column) const {
+  std::size_t index = record * kStoreColumnCount + column;
+  std::size_t begin = index == 0 ? 0 : cellEnds_[index - 1];
+  return std::string_view(texts_).substr(begin, cellEnds_[index] - begin);
+}
+
+ListedRecord StoredList::operator[](std::size_t record) const {
+  ListedRecord texts;
+  for (std::size_t column = 0; column < kStoreColumnCount; ++column) texts[column] = cell(record, column);
+  return texts;
+}
+
+void StoredList::reserve(std::size_t records) {
+  constexpr std::size_t kTypicalRecordBytes = 192;  // three padded Japanese texts and short codes
+  cellEnds_.reserve(records * kStoreColumnCount);
+  texts_.reserve(records * kTypicalRecordBytes);
+}
+
+void StoredList::addCell(std::string_view text) {
+  texts_.append(text);
+  cellEnds_.push_back(static_cast<uint32_t>(texts_.size()));
+}
+
+void StoredList::add(const SqliteStatement& row) {
+  for (int column = 0; column < static_cast<int>(kStoreColumnCount); ++column) {
+    switch (column) {
+      case kBloodColumn:
+        addCell(bloodText(row.integer(column)));
+        break;
+      case kEldestColumn:
+        addCell(row.integer(column) == 1 ? texts::kEldestMark : texts::kNotEldestMark);
+        break;
+      case kSexColumn:
+        addCell(row.integer(column) == 1 ? texts::kMaleMark : texts::kFemaleMark);
+        break;
+      default:
+        switch (row.type(column)) {
+          case SqliteStatement::Type::Null:
+            addCell({});
+            break;
+          case SqliteStatement::Type::Integer:
+            addCell(integerText(row.integer(column)).view());
+            break;
+          case SqliteStatement::Type::Real:
+            addCell(realText(row.real(column)).view());
+            break;
+          default:
+            addCell(row.text(column));
+        }
+    }
+  }
+}
+
+}  // namespace tavi

@@ -1,0 +1,44 @@
+#pragma once
+// The list of a table as the stored-records window shows it: per record the
+// texts of the 32 list columns, kept in one buffer so that a large table lists
+// without a heap allocation per cell.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/store/store_tables.h"
+
+namespace tavi {
+
+class SqliteStatement;
+
+// The 32 texts of one record, viewing into its StoredList.
+using ListedRecord = std::array<std::string_view, kStoreColumnCount>;
+
+class StoredList {
+ public:
+  std::size_t size() const { return cellEnds_.size() / kStoreColumnCount; }
+  bool empty() const { return cellEnds_.empty(); }
+
+  // Column counts from 0 (list column 1).
+  std::string_view cell(std::size_t record, std::size_t column) const;
+  ListedRecord operator[](std::size_t record) const;
+
+  // Makes room for that many records of typical length.
+  void reserve(std::size_t records);
+
+  // Adds a record from a row of the 32 columns in table order: numbers in the
+  // general format, texts as stored (trailing blanks kept), the blood type code
+  // as its text, the eldest-child and sex codes as their marks.
+  void add(const SqliteStatement& row);
+
+ private:
+  void addCell(std::string_view text);
+
+  std::string texts_;
+  std::vector<uint32_t> cellEnds_;  // where each cell ends in texts_, record after record
+};
+
+}  // namespace tavi

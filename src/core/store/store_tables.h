@@ -1,0 +1,32 @@
+#pragma once
+// The fixed layout of the store: one table per romaji initial, each with the same
+// 32 columns. Only these names ever reach SQL text.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tavi {
+
+inline constexpr std::size_t kStoreTableCount = 45;
+inline constexpr std::size_t kStoreColumnCount = 32;
+
+// The 44 initials of the initial-kana window and "WO" of the data-creation window.
+extern const std::array<std::string_view, kStoreTableCount> kStoreTableNames;
+
+// The columns in table order, which is also the order of the list columns.
+extern const std::array<std::string_view, kStoreColumnCount> kStoreColumnNames;
+
+// The column that keeps the stored order: an INTEGER PRIMARY KEY, so that VACUUM
+// keeps its values, and new rows take the largest value plus one.
+inline constexpr std::string_view kStoreOrderColumn = "Seq";
+
+// Exact, case-sensitive match against the fixed list.
+bool isStoreTableName(std::string_view name);
+
+// The table name quoted for SQL; throws StoreError (TableRefused) for a name not in the list.
+std::string quotedTableName(std::string_view name);
+
+// "CREATE TABLE" of one table of the list.
+std::string createTableSql(std::string_view name);
+
+}  // namespace tavi

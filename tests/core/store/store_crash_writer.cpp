@@ -1,0 +1,37 @@
+// Works on the store without end, for the crash test to kill: lists the table
+// "KA" (renumbering it), then appends the next sample row or, every third step,
+// deletes the first record. After each committed change it writes "A <id>" or
+// "D <id>" on standard output.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/store/dbase.h"
+#include "store_fixture.h"
+
+namespace {
+
+void report(char operation, int id) {
+  std::string line = std::string(1, operation) + " " + std::to_string(id) + "\n";
+  if (::write(STDOUT_FILENO, line.data(), line.size()) < 0) std::_Exit(3);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  tavi::DBase store;
+  store.openFile(argv[1]);
+  for (long step = 0;; ++step) {
+    tavi::StoredList list = store.DataListSet("KA");
+    if (step % 3 == 2 && list.size() >= 3) {
+      int first = tavi::testing::sampleId(list.cell(0, 0));
+      if (store.DataRecordDelete("KA", 1)) report('D', first);
+    } else {
+      int next = list.empty() ? 1 : tavi::testing::sampleId(list.cell(list.size() - 1, 0)) + 1;
+      store.appendRecord("KA", tavi::testing::samplePerson(next));
+      report('A', next);
+    }
+  }
+}

@@ -1,0 +1,90 @@
+#include "store_fixture.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/platform/fixed_text.h"
+#include "core/store/store_creation.h"
+#include "core/store/stored_chart_row.h"
+
+namespace tavi::testing {
+
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tavi-store-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void writeSettings(const std::string& programFolder, const std::string& manual, const std::string& dataFile) {
+  std::ofstream out(programFolder + "/Tavi.ini", std::ios::binary);
+  out << "[General]\r\nManual=" << manual << "\r\nDataFile=" << dataFile << "\r\n";
+}
+
+ProgramFolder::ProgramFolder() : storePath(folder.file("Tavi.db")) {
+  writeSettings(folder.path(), "0", "\\Tavi.db");
+  createEmptyStore(storePath);
+}
+
+std::vector<std::vector<std::string>> rawQuery(const std::string& dbPath, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::vector<std::vector<std::string>> rows;
+  if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << "cannot open " << dbPath;
+    sqlite3_close(db);
+    return rows;
+  }
+  auto collect = [](void* out, int count, char** values, char**) {
+    auto& table = *static_cast<std::vector<std::vector<std::string>>*>(out);
+    auto& row = table.emplace_back();
+    for (int i = 0; i < count; ++i) row.emplace_back(values[i] ? values[i] : "NULL");
+    return 0;
+  };
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), collect, &rows, &error) != SQLITE_OK) ADD_FAILURE() << sql << ": " << error;
+  sqlite3_free(error);
+  sqlite3_close(db);
+  return rows;
+}
+
+StoredPerson samplePerson(int id) {
+  StoredPerson p;
+  p.A70AD = fixedText("P" + std::to_string(id));
+  p.A75D = fixedText("名" + std::to_string(id));
+  p.A2P = 1900 + id % 200;
+  p.A3P = 1 + id % 12;
+  p.A4P = 1 + id % 28;
+  p.A5P = id % 24;
+  p.A20P = id % 60;
+  p.A98 = std::to_string(1 + id % 4);
+  p.A97 = 1 + id % 5;
+  p.AS74D = fixedText("埼玉県");
+  p.AA10 = static_cast<int16_t>(1 + id % 5);
+  p.AA9 = static_cast<int16_t>(1 + id % 2);
+  p.AS1D = static_cast<int16_t>(1 + id % 2);
+  p.A71FD = std::to_string(1 + id % 30);
+  p.A71A2 = static_cast<int16_t>(id % 24);
+  p.A71A3 = static_cast<int16_t>(id % 60);
+  p.A2XP = birthDayValue(1900 + id % 200, 1 + id % 12, 1 + id % 28, id % 24, id % 60);
+  p.A71AD = "X" + std::to_string(1 + id % 9);
+  for (std::string* s : {&p.A78AD, &p.A3FD, &p.A73AD, &p.A73BD, &p.A1HD, &p.A1AD, &p.A1BD, &p.A1DD, &p.A90AD,
+                         &p.A2ED, &p.A2FD, &p.A2GD})
+    *s = " ";
+  p.AA8 = static_cast<int16_t>(-30286);
+  return p;
+}
+
+int sampleId(std::string_view listedSurname) { return std::stoi(std::string(listedSurname.substr(1))); }
+
+std::vector<std::string> texts(const ListedRecord& record) { return {record.begin(), record.end()}; }
+
+}  // namespace tavi::testing

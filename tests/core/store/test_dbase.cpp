@@ -1,0 +1,177 @@
+#include "core/store/dbase.h"
+
+#include <gtest/gtest.h>
+
+#include "store_fixture.h"
+
+namespace tavi {
+namespace {
+
+using testing::ProgramFolder;
+using testing::rawQuery;
+using testing::samplePerson;
+using testing::sampleId;
+
+class DBaseTest : public ::testing::Test {
+ protected:
+  DBaseTest() { store.openFile(program.storePath); }
+
+  void appendSamples(std::string_view initial, int first, int last) {
+    for (int id = first; id <= last; ++id) store.appendRecord(initial, samplePerson(id));
+  }
+
+  // The ids of the listed records in list order, checking that Num counts 1..n.
+  std::vector<int> listedIds(std::string_view initial) {
+    std::vector<int> ids;
+    StoredList list = store.DataListSet(initial);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      EXPECT_EQ(list[i][31], std::to_string(i + 1));
+      ids.push_back(sampleId(list[i][0]));
+    }
+    return ids;
+  }
+
+  void setNums(const std::string& table, const std::string& numsBySeq) {
+    rawQuery(program.storePath, "UPDATE \"" + table + "\" SET Num = json_extract('" + numsBySeq +
+                                    "', '$[' || (Seq - 1) || ']')");
+  }
+
+  std::vector<std::vector<std::string>> rawNums(const std::string& table) {
+    return rawQuery(program.storePath, "SELECT Num FROM \"" + table + "\" ORDER BY Seq");
+  }
+
+  ProgramFolder program;
+  DBase store;
+};
+
+TEST_F(DBaseTest, FirstAppendTakesOneAndLaterOnesFollowTheLastRow) {
+  EXPECT_EQ(store.appendRecord("KA", samplePerson(1)), 1);
+  EXPECT_EQ(store.appendRecord("KA", samplePerson(2)), 2);
+  setNums("KA", "[3, 7]");
+  EXPECT_EQ(store.appendRecord("KA", samplePerson(3)), 8);
+  EXPECT_EQ(store.appendRecord("SA", samplePerson(4)), 1);  // tables are numbered apart
+}
+
+TEST_F(DBaseTest, AppendTakesOneWhenNoRowHasAProperNumber) {
+  appendSamples("KA", 1, 3);
+  setNums("KA", "[0, -4, null]");
+  EXPECT_EQ(store.appendRecord("KA", samplePerson(4)), 1);
+}
+
+TEST_F(DBaseTest, AppendFollowsTheLastRowEvenWhenOnlyAnEarlierRowIsNumbered) {
+  appendSamples("KA", 1, 2);
+  setNums("KA", "[5, 0]");
+  EXPECT_EQ(store.appendRecord("KA", samplePerson(3)), 1);  // last Num 0 plus 1
+}
+
+TEST_F(DBaseTest, ListingRenumbersInStoredOrderWhateverTheNumbersWere) {
+  appendSamples("KA", 1, 5);
+  setNums("KA", "[9, 3, 0, -2, null]");
+  EXPECT_EQ(listedIds("KA"), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(rawNums("KA"), (std::vector<std::vector<std::string>>{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}));
+}
+
+TEST_F(DBaseTest, DeleteThenRelistClosesTheGapAndTheNextAppendFollows) {
+  appendSamples("KA", 1, 5);
+  store.DataListSet("KA");
+  EXPECT_TRUE(store.DataRecordDelete("KA", 3));
+  EXPECT_EQ(listedIds("KA"), (std::vector<int>{1, 2, 4, 5}));
+  EXPECT_EQ(store.appendRecord("KA", samplePerson(6)), 5);
+  EXPECT_EQ(listedIds("KA"), (std::vector<int>{1, 2, 4, 5, 6}));
+}
+
+TEST_F(DBaseTest, DeleteFindsTheFirstRecordOfTheNumberOrNothing) {
+  EXPECT_FALSE(store.DataRecordDelete("KA", 1));  // empty table
+  appendSamples("KA", 1, 3);
+  setNums("KA", "[2, 2, 1]");
+  EXPECT_FALSE(store.DataRecordDelete("KA", 4));
+  EXPECT_FALSE(store.DataRecordDelete("KA", 0));
+  EXPECT_TRUE(store.DataRecordDelete("KA", 2));
+  EXPECT_EQ(listedIds("KA"), (std::vector<int>{2, 3}));
+}
+
+TEST_F(DBaseTest, StoredOrderSurvivesDeletesAndVacuum) {
+  appendSamples("KA", 1, 6);
+  store.DataListSet("KA");
+  store.DataRecordDelete("KA", 1);
+  store.DataRecordDelete("KA", 3);  // id 3: the numbers are still those of the listing
+  rawQuery(program.storePath, "VACUUM");
+  appendSamples("KA", 7, 7);
+  rawQuery(program.storePath, "VACUUM");
+  EXPECT_EQ(listedIds("KA"), (std::vector<int>{2, 4, 5, 6, 7}));
+}
+
+TEST_F(DBaseTest, ListedTextsFollowTheListColumns) {
+  StoredPerson p = samplePerson(1);
+  p.A70AD = "山田" + std::string(18, ' ');
+  p.A2P = 1975;
+  p.A2XP = 2442523.0 + 15.0 / 24 + 31.0 / 1440;
+  p.A98 = "3";
+  p.A97 = 2.5;
+  p.AA9 = 1;
+  p.AS1D = 2;
+  p.A71FD = "";
+  p.A3FD = " ";
+  p.AA8 = -30286;
+  store.appendRecord("KA", p);
+  p.A98 = "7";
+  p.AA9 = 2;
+  p.AS1D = 1;
+  store.appendRecord("KA", p);
+
+  StoredList list = store.DataListSet("KA");
+  ASSERT_EQ(list.size(), 2u);
+  const ListedRecord first = list[0];
+  EXPECT_EQ(first[0], "山田" + std::string(18, ' '));
+  EXPECT_EQ(first[2], "1975");
+  EXPECT_EQ(first[7], "AB");
+  EXPECT_EQ(first[8], "2.5");
+  EXPECT_EQ(first[11], "長");
+  EXPECT_EQ(first[12], "女");
+  EXPECT_EQ(first[13], "");
+  EXPECT_EQ(first[16], "2442523.64652778");
+  EXPECT_EQ(first[19], " ");
+  EXPECT_EQ(first[30], "-30286");
+  EXPECT_EQ(first[31], "1");
+  EXPECT_EQ(list[1][7], "");  // no text for a code other than 1 to 4
+  EXPECT_EQ(list[1][11], "次");
+  EXPECT_EQ(list[1][12], "男");
+}
+
+TEST_F(DBaseTest, BloodCodeIsStoredAsText) {
+  StoredPerson p = samplePerson(1);
+  p.A98 = "3";
+  store.appendRecord("KA", p);
+  EXPECT_EQ(rawQuery(program.storePath, "SELECT typeof(A98), A98 FROM \"KA\""),
+            (std::vector<std::vector<std::string>>{{"text", "3"}}));
+}
+
+TEST_F(DBaseTest, WoIsAStoreTable) {
+  EXPECT_EQ(store.appendRecord("WO", samplePerson(1)), 1);
+  EXPECT_EQ(store.DataListSet("WO").size(), 1u);
+}
+
+TEST_F(DBaseTest, NamesOutsideTheFixedListAreRefusedAndNothingChanges) {
+  appendSamples("KA", 1, 2);
+  const std::string refused[] = {"ka", "", "N", "GA", "KA; DROP TABLE \"KA\"", "KA\"", "sqlite_schema", "Ka"};
+  for (const std::string& name : refused) {
+    auto expectRefused = [&](auto&& operation) {
+      try {
+        operation();
+        ADD_FAILURE() << "accepted: " << name;
+      } catch (const StoreError& e) {
+        EXPECT_EQ(e.kind(), StoreError::Kind::TableRefused) << name;
+        EXPECT_NE(std::string(e.what()).find("頭文字"), std::string::npos);
+      }
+    };
+    expectRefused([&] { store.DataListSet(name); });
+    expectRefused([&] { store.appendRecord(name, samplePerson(9)); });
+    expectRefused([&] { store.DataRecordDelete(name, 1); });
+  }
+  EXPECT_EQ(rawQuery(program.storePath, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'"),
+            (std::vector<std::vector<std::string>>{{"45"}}));
+  EXPECT_EQ(listedIds("KA"), (std::vector<int>{1, 2}));
+}
+
+}  // namespace
+}  // namespace tavi

@@ -1,0 +1,146 @@
+// Runs the built tavi-cli on a temporary program folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "store_fixture.h"
+#include "year_data_fixture.h"
+
+namespace tavi {
+namespace {
+
+using testing::ProgramFolder;
+using testing::rawQuery;
+using testing::TempFolder;
+
+struct CliRun {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string shellQuoted(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class StoreCommandTest : public ::testing::Test {
+ protected:
+  StoreCommandTest() { testing::writeYearDataFile(program.folder.path(), 1969, {{8, 20}}); }
+
+  CliRun cli(const std::vector<std::string>& args, const std::string& input = "",
+          const std::string& folder = "") {
+    std::ofstream(scratch.file("in"), std::ios::binary) << input;
+    std::string command = shellQuoted(TAVI_CLI) + " store";
+    for (const std::string& arg : args) command += " " + shellQuoted(arg);
+    command += " --program-folder " + shellQuoted(folder.empty() ? program.folder.path() : folder);
+    command += " <" + scratch.file("in") + " >" + scratch.file("out") + " 2>" + scratch.file("err");
+    CliRun run;
+    int status = std::system(command.c_str());
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = readFile(scratch.file("out"));
+    run.err = readFile(scratch.file("err"));
+    return run;
+  }
+
+  static std::string person(const std::string& month = "\"8\"") {
+    return R"({"surname": "山田", "givenName": "花子", "era": "昭和", "year": "44", "month": )" + month +
+           R"(, "day": 20, "hour": "15", "minute": 45, "birthplace": "埼玉県", "sex": 2, "bloodType": "3",
+              "eldestChild": 2, "workSuccess": 5, "looks": "1"})";
+  }
+
+  ProgramFolder program;
+  TempFolder scratch;
+};
+
+TEST_F(StoreCommandTest, AddThenListShowsThePersonWithItsChart) {
+  CliRun added = cli({"add", "KA"}, person());
+  ASSERT_EQ(added.status, 0) << added.err;
+  EXPECT_EQ(added.out, "added KA 1\n");
+
+  CliRun listed = cli({"list", "KA"});
+  ASSERT_EQ(listed.status, 0) << listed.err;
+  std::istringstream lines(listed.out);
+  std::string heading, row, more;
+  std::getline(lines, heading);
+  std::getline(lines, row);
+  EXPECT_FALSE(std::getline(lines, more));
+  EXPECT_EQ(heading.substr(0, heading.find('\t')), "姓");
+  EXPECT_EQ(row,
+            "山田                  \t花子                  \t1969\t8\t20\t15\t45\tAB\t1\t"
+            "埼玉県                 \t5\t次\t女\t8\t4\t5\t"
+            "2440454.65625\tZ5\t4\tD\t子\t \t1H\t1A\t1B\t \t9A\t甲\t \tC\t-30286\t1");
+
+  CliRun json = cli({"list", "KA", "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  auto records = nlohmann::ordered_json::parse(json.out);
+  ASSERT_EQ(records.size(), 1u);
+  const auto& record = records[0];
+  ASSERT_EQ(record.size(), 32u);
+  EXPECT_EQ(record.begin().key(), "A70AD");
+  EXPECT_EQ(record["A98"], "AB");
+  EXPECT_EQ(record["A2XP"], "2440454.65625");
+  EXPECT_EQ(record["Num"], "1");
+}
+
+TEST_F(StoreCommandTest, DeleteRemovesTheNumberedRecord) {
+  ASSERT_EQ(cli({"add", "KA"}, person()).status, 0);
+  ASSERT_EQ(cli({"add", "KA"}, person()).status, 0);
+  CliRun deleted = cli({"delete", "KA", "1"});
+  EXPECT_EQ(deleted.status, 0) << deleted.err;
+  EXPECT_EQ(deleted.out, "deleted KA 1\n");
+  EXPECT_EQ(cli({"delete", "KA", "5"}).out, "no record KA 5\n");
+  EXPECT_EQ(nlohmann::json::parse(cli({"list", "KA", "--json"}).out).size(), 1u);
+}
+
+TEST_F(StoreCommandTest, InitCreatesTheStoreOnceAndNeverReplacesIt) {
+  TempFolder fresh;
+  testing::writeSettings(fresh.path(), "0", "\\Tavi.db");
+  CliRun created = cli({"init"}, "", fresh.path());
+  ASSERT_EQ(created.status, 0) << created.err;
+  EXPECT_EQ(rawQuery(fresh.file("Tavi.db"), "SELECT count(*) FROM sqlite_schema WHERE type = 'table'")[0][0], "45");
+
+  ASSERT_EQ(cli({"add", "KA"}, person()).status, 0);
+  CliRun again = cli({"init"});
+  EXPECT_EQ(again.status, 0);
+  EXPECT_NE(again.out.find("すでにあります"), std::string::npos);
+  EXPECT_EQ(rawQuery(program.storePath, "SELECT count(*) FROM \"KA\"")[0][0], "1");
+}
+
+TEST_F(StoreCommandTest, RefusedInputAndFailuresExitWithTwoAndAMessage) {
+  TempFolder noStore;
+  testing::writeSettings(noStore.path(), "0", "\\Tavi.db");
+  struct Case {
+    std::vector<std::string> args;
+    std::string input, folder, message;
+  };
+  const Case cases[] = {
+      {{"add", "ka"}, person(), "", "頭文字が不正です"},
+      {{"add", "KA"}, person("13"), "", "データが不正です (month)"},
+      {{"add", "KA"}, person("\"８月\""), "", "半角、数字"},
+      {{"add", "KA"}, "{\"surname\": ", "", "not a JSON object"},
+      {{"list", "KA; DROP TABLE KA"}, "", "", "頭文字「KA; DROP TABLE KA」の表はありません"},
+      {{"list", "KA"}, "", noStore.path(), "を開けません"},
+      {{"delete", "KA", "x"}, "", "", "usage:"},
+      {{"rename"}, "", "", "usage:"},
+  };
+  for (const Case& c : cases) {
+    CliRun run = cli(c.args, c.input, c.folder);
+    EXPECT_EQ(run.status, 2) << c.args[0] << " " << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(rawQuery(program.storePath, "SELECT count(*) FROM \"KA\"")[0][0], "0");
+}
+
+}  // namespace
+}  // namespace tavi

@@ -1,0 +1,163 @@
+// Store failures reach the caller as StoreError with a message to show, and
+// nothing already stored is lost.
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "core/store/dbase.h"
+#include "store_fixture.h"
+
+namespace tavi {
+namespace {
+
+using testing::ProgramFolder;
+using testing::rawQuery;
+using testing::samplePerson;
+using testing::TempFolder;
+using testing::writeSettings;
+
+// The error an operation throws; fails the test when it throws none.
+template <typename Operation>
+StoreError errorOf(Operation&& operation) {
+  try {
+    operation();
+  } catch (const StoreError& e) {
+    return e;
+  }
+  ADD_FAILURE() << "no StoreError";
+  return StoreError(StoreError::Kind::Failed, "");
+}
+
+bool mentions(const StoreError& e, const std::string& text) {
+  return std::string(e.what()).find(text) != std::string::npos;
+}
+
+TEST(StoreFailure, MissingFileIsReportedAtOpenAndByEveryLaterOperation) {
+  TempFolder folder;
+  writeSettings(folder.path(), "0", "\\Tavi.db");
+  DBase store;
+  StoreError atOpen = errorOf([&] { store.DataFileOpen(folder.path(), 0); });
+  EXPECT_EQ(atOpen.kind(), StoreError::Kind::CannotOpen);
+  EXPECT_TRUE(mentions(atOpen, folder.file("Tavi.db")));
+  EXPECT_FALSE(store.isOpen());
+  EXPECT_EQ(errorOf([&] { store.DataListSet("KA"); }).what(), std::string(atOpen.what()));
+  EXPECT_EQ(errorOf([&] { store.appendRecord("KA", samplePerson(1)); }).kind(), StoreError::Kind::CannotOpen);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("Tavi.db")));  // the program never creates the store
+}
+
+TEST(StoreFailure, EmptyDataFileSettingOrNoOpenAtAll) {
+  TempFolder folder;
+  writeSettings(folder.path(), "1", "");
+  DBase store;
+  EXPECT_EQ(errorOf([&] { store.DataRecordDelete("KA", 1); }).kind(), StoreError::Kind::NotOpened);
+  EXPECT_EQ(errorOf([&] { store.DataFileOpen(folder.path(), 1); }).kind(), StoreError::Kind::FileNotSet);
+  EXPECT_EQ(errorOf([&] { store.DataListSet("KA"); }).kind(), StoreError::Kind::FileNotSet);
+}
+
+TEST(StoreFailure, MissingTableOrColumnsConcernOnlyThatTable) {
+  ProgramFolder program;
+  rawQuery(program.storePath,
+           "DROP TABLE \"KA\"; DROP TABLE \"SA\"; CREATE TABLE \"SA\" (Seq INTEGER PRIMARY KEY, A70AD TEXT)");
+  DBase store;
+  store.DataFileOpen(program.folder.path(), 0);
+  StoreError missing = errorOf([&] { store.appendRecord("KA", samplePerson(1)); });
+  EXPECT_EQ(missing.kind(), StoreError::Kind::TableMissing);
+  EXPECT_TRUE(mentions(missing, "「KA」"));
+  EXPECT_EQ(errorOf([&] { store.DataListSet("SA"); }).kind(), StoreError::Kind::TableLayout);
+  EXPECT_EQ(store.appendRecord("TA", samplePerson(1)), 1);
+}
+
+TEST(StoreFailure, FileThatIsNoDatabaseIsRefusedAtOpen) {
+  TempFolder folder;
+  std::ofstream(folder.file("Tavi.db"), std::ios::binary) << std::string(8192, 'x');
+  DBase store;
+  StoreError e = errorOf([&] { store.openFile(folder.file("Tavi.db")); });
+  EXPECT_EQ(e.kind(), StoreError::Kind::NotADatabase);
+  EXPECT_TRUE(mentions(e, "壊れています"));
+}
+
+TEST(StoreFailure, DamagedTableIsReportedAndTheOthersStillWork) {
+  ProgramFolder program;
+  {
+    DBase store;
+    store.openFile(program.storePath);
+    for (int id = 1; id <= 50; ++id) store.appendRecord("KA", samplePerson(id));
+    store.appendRecord("SA", samplePerson(99));
+  }
+  int root = std::stoi(rawQuery(program.storePath, "SELECT rootpage FROM sqlite_schema WHERE name = 'KA'")[0][0]);
+  int pageSize = std::stoi(rawQuery(program.storePath, "PRAGMA page_size")[0][0]);
+  {
+    std::fstream file(program.storePath, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(root - 1) * pageSize);
+    file << std::string(pageSize, '\xff');
+  }
+  DBase store;
+  store.openFile(program.storePath);
+  EXPECT_EQ(errorOf([&] { store.DataListSet("KA"); }).kind(), StoreError::Kind::Damaged);
+  EXPECT_EQ(errorOf([&] { store.appendRecord("KA", samplePerson(51)); }).kind(), StoreError::Kind::Damaged);
+  ASSERT_EQ(store.DataListSet("SA").size(), 1u);
+}
+
+// Runs in a child process: as root, file permissions bind only after giving up root.
+int readOnlyScenario(const std::string& storePath) {
+  if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+  DBase store;
+  store.openFile(storePath);
+  auto refusedAsReadOnly = [](auto&& operation) {
+    try {
+      operation();
+    } catch (const StoreError& e) {
+      if (e.kind() == StoreError::Kind::ReadOnly && std::string(e.what()).find("読み取り専用") != std::string::npos)
+        return true;
+      std::fprintf(stderr, "%s\n", e.what());
+    }
+    return false;
+  };
+  if (!refusedAsReadOnly([&] { store.appendRecord("KA", samplePerson(3)); })) return 1;
+  if (!refusedAsReadOnly([&] { store.DataRecordDelete("KA", 1); })) return 2;
+  if (!refusedAsReadOnly([&] { store.DataListSet("KA"); })) return 3;  // a listing renumbers
+  return 0;
+}
+
+TEST(StoreFailure, ReadOnlyFileRefusesWritesAndKeepsItsRecords) {
+  ProgramFolder program;
+  {
+    DBase store;
+    store.openFile(program.storePath);
+    store.appendRecord("KA", samplePerson(1));
+    store.appendRecord("KA", samplePerson(2));
+  }
+  ::chmod(program.folder.path().c_str(), 0755);
+  ::chmod(program.storePath.c_str(), 0444);
+  EXPECT_EXIT(std::exit(readOnlyScenario(program.storePath)), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(rawQuery(program.storePath, "SELECT count(*) FROM \"KA\"")[0][0], "2");
+}
+
+TEST(StoreFailure, SecondProgramHoldingTheStoreIsWaitedFor) {
+  ProgramFolder program;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(program.storePath.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO \"KA\" (A70AD, Num) VALUES ('other', 1)", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  DBase store;
+  store.openFile(program.storePath);
+  EXPECT_EQ(store.appendRecord("KA", samplePerson(1)), 2);
+  release.join();
+  sqlite3_close(other);
+  EXPECT_EQ(store.DataListSet("KA").size(), 2u);
+}
+
+}  // namespace
+}  // namespace tavi
