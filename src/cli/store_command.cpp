@@ -1,14 +1,12 @@
 #include "cli/store_command.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
-#include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
 
-#include "cli/store_person_input.h"
+#include "cli/arguments.h"
+#include "cli/person_json.h"
 #include "core/chart/year_data_error.h"
 #include "core/shell/program_settings.h"
 #include "core/shell/reading_state.h"
@@ -32,41 +30,32 @@ constexpr const char* kUsage =
     "       tavi-cli store add INITIAL [--program-folder DIR]   (the person as JSON on standard input)\n"
     "       tavi-cli store delete INITIAL NUM [--program-folder DIR]\n";
 
-struct Arguments {
-  std::vector<std::string> words;  // the subcommand and its operands
-  std::string programFolder;
-  bool json = false;
-};
-
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-std::string executableFolder() {
-  std::error_code ignored;
-  return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().string();
-}
+// The subcommand and its operands, after the options were taken out.
+struct StoreArguments {
+  std::vector<std::string> words;
+  std::string programFolder;
+  bool json = false;
+};
 
-Arguments parseArguments(const std::vector<std::string>& args) {
-  Arguments parsed;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--program-folder") {
-      if (++i == args.size()) throw UsageError("--program-folder needs a folder");
-      parsed.programFolder = args[i];
-    } else if (args[i] == "--json") {
-      parsed.json = true;
-    } else {
-      parsed.words.push_back(args[i]);
-    }
-  }
+StoreArguments parseArguments(const std::vector<std::string>& args) {
+  Arguments arguments(args);
+  StoreArguments parsed;
+  parsed.programFolder = arguments.takeProgramFolder();
+  parsed.json = arguments.takeFlag("--json");
+  parsed.words = arguments.rest();
+  for (const std::string& word : parsed.words)
+    if (word.starts_with("--")) throw UsageError("unknown option " + word);
   if (parsed.words.empty()) throw UsageError("a subcommand is needed");
   if (parsed.json && parsed.words[0] != "list") throw UsageError("--json belongs to list");
-  if (parsed.programFolder.empty()) parsed.programFolder = executableFolder();
   return parsed;
 }
 
-void expectOperands(const Arguments& a, std::size_t count) {
+void expectOperands(const StoreArguments& a, std::size_t count) {
   if (a.words.size() != count + 1) throw UsageError("wrong number of operands for " + a.words[0]);
 }
 
@@ -79,7 +68,7 @@ void openStore(DBase& store, const std::string& programFolder) {
   }
 }
 
-int init(const Arguments& a, std::ostream& out) {
+int init(const StoreArguments& a, std::ostream& out) {
   expectOperands(a, 0);
   std::string path = storeDatabasePath(a.programFolder, readManualPaths(a.programFolder));
   try {
@@ -103,9 +92,9 @@ void printTable(const StoredList& list, std::ostream& out) {
 }
 
 void printJson(const StoredList& list, std::ostream& out) {
-  nlohmann::ordered_json records = nlohmann::ordered_json::array();
+  Json records = Json::array();
   for (std::size_t r = 0; r < list.size(); ++r) {
-    nlohmann::ordered_json object;
+    Json object;
     for (std::size_t i = 0; i < kStoreColumnCount; ++i)
       object[std::string(kStoreColumnNames[i])] = std::string(list.cell(r, i));
     records.push_back(std::move(object));
@@ -113,7 +102,7 @@ void printJson(const StoredList& list, std::ostream& out) {
   out << records.dump(2) << "\n";
 }
 
-int list(const Arguments& a, std::ostream& out) {
+int list(const StoreArguments& a, std::ostream& out) {
   expectOperands(a, 1);
   DBase store;
   openStore(store, a.programFolder);
@@ -122,31 +111,23 @@ int list(const Arguments& a, std::ostream& out) {
   return 0;
 }
 
-const char* boxName(EntryBox box) {
-  switch (box) {
-    case EntryBox::Year: return "year";
-    case EntryBox::Month: return "month";
-    case EntryBox::Day: return "day";
-    case EntryBox::Hour: return "hour";
-    case EntryBox::Minute: return "minute";
-    case EntryBox::WorkSuccess: return "workSuccess";
-    case EntryBox::Looks: return "looks";
-  }
-  return "";
-}
-
-int add(const Arguments& a, std::istream& in, std::ostream& out, std::ostream& err) {
+int add(const StoreArguments& a, std::istream& in, std::ostream& out, std::ostream& err) {
   expectOperands(a, 1);
-  TypedPerson typed = readTypedPerson(in);
+  Json input = Json::parse(in, nullptr, false);
+  if (!input.is_object()) {
+    err << messages::kReadingInputNotJson << "\n";
+    return kRefused;
+  }
+  PersonInput person = readPersonInput(input, 1);
   ReadingState state;
   state.manualPaths = readManualPaths(a.programFolder);
   DBase store;
   openStore(store, a.programFolder);
   StoreChartRows rows(store);
-  RegisterOutcome outcome = registerPerson(state, a.programFolder, rows, typed.entry, typed.eraOffset, a.words[1]);
+  RegisterOutcome outcome = registerPerson(state, a.programFolder, rows, person.texts, person.options, a.words[1]);
   switch (outcome.kind) {
-    case RegisterOutcome::Kind::InvalidData:
-      err << messages::kInvalidData << " (" << boxName(outcome.box) << ")\n";
+    case RegisterOutcome::Kind::Refused:
+      err << outcome.refusal->message << " (" << entryFieldName(outcome.refusal->field) << ")\n";
       return kRefused;
     case RegisterOutcome::Kind::InvalidInitial:
       err << messages::kInvalidInitial << "\n";
@@ -158,7 +139,7 @@ int add(const Arguments& a, std::istream& in, std::ostream& out, std::ostream& e
   return 0;
 }
 
-int remove(const Arguments& a, std::ostream& out) {
+int remove(const StoreArguments& a, std::ostream& out) {
   expectOperands(a, 2);
   const std::string& word = a.words[2];
   int32_t num = 0;
@@ -176,7 +157,7 @@ int remove(const Arguments& a, std::ostream& out) {
 
 int runStoreCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   try {
-    Arguments a = parseArguments(args);
+    StoreArguments a = parseArguments(args);
     const std::string& command = a.words[0];
     if (command == "init") return init(a, out);
     if (command == "list") return list(a, out);
@@ -185,8 +166,6 @@ int runStoreCommand(const std::vector<std::string>& args, std::istream& in, std:
     throw UsageError("unknown subcommand " + command);
   } catch (const UsageError& e) {
     err << "tavi-cli store: " << e.what() << "\n" << kUsage;
-  } catch (const PersonInputError& e) {
-    err << "tavi-cli store add: " << e.what() << "\n";
   } catch (const StoreError& e) {
     err << e.what() << "\n";
   } catch (const YearDataError& e) {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/chart/chart_record.h"
-#include "core/entry/person_entry.h"
+#include "core/entry/entry_check.h"
 
 namespace tavi {
 
@@ -20,25 +20,18 @@ extern const std::array<std::string_view, 56> kInitialListEntries;
 // True when the text equals one of list entries 1 to 55 (case-sensitive).
 bool DataKasiraTrue(std::string_view text);
 
-// The number boxes in the order 登録 checks them.
-enum class EntryBox { Year, Month, Day, Hour, Minute, WorkSuccess, Looks };
-
-// The first box whose number 登録 refuses (year as typed 0..3000, month 1..12,
-// day 1..31, hour 0..24, minute 0..60, work success and looks 1..5); nullopt when all pass.
-std::optional<EntryBox> firstRefusedBox(const PersonEntry& typed);
-
 struct RegisterOutcome {
-  enum class Kind { Stored, InvalidData, InvalidInitial };
+  enum class Kind { Stored, Refused, InvalidInitial };
   Kind kind = Kind::Stored;
-  EntryBox box = EntryBox::Year;  // the refused box, for InvalidData
+  std::optional<EntryRefusal> refusal;  // for Refused: the field and its message
 };
 
-// Takes the typed person (birth year as typed in its era) into person1, checks the
-// boxes and the initial, converts the year by eraOffset, then looks the chart up
-// and appends the row through `rows` (loadPartnerChart), with currentInitial and
-// person1.initialCode set to the initial. Nothing is stored when a check fails.
-// Throws YearDataError or StoreError when the lookup or the append fails.
+// 登録: takes the typed boxes and options into person1 with the checks of the entry
+// windows, checks the initial, then looks the chart up and appends the row through
+// `rows` (loadPartnerChart), with currentInitial and person1.initialCode set to the
+// initial. Nothing is stored when a check fails. Throws YearDataError or StoreError
+// when the lookup or the append fails.
 RegisterOutcome registerPerson(ReadingState& state, std::string_view programFolder, ChartRowSink& rows,
-                               const PersonEntry& typed, int16_t eraOffset, std::string_view initial);
+                               const EntryTexts& texts, const EntryOptions& options, std::string_view initial);
 
 }  // namespace tavi

@@ -68,6 +68,29 @@ TEST(TakeEntry, RangeChecksInOrderOnTypedValues) {
   for (const Case& c : cases) EXPECT_EQ(refusal(c.texts), c.expected) << c.expected;
 }
 
+TEST(TakeEntry, EachBoxAtAndBeyondItsBounds) {
+  struct Case {
+    std::string EntryTexts::*box;
+    const char *accepted, *refused;
+    const char* field;
+  } cases[] = {
+      {&EntryTexts::year, "0", "-1", "year"},           {&EntryTexts::year, "3000", "3001", "year"},
+      {&EntryTexts::month, "12", "13", "month"},        {&EntryTexts::month, "1", "0", "month"},
+      {&EntryTexts::day, "31", "32", "day"},            {&EntryTexts::day, "1", "0", "day"},
+      {&EntryTexts::hour, "24", "25", "hour"},          {&EntryTexts::hour, "0", "-1", "hour"},
+      {&EntryTexts::minute, "60", "61", "minute"},      {&EntryTexts::minute, "0", "-1", "minute"},
+      {&EntryTexts::workSuccess, "5", "6", "workSuccess"}, {&EntryTexts::workSuccess, "1", "0", "workSuccess"},
+      {&EntryTexts::looks, "5", "6", "looks"},          {&EntryTexts::looks, "1", "0", "looks"},
+  };
+  for (const Case& c : cases) {
+    EntryTexts t = sample();
+    t.*c.box = c.accepted;
+    EXPECT_EQ(refusal(t), "") << c.field << " " << c.accepted;
+    t.*c.box = c.refused;
+    EXPECT_EQ(refusal(t), std::string(c.field) + ":データが不正です") << c.refused;
+  }
+}
+
 TEST(TakeEntry, ConversionErrorsComeFirstAndNameTheField) {
   EntryTexts t = sample();
   t.month = "";

@@ -15,25 +15,10 @@ namespace {
 using testing::ProgramFolder;
 using testing::writeYearDataFile;
 
-PersonEntry typedPerson() {
-  PersonEntry p;
-  p.surname = "山田";
-  p.givenName = "太郎";
-  p.birthplace = "埼玉県";
-  p.birthYear = 10;
-  p.birthMonth = 4;
-  p.birthDay = 20;
-  p.birthHour = 15;
-  p.birthMinute = 31;
-  p.workSuccess = 3;
-  p.looks = 4;
-  p.sex = kMale;
-  p.bloodType = kBloodAB;
-  p.eldestChild = kEldest;
-  return p;
-}
+// 平成10年4月20日 15:31, the boxes as typed.
+EntryTexts typedBoxes() { return {"山田", "太郎", "10", "4", "20", "15", "31", "3", "埼玉県", "4"}; }
 
-constexpr int16_t kHeisei = 1988;
+EntryOptions options(const char* era = "平成") { return {era, kMale, kBloodAB, kEldest}; }
 
 class DataCreationTest : public ::testing::Test {
  protected:
@@ -42,8 +27,8 @@ class DataCreationTest : public ::testing::Test {
     store.DataFileOpen(program.folder.path(), 0);
   }
 
-  RegisterOutcome registerAs(const PersonEntry& typed, int16_t eraOffset, std::string_view initial) {
-    return registerPerson(state, program.folder.path(), rows, typed, eraOffset, initial);
+  RegisterOutcome registerAs(const EntryTexts& boxes, const EntryOptions& chosen, std::string_view initial) {
+    return registerPerson(state, program.folder.path(), rows, boxes, chosen, initial);
   }
 
   ProgramFolder program;
@@ -58,46 +43,8 @@ TEST(DataKasiraTrue, EntriesOfTheListOnly) {
   for (const char* initial : {"", "ka", "GA", "N", "KA ", "YI"}) EXPECT_FALSE(DataKasiraTrue(initial)) << initial;
 }
 
-TEST(FirstRefusedBox, EachBoxAtAndBeyondItsBounds) {
-  struct Case {
-    int16_t PersonEntry::*field;
-    int16_t accepted, refused;
-    EntryBox box;
-  };
-  const Case cases[] = {
-      {&PersonEntry::birthYear, 0, -1, EntryBox::Year},
-      {&PersonEntry::birthYear, 3000, 3001, EntryBox::Year},
-      {&PersonEntry::birthMonth, 12, 13, EntryBox::Month},
-      {&PersonEntry::birthMonth, 1, 0, EntryBox::Month},
-      {&PersonEntry::birthDay, 31, 32, EntryBox::Day},
-      {&PersonEntry::birthDay, 1, 0, EntryBox::Day},
-      {&PersonEntry::birthHour, 24, 25, EntryBox::Hour},
-      {&PersonEntry::birthHour, 0, -1, EntryBox::Hour},
-      {&PersonEntry::birthMinute, 60, 61, EntryBox::Minute},
-      {&PersonEntry::birthMinute, 0, -1, EntryBox::Minute},
-      {&PersonEntry::workSuccess, 5, 6, EntryBox::WorkSuccess},
-      {&PersonEntry::workSuccess, 1, 0, EntryBox::WorkSuccess},
-      {&PersonEntry::looks, 5, 6, EntryBox::Looks},
-      {&PersonEntry::looks, 1, 0, EntryBox::Looks},
-  };
-  for (const Case& c : cases) {
-    PersonEntry p = typedPerson();
-    p.*c.field = c.accepted;
-    EXPECT_EQ(firstRefusedBox(p), std::nullopt) << c.accepted;
-    p.*c.field = c.refused;
-    EXPECT_EQ(firstRefusedBox(p), c.box) << c.refused;
-  }
-  PersonEntry p = typedPerson();
-  p.birthMonth = 2;
-  p.birthDay = 31;
-  EXPECT_EQ(firstRefusedBox(p), std::nullopt);  // the day is not tied to the month
-  p.birthMonth = 13;
-  p.looks = 9;
-  EXPECT_EQ(firstRefusedBox(p), EntryBox::Month);  // the first failing box in the window's order
-}
-
 TEST_F(DataCreationTest, StoresThePersonWithItsChartUnderTheInitial) {
-  RegisterOutcome outcome = registerAs(typedPerson(), kHeisei, "KA");
+  RegisterOutcome outcome = registerAs(typedBoxes(), options(), "KA");
   ASSERT_EQ(outcome.kind, RegisterOutcome::Kind::Stored);
   EXPECT_EQ(state.currentInitial, "KA");
   EXPECT_EQ(state.person1.initialCode, "KA");
@@ -115,30 +62,34 @@ TEST_F(DataCreationTest, StoresThePersonWithItsChartUnderTheInitial) {
 }
 
 TEST_F(DataCreationTest, RefusedBoxOrInitialStoresNothing) {
-  PersonEntry p = typedPerson();
-  p.birthMonth = 13;
-  RegisterOutcome outcome = registerAs(p, kHeisei, "KA");
-  EXPECT_EQ(outcome.kind, RegisterOutcome::Kind::InvalidData);
-  EXPECT_EQ(outcome.box, EntryBox::Month);
+  EntryTexts boxes = typedBoxes();
+  boxes.month = "13";
+  RegisterOutcome outcome = registerAs(boxes, options(), "KA");
+  EXPECT_EQ(outcome.kind, RegisterOutcome::Kind::Refused);
+  ASSERT_TRUE(outcome.refusal);
+  EXPECT_EQ(outcome.refusal->field, EntryField::Month);
+  EXPECT_EQ(outcome.refusal->message, "データが不正です");
+  boxes.month = "x";
+  EXPECT_EQ(registerAs(boxes, options(), "KA").refusal->field, EntryField::Month);
   for (const char* initial : {"ka", "", "GA"})
-    EXPECT_EQ(registerAs(typedPerson(), kHeisei, initial).kind, RegisterOutcome::Kind::InvalidInitial) << initial;
+    EXPECT_EQ(registerAs(typedBoxes(), options(), initial).kind, RegisterOutcome::Kind::InvalidInitial) << initial;
   EXPECT_TRUE(store.DataListSet("KA").empty());
 }
 
 TEST_F(DataCreationTest, WoAndRepeatedPersonsAreStored) {
-  EXPECT_EQ(registerAs(typedPerson(), kHeisei, "WO").kind, RegisterOutcome::Kind::Stored);
-  EXPECT_EQ(registerAs(typedPerson(), kHeisei, "WO").kind, RegisterOutcome::Kind::Stored);
+  EXPECT_EQ(registerAs(typedBoxes(), options(), "WO").kind, RegisterOutcome::Kind::Stored);
+  EXPECT_EQ(registerAs(typedBoxes(), options(), "WO").kind, RegisterOutcome::Kind::Stored);
   EXPECT_EQ(store.DataListSet("WO").size(), 2u);
 }
 
 TEST_F(DataCreationTest, EraOffsetTurnsTheTypedYearWestern) {
-  PersonEntry p = typedPerson();
-  p.birthYear = 1998;
-  p.birthMonth = 1;
-  p.birthDay = 1;
-  ASSERT_EQ(registerAs(p, 0, "SA").kind, RegisterOutcome::Kind::Stored);
-  p.birthYear = 73;  // 昭和73 is 1998 as well
-  ASSERT_EQ(registerAs(p, 1925, "SA").kind, RegisterOutcome::Kind::Stored);
+  EntryTexts boxes = typedBoxes();
+  boxes.year = "1998";
+  boxes.month = "1";
+  boxes.day = "1";
+  ASSERT_EQ(registerAs(boxes, options("西暦"), "SA").kind, RegisterOutcome::Kind::Stored);
+  boxes.year = "73";  // 昭和73 is 1998 as well
+  ASSERT_EQ(registerAs(boxes, options("昭和"), "SA").kind, RegisterOutcome::Kind::Stored);
   StoredList list = store.DataListSet("SA");
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0][2], "1998");
@@ -146,9 +97,9 @@ TEST_F(DataCreationTest, EraOffsetTurnsTheTypedYearWestern) {
 }
 
 TEST_F(DataCreationTest, MissingYearDataStoresNothing) {
-  PersonEntry p = typedPerson();
-  p.birthYear = 1999;
-  EXPECT_THROW(registerAs(p, 0, "KA"), YearDataError);
+  EntryTexts boxes = typedBoxes();
+  boxes.year = "1999";
+  EXPECT_THROW(registerAs(boxes, options("西暦"), "KA"), YearDataError);
   EXPECT_TRUE(store.DataListSet("KA").empty());
 }
 
@@ -156,8 +107,7 @@ class StoredReadingTest : public DataCreationTest {
  protected:
   StoredReadingTest() {
     state.writeFlag = 1;
-    state.person1 = typedPerson();
-    state.person1.birthYear = 1998;
+    state.person1 = std::get<PersonEntry>(takeEntry(typedBoxes(), options()));
     state.person1.initialCode = "KA";
     state.person2 = state.person1;
     state.person2.sex = kFemale;

@@ -128,7 +128,7 @@ TEST_F(StoreCommandTest, RefusedInputAndFailuresExitWithTwoAndAMessage) {
       {{"add", "ka"}, person(), "", "頭文字が不正です"},
       {{"add", "KA"}, person("13"), "", "データが不正です (month)"},
       {{"add", "KA"}, person("\"８月\""), "", "半角、数字"},
-      {{"add", "KA"}, "{\"surname\": ", "", "not a JSON object"},
+      {{"add", "KA"}, "{\"surname\": ", "", "JSONとして読めません"},
       {{"list", "KA; DROP TABLE KA"}, "", "", "頭文字「KA; DROP TABLE KA」の表はありません"},
       {{"list", "KA"}, "", noStore.path(), "を開けません"},
       {{"delete", "KA", "x"}, "", "", "usage:"},

@@ -1,38 +1,37 @@
 #include "year_data_fixture.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include "core/platform/cp932.h"
+#include "core/chart/day_record.h"
+#include "tests/support/year_data_fixture.h"
 
 namespace tavi::testing {
-namespace {
-
-std::string quoted(const std::string& utf8) { return "\"" + toCp932(utf8).value() + "\""; }
-
-std::string record(int year, int month, int day) {
-  std::vector<std::string> items = {std::to_string(year), std::to_string(month), std::to_string(day)};
-  for (const char* text : {"1A", "1B", "1H", "", "9A", "", "", ""}) items.push_back(quoted(text));
-  for (int i = 0; i < 96; ++i) items.push_back(quoted(""));
-  for (int i = 0; i < 3; ++i) items.push_back(quoted(""));
-  for (const char* item : {"\"3\"", "20", "15", "30", "\"D\"", "0", "\"Z5\"", "\"8\"", "4", "5", "\"\"", "0", "0"})
-    items.push_back(item);
-  for (const char* text : {"子", "", "牡羊"}) items.push_back(quoted(text));
-  for (int i = 0; i < 16; ++i) items.push_back("0");
-  for (int i = 0; i < 3; ++i) items.push_back(quoted(""));
-  for (const char* text : {"甲", "", "C", "", "", ""}) items.push_back(quoted(text));
-  for (int i = 0; i < 9; ++i) items.push_back("0");
-  std::string line;
-  for (const std::string& item : items) line += (line.empty() ? "" : ",") + item;
-  return line + "\r\n";
-}
-
-}  // namespace
 
 void writeYearDataFile(const std::string& programFolder, int year, const std::vector<std::pair<int, int>>& days) {
-  std::filesystem::create_directories(programFolder + "/Data");
-  std::ofstream out(programFolder + "/Data/D" + std::to_string(year) + ".BA", std::ios::binary);
-  for (auto [month, day] : days) out << record(year, month, day);
+  std::vector<DayRecord> records;
+  for (auto [month, day] : days) {
+    DayRecord r;
+    r.year = static_cast<int16_t>(year);
+    r.month = static_cast<int16_t>(month);
+    r.day = static_cast<int16_t>(day);
+    r.a1a = "1A";
+    r.a1b = "1B";
+    r.a1h = "1H";
+    r.a90a = "9A";
+    r.seiNumber = "3";
+    r.seiChangeDay = 20;
+    r.seiChangeHour = 15;
+    r.seiChangeMinute = 30;
+    r.touyouCode = "D";
+    r.syuCode = "Z5";
+    r.branchDay = "8";
+    r.branchHour = 4;
+    r.branchMinute = 5;
+    r.seikuu1 = "子";
+    r.seyouCode = "牡羊";
+    r.yoA = "甲";
+    r.yoC = "C";
+    records.push_back(r);
+  }
+  test::writeYearFile(programFolder + "/Data", year, records);
 }
 
 }  // namespace tavi::testing
