@@ -4,7 +4,7 @@
 #include <random>
 #include <sstream>
 
-#include "core/platform/cp932.h"
+#include "tools/yeardata/calendar/record_writer.h"
 
 namespace tavi::test {
 namespace {
@@ -15,9 +15,6 @@ int daysInMonth(int y, int m) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return m == 2 && isLeap(y) ? 29 : kDays[m - 1];
 }
-
-// Texts are quoted and, like the whole file, in CP932.
-std::string quoted(const std::string& s) { return "\"" + toCp932(s).value() + "\""; }
 
 }  // namespace
 
@@ -58,28 +55,7 @@ DayRecord sampleDayRecord(int year, int month, int day) {
   return r;
 }
 
-std::string formatDayRecord(const DayRecord& r) {
-  std::ostringstream out;
-  auto num = [&](auto v) { out << v << ','; };
-  auto text = [&](const std::string& s) { out << quoted(s) << ','; };
-  num(r.year), num(r.month), num(r.day);
-  for (const auto* s : {&r.a1a, &r.a1b, &r.a1h, &r.a1d, &r.a90a, &r.text3b, &r.text3c, &r.text3d}) text(*s);
-  for (const auto& block : r.hourText)
-    for (const auto& s : block) text(s);
-  for (const auto* s : {&r.text5a, &r.text5b, &r.text5c, &r.seiNumber}) text(*s);
-  num(r.seiChangeDay), num(r.seiChangeHour), num(r.seiChangeMinute);
-  text(r.touyouCode), num(r.int7), text(r.syuCode), text(r.branchDay);
-  num(r.branchHour), num(r.branchMinute), text(r.text9), num(r.int9), num(r.real9);
-  for (const auto* s : {&r.seikuu1, &r.seikuu2, &r.seyouCode}) text(*s);
-  for (const auto& row : r.realGrid)
-    for (float v : row) num(v);
-  for (const auto* s : {&r.text15a, &r.text15b, &r.text15c, &r.yoA, &r.yoB, &r.yoC, &r.text17a, &r.text17b,
-                        &r.text17c})
-    text(*s);
-  num(r.int17);
-  for (int i = 0; i < 8; ++i) out << r.int18[i] << (i < 7 ? "," : "\r\n");
-  return out.str();
-}
+std::string formatDayRecord(const DayRecord& record) { return yeardata::yearFileBytes({record}); }
 
 std::vector<DayRecord> wholeYear(int year) {
   std::vector<DayRecord> records;
@@ -90,8 +66,7 @@ std::vector<DayRecord> wholeYear(int year) {
 
 void writeYearFile(const std::filesystem::path& folder, int year, const std::vector<DayRecord>& records) {
   std::filesystem::create_directories(folder);
-  std::ofstream out(folder / ("D" + std::to_string(year) + ".BA"), std::ios::binary);
-  for (const DayRecord& r : records) out << formatDayRecord(r);
+  std::ofstream(folder / ("D" + std::to_string(year) + ".BA"), std::ios::binary) << yeardata::yearFileBytes(records);
 }
 
 ProgramFolder::ProgramFolder() {

@@ -12,7 +12,7 @@ namespace tavi::test {
 // 15:30, stems and mansions cycling by day, every other item filled.
 DayRecord sampleDayRecord(int year, int month, int day);
 
-// The record as items of the file format: texts quoted, one record per line.
+// The record as the bytes of a year data file: texts quoted, one line, CP932.
 std::string formatDayRecord(const DayRecord& record);
 
 // Every day of the year, as sampleDayRecord gives them.

@@ -124,10 +124,7 @@ void checkNumbers(const RecordConverter& c) {
 std::string yearFileName(int year) {
   if (year < kFirstDataYear || year > kLastDataYear)
     throw YearDataError(YearDataError::Kind::UncoveredYear, messages::uncoveredYear(year));
-  std::string name = "D";
-  name += std::to_string(year);
-  name += ".BA";
-  return name;
+  return "D" + std::to_string(year) + ".BA";
 }
 
 std::string yearDataFolder(std::string_view programFolder, int16_t manualPaths) {
