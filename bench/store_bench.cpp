@@ -186,5 +186,3 @@ void BM_Sqlite3ToolDeleteFirstAndRelist(benchmark::State& state) {
 BENCHMARK(BM_Sqlite3ToolDeleteFirstAndRelist)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
