@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
+#include <stdexcept>
 
 #include "core/platform/fixed_text.h"
 
@@ -19,7 +20,7 @@ gui::MessageAnswer ScriptedMessages::show(gui::MessageIcon icon, const QString& 
 }
 
 void RecordingPrinter::PrintWindow(QWidget& window, const QList<QWidget*>& buttons) {
-  Call call{window.objectName(), {}};
+  Call call{window.window()->objectName(), {}};
   for (QWidget* b : buttons) call.buttons.append(b->objectName());
   calls.push_back(call);
 }
@@ -44,6 +45,7 @@ void MapPlacementStore::WriteRegistryString(std::string_view keyPath, std::strin
 }
 
 void RecordingChartRows::writeChartRow(const ReadingState& state, int person) {
+  if (!failure.empty()) throw std::runtime_error(failure);
   const PersonEntry& p = person == 1 ? state.person1 : state.person2;
   rows.emplace_back(person, std::string(trimTrailingBlanks(p.surname)));
 }

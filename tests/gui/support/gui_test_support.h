@@ -51,7 +51,7 @@ class RecordingHelp final : public gui::HelpTopics {
 class RecordingPrinter final : public gui::WindowPrinter {
  public:
   struct Call {
-    QString window;
+    QString window;  // the object name of the printed widget's window
     QStringList buttons;
   };
   void PrintWindow(QWidget& window, const QList<QWidget*>& buttons) override;
@@ -77,11 +77,13 @@ class MapPlacementStore final : public PlacementStore {
   std::map<std::string, std::string> values;
 };
 
-// The rows a stored reading writes: person number and surname.
+// The rows a stored reading writes: person number and surname. With a failure set,
+// every write throws it, as a store that cannot write does.
 class RecordingChartRows final : public ChartRowSink {
  public:
   void writeChartRow(const ReadingState& state, int person) override;
   std::vector<std::pair<int, std::string>> rows;
+  std::string failure;
 };
 
 // Every service as a double, over a fresh program folder with year data for the
