@@ -9,7 +9,7 @@ namespace tavi::gui {
 
 class ResultWindows {
  public:
-  // Keeps track of a loaded result window by its object name.
+  // Keeps track of a loaded result window by its object name; closing it unloads (deletes) it.
   void add(QWidget& window);
 
   // The loaded window of that name, or null.

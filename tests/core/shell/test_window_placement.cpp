@@ -2,28 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "core/platform/twips.h"
+#include "map_placement_store.h"
 
 namespace tavi {
 namespace {
 
-// The registry as a map of "key\value" to text.
-class MapStore : public PlacementStore {
- public:
-  std::string ReadRegistryString(std::string_view key, std::string_view value) override {
-    auto it = values.find(std::string(key) + "\\" + std::string(value));
-    return it == values.end() ? std::string() : it->second;
-  }
-  void WriteRegistryString(std::string_view key, std::string_view value, std::string_view text) override {
-    values[std::string(key) + "\\" + std::string(value)] = std::string(text);
-    order.push_back(std::string(value));
-  }
-  std::map<std::string, std::string> values;
-  std::vector<std::string> order;
-};
+using MapStore = test::MapPlacementStore;
 
 TEST(ScrambleText, RoundTripsAndHidesTheText) {
   for (std::string text : {"", "0", "12255", "-3210", "山田12", "ｱｲｳ"}) {
@@ -60,7 +47,7 @@ TEST(RegistryStringValue, EndsAtNulAndFitsTheBuffer) {
 TEST(WindowPlacement, SavesFiveScrambledValuesUnderTheWindowsKey) {
   MapStore store;
   SaveWindowPlacement(store, "Form1", {1200, 300, 6255, 10170});
-  EXPECT_EQ(store.order, (std::vector<std::string>{"Ws", "St", "Sl", "Sh", "Sw"}));
+  EXPECT_EQ(store.written, (std::vector<std::string>{"Ws", "St", "Sl", "Sh", "Sw"}));
   EXPECT_EQ(placementKeyPath("Form1"), "「ルミナート」\\Form1\\MOVE");
   EXPECT_NE(store.values.at("「ルミナート」\\Form1\\MOVE\\St"), "1200");
   EXPECT_FALSE(store.values.at("「ルミナート」\\Form1\\MOVE\\Ws").empty());

@@ -34,16 +34,6 @@ std::string ScriptedQuestions::ask(int person, std::string_view prompt, std::str
   return answer;
 }
 
-std::string MapPlacementStore::ReadRegistryString(std::string_view keyPath, std::string_view valueName) {
-  auto it = values.find(std::string(keyPath) + "\\" + std::string(valueName));
-  return it == values.end() ? std::string() : it->second;
-}
-
-void MapPlacementStore::WriteRegistryString(std::string_view keyPath, std::string_view valueName,
-                                            std::string_view text) {
-  values[std::string(keyPath) + "\\" + std::string(valueName)] = std::string(text);
-}
-
 void RecordingChartRows::writeChartRow(const ReadingState& state, int person) {
   if (!failure.empty()) throw std::runtime_error(failure);
   const PersonEntry& p = person == 1 ? state.person1 : state.person2;

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "gui/platform/window_printer.h"
 #include "gui/results/result_windows.h"
 #include "gui/shell/program_services.h"
+#include "map_placement_store.h"
 #include "year_data_fixture.h"
 
 namespace tavi::test {
@@ -67,14 +67,6 @@ class ScriptedQuestions final : public ExperienceQuestions {
   std::string ask(int person, std::string_view prompt, std::string_view title, std::string_view preset) override;
   std::vector<Asked> asked;
   std::deque<std::string> answers;  // "0" when it runs out
-};
-
-// The registry as a map of "key\value" to text.
-class MapPlacementStore final : public PlacementStore {
- public:
-  std::string ReadRegistryString(std::string_view keyPath, std::string_view valueName) override;
-  void WriteRegistryString(std::string_view keyPath, std::string_view valueName, std::string_view text) override;
-  std::map<std::string, std::string> values;
 };
 
 // The rows a stored reading writes: person number and surname. With a failure set,
