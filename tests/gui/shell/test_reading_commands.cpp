@@ -148,7 +148,12 @@ class TestReadingCommands : public QObject {
     // The next reading starts from the reset: nothing is written any more.
     summary()->close();
     test::ModalScript again;
-    again.then(next).then(next);
+    again
+        .then([](QWidget& form1) {
+          QCOMPARE(child<QLineEdit>(form1, "Text1")->text(), QString("山田"));  // the sample again
+          next(form1);
+        })
+        .then(next);
     commands_->MENUNEWFNO();
     QCOMPARE(t_->state.writeFlag, 0);
     QCOMPARE(t_->rows.rows.size(), size_t(2));
