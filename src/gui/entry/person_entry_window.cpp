@@ -128,7 +128,6 @@ void PersonEntryWindow::buildFields() {
     label->setGeometry(kLabelLeft, top, kLabelWidth, 36);
     fields_[i] = new FilteredLineEdit(qs(spec.controlName), spec.maxCharacters, spec.filter, spec.hiraganaInput, this);
     fields_[i]->setGeometry(kBoxLeft, top + 6, boxWidth(spec), 24);
-    label->setBuddy(fields_[i]);
   }
   auto* note = new QLabel(qs(captions::kEraNote), this);
   note->setObjectName(QStringLiteral("LabelEraNote"));

@@ -51,8 +51,8 @@ void QtWindowPrinter::PrintWindow(QWidget& window, const QList<QWidget*>& button
   }
 
   QDir().mkpath(pdfFolder_);
-  QString name = QStringLiteral("%1_%2.pdf")
-                     .arg(window.window()->objectName(), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+  QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+  QString name = QStringLiteral("%1_%2.pdf").arg(window.window()->objectName(), stamp);
   QString path = QDir(pdfFolder_).filePath(name);
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);

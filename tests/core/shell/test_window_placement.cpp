@@ -74,7 +74,8 @@ TEST(WindowPlacement, ClampsOnRestore) {
 TEST(WindowPlacement, MissingAndUnreadableValues) {
   MapStore onlyMarker;
   SaveWindowPlacement(onlyMarker, "Form15", {1, 2, 3, 4000});
-  for (const char* name : {"St", "Sl", "Sh", "Sw"}) onlyMarker.values.erase(std::string("「ルミナート」\\Form15\\MOVE\\") + name);
+  for (const char* name : {"St", "Sl", "Sh", "Sw"})
+    onlyMarker.values.erase(MapStore::path(placementKeyPath("Form15"), name));
   EXPECT_EQ(RestoreWindowPlacement(onlyMarker, "Form15"), (WindowPlacement{0, 0, 5000, 7000}));
 
   MapStore garbled;

@@ -58,7 +58,8 @@ class TestPersonEntryWindow : public QObject {
     QCOMPARE(form1->objectName(), QString("Form1"));
     QCOMPARE(form1->windowTitle(), QString("１人目（男性）のデータを入力してね。入力したらボタンをクリックしてね"));
     QStringList values;
-    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text10", "Text11"})
+    for (const char* name :
+         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text10", "Text11"})
       values << text(*form1, name);
     QCOMPARE(values, QStringList({"山田", "太郎", "37", "1", "8", "12", "1", "3", "埼玉県", "3"}));
     for (const char* name : {"Option12", "Option1", "Option4", "Option8"}) QVERIFY2(checked(*form1, name), name);

@@ -23,7 +23,9 @@ QStringList captionsOf(const QList<QAction*>& actions) {
   return list;
 }
 
-QAction* action(const QWidget& window, const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
+QAction* action(const QWidget& window, const char* name) {
+  return window.findChild<QAction*>(QString::fromLatin1(name));
+}
 
 class NoStore final : public gui::StoreCommands {
   void DataFileInput1() override {}

@@ -19,7 +19,9 @@ using test::click;
 
 namespace {
 
-void setText(QWidget& window, const char* name, const QString& value) { child<QLineEdit>(window, name)->setText(value); }
+void setText(QWidget& window, const char* name, const QString& value) {
+  child<QLineEdit>(window, name)->setText(value);
+}
 
 // "次へ" with the sample entries.
 void next(QWidget& window) { click(window, "Command1"); }
