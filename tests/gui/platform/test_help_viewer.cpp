@@ -1,6 +1,8 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 #include "gui/platform/help_viewer.h"
@@ -8,6 +10,23 @@
 #include "gui/platform/resources.h"
 
 using namespace tavi;
+
+namespace {
+
+// Where the anchor of a topic lies in the laid-out document, or -1.
+int anchorTop(QTextBrowser& browser, int16_t topic) {
+  QTextDocument* document = browser.document();
+  const QString anchor = gui::HelpViewer::topicAnchor(topic);
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    bool found = block.charFormat().anchorNames().contains(anchor);  // an empty anchor names its block
+    for (auto it = block.begin(); !found && !it.atEnd(); ++it)
+      found = it.fragment().charFormat().anchorNames().contains(anchor);
+    if (found) return static_cast<int>(document->documentLayout()->blockBoundingRect(block).top());
+  }
+  return -1;
+}
+
+}  // namespace
 
 class TestHelpViewer : public QObject {
   Q_OBJECT
@@ -34,9 +53,12 @@ class TestHelpViewer : public QObject {
     QCOMPARE(viewer.windowTitle(), QString("「ルミナート」ヘルプ"));
     auto* text = viewer.findChild<QTextBrowser*>();
     QVERIFY(!text->toPlainText().isEmpty());
-    int atTopic2 = text->verticalScrollBar()->value();
-    viewer.ShowHelpTopic(12);
-    QVERIFY(text->verticalScrollBar()->value() > atTopic2);
+    for (int16_t topic : {12, 2, 8}) {
+      viewer.ShowHelpTopic(topic);
+      int top = anchorTop(*text, topic);
+      QVERIFY(top >= 0);
+      QVERIFY(qAbs(text->verticalScrollBar()->value() - qMin(top, text->verticalScrollBar()->maximum())) <= 2);
+    }
   }
 };
 
