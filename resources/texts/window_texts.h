@@ -1,0 +1,101 @@
+#pragma once
+// The captions and labels of the windows, in one place.
+#include <array>
+#include <string_view>
+
+namespace tavi::captions {
+
+// Standard buttons
+inline constexpr std::string_view kOk = "OK";
+inline constexpr std::string_view kYes = "はい";
+inline constexpr std::string_view kNo = "いいえ";
+inline constexpr std::string_view kCancel = "キャンセル";
+
+// Main menu Form11
+inline constexpr std::string_view kMainCaption = "「ルミナート」Ver5";
+inline constexpr std::string_view kMenuFile = "ルミノート鑑定(&A)";
+inline constexpr std::string_view kMenuNew = "データをファイルに書く（&N）";
+inline constexpr std::string_view kMenuNewNoFile = "データをファイルに書かない(&M)";
+inline constexpr std::string_view kMenuOpen = "データをファイルから入力(&O)";
+inline constexpr std::string_view kMenuQuit = "終了(&Q)";
+inline constexpr std::string_view kMakeData = "ﾃﾞｰﾀ作成(&D)";
+inline constexpr std::string_view kHelp = "鑑定の手順ヘルプ（&H)";
+inline constexpr std::string_view kPrint = "印刷(&P)";
+inline constexpr std::string_view kProduct = "製品説明(&S)";
+
+// Buttons the windows share
+inline constexpr std::string_view kNext = "次へ";
+inline constexpr std::string_view kBackToMenu = "メニューへ戻る";
+inline constexpr std::string_view kHelpButton = "ヘルプ";
+inline constexpr std::string_view kQuitButton = "終了";
+inline constexpr std::string_view kPrintThis = "この印刷";
+
+// Person entry Form1 and Form2
+inline constexpr std::string_view kForm1Caption = "１人目（男性）のデータを入力してね。入力したらボタンをクリックしてね";
+inline constexpr std::string_view kForm2Caption = "2人目（女性）のデータを入力してね。入力したらボタン押してね！";
+
+// Labels of the ten text fields, in tab order; person 2's window differs in three.
+inline constexpr std::array<std::string_view, 10> kForm1FieldLabels = {
+    "１人目の名前の姓は？",
+    "１人目の名前の名は？",
+    "生年は？（生まれた年を昭和の半角2桁の数字で入力してね）",
+    "生月は？（生まれた月を半角の数字で２桁以内で入力してね）",
+    "生日は？（生まれた日を半角の数字で２桁以内で入力してね）",
+    "生時は？（生まれた時を半角の数字で０から２４以内で入力してね）",
+    "生分は？（生まれた分を半角の数字で０から５９以内で入力してね）",
+    "仕事の成功度(1から5の半角の数字で。５が最良、４がやや良、３が普通、２がやや悪い、１が最悪）",
+    "出生地は？（生まれた都道府県名を入力してね）",
+    "容姿は?（１から５の半角の数字で。５が最良、４がやや良、３が普通、２がやや悪い、１が最悪）",
+};
+inline constexpr std::array<std::string_view, 10> kForm2FieldLabels = {
+    "2人目の名前の姓は？",
+    "2人目の名前の名は？",
+    kForm1FieldLabels[2],
+    kForm1FieldLabels[3],
+    kForm1FieldLabels[4],
+    kForm1FieldLabels[5],
+    kForm1FieldLabels[6],
+    "仕事の成功度（1から5の半角の数字で。5が最良、４がやや良、３が普通、２がやや悪い、1が最悪、）",
+    kForm1FieldLabels[8],
+    "容姿は?（１から５の数字で。５が最良。４がやや良。３が普通。２がやや悪い。１が最悪）",
+};
+inline constexpr std::string_view kEraNote =
+    "生年を昭和以外で入力したい場合は下の該当する年号の白丸をクリックしてから左欄に半角の数字で入力してね";
+inline constexpr std::string_view kSexFrame = "性別は？";
+inline constexpr std::string_view kMale = "男";
+inline constexpr std::string_view kFemale = "女";
+inline constexpr std::string_view kBloodFrame = "血液型は？";
+inline constexpr std::array<std::string_view, 4> kBloodTypes = {"O", "A", "AB", "B"};
+inline constexpr std::string_view kEldestFrame = "長男又は長女？";
+inline constexpr std::string_view kEldest = "長男又は長女";
+inline constexpr std::string_view kNotEldest = "それ以外";
+
+// Sample persons the entry windows open with
+inline constexpr std::string_view kSampleSurname = "山田";
+inline constexpr std::string_view kSampleMaleName = "太郎";
+inline constexpr std::string_view kSampleFemaleName = "花子";
+inline constexpr std::string_view kSampleBirthplace1 = "埼玉県";
+inline constexpr std::string_view kSampleBirthplace2 = "北海道";
+
+// Initial selection Form15
+inline constexpr std::string_view kInitialCaption = "名前の頭文字の入力";
+inline constexpr std::string_view kInitialQuestion = "の名前の姓の頭文字を選んでください。";
+inline constexpr std::string_view kNotEnteredData = "データ";
+
+// Summary Form17
+inline constexpr std::string_view kSummaryCaption = "「ルミナート」概略鑑定結果";
+inline constexpr std::string_view kSummaryTitle = "概略鑑定";
+inline constexpr std::string_view kHeFeels = "彼が彼女に対して感じていること";
+inline constexpr std::string_view kSheFeels = "彼女が彼に対して感じていること";
+inline constexpr std::string_view kDegreeOfLiking = "相手を好きな程度";
+inline constexpr std::string_view kDetails = "詳細";
+
+// Help viewer
+inline constexpr std::string_view kHelpCaption = "「ルミナート」ヘルプ";
+
+// Printing without a printer
+inline constexpr std::string_view kSavedAsPdf =
+    "プリンターが見つからないため、印刷する画面をPDFファイルに保存しました。\n";
+inline constexpr std::string_view kPdfNotSaved = "プリンターが見つからず、PDFファイルも保存できませんでした。\n";
+
+}  // namespace tavi::captions

@@ -1,0 +1,38 @@
+#include "gui/platform/help_viewer.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "gui/platform/fonts.h"
+#include "gui/platform/qt_text.h"
+#include "gui/platform/resources.h"
+#include "resources/texts/window_texts.h"
+
+namespace tavi::gui {
+
+HelpViewer::HelpViewer() : browser_(new QTextBrowser(this)) {
+  setObjectName(QStringLiteral("helpViewer"));
+  setWindowTitle(qs(captions::kHelpCaption));
+  setWindowFlag(Qt::Window);
+  browser_->setObjectName(QStringLiteral("helpText"));
+  browser_->setOpenExternalLinks(false);
+  browser_->setFont(windowsFont(kPGothic, 10.5));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(640, 560);
+}
+
+QString HelpViewer::topicAnchor(int16_t topic) { return QStringLiteral("topic%1").arg(topic); }
+
+void HelpViewer::ShowHelpTopic(int16_t topic) {
+  QUrl document(QStringLiteral("qrc") + resourcePath(QStringLiteral("help/tavi_help.html")));
+  if (browser_->source() != document) browser_->setSource(document);
+  show();
+  raise();
+  activateWindow();
+  browser_->scrollToAnchor(topicAnchor(topic));
+}
+
+}  // namespace tavi::gui

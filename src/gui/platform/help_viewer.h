@@ -1,0 +1,38 @@
+#pragma once
+// Help: the program's own Japanese help document, shown at a numbered topic in a
+// window beside the program.
+#include <QWidget>
+#include <cstdint>
+
+class QTextBrowser;
+
+namespace tavi::gui {
+
+// Help topics: 2 main menu, 4 summary, 5 text window, 6 stored records, 7 data
+// creation, 8 and 13 the entry windows, 9 detailed grid, 10 product description,
+// 11 compatibility, 12 initial selection.
+class HelpTopics {
+ public:
+  virtual ~HelpTopics() = default;
+  // Opens the help at the topic and returns at once.
+  virtual void ShowHelpTopic(int16_t topic) = 0;
+};
+
+// A non-modal window with the help document. It has no parent window, so the modal
+// windows of a reading do not block it.
+class HelpViewer final : public QWidget, public HelpTopics {
+  Q_OBJECT
+
+ public:
+  HelpViewer();
+
+  void ShowHelpTopic(int16_t topic) override;
+
+  // The anchor the document holds for a topic: "topic" + number.
+  static QString topicAnchor(int16_t topic);
+
+ private:
+  QTextBrowser* browser_;
+};
+
+}  // namespace tavi::gui

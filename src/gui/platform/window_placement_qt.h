@@ -1,0 +1,17 @@
+#pragma once
+// Restoring and saving a window's placement, by its object name ("Form1", ...).
+// Positions are the window frame's, sizes the client area's, both converted to twips.
+#include "core/shell/window_placement.h"
+
+class QWidget;
+
+namespace tavi::gui {
+
+// Moves and sizes the window to its saved placement in the normal state; a window
+// without a saved placement keeps its designed position and size. A window of fixed
+// size gets the restored size as its fixed size.
+void restoreWindowPlacement(QWidget& window, PlacementStore& store);
+
+void saveWindowPlacement(const QWidget& window, PlacementStore& store);
+
+}  // namespace tavi::gui

@@ -1,0 +1,31 @@
+#include "gui/shell/program.h"
+
+#include "core/platform/program_folder.h"
+#include "core/shell/program_settings.h"
+#include "core/shell/reading_state.h"
+#include "gui/platform/program_end.h"
+
+namespace tavi::gui {
+
+Program::Program()
+    : printer_(messages_, QtWindowPrinter::documentsFolder()),
+      services_{
+          .state = programReadingState(),
+          .programFolder = executableFolder(),
+          .messages = messages_,
+          .help = help_,
+          .placements = placements_,
+          .printer = printer_,
+          .questions = questions_,
+          .chartRows = chartRows_,
+          .images = images_,
+          .results = results_,
+          .endProgram = endProgramNow,
+          .store = nullptr,             // "データをファイルから入力(&O)" and "ﾃﾞｰﾀ作成(&D)" stay disabled
+          .openDetailedWindow = {},     // "詳細" stays disabled
+      } {
+  services_.state.manualPaths = readManualPaths(services_.programFolder);
+  mainWindow_ = std::make_unique<MainWindow>(services_);
+}
+
+}  // namespace tavi::gui

@@ -1,0 +1,39 @@
+#pragma once
+// The program's wiring: the settings, the platform services, the windows of the
+// issues still to come, and the main window.
+#include <memory>
+
+#include "core/chart/chart_record.h"
+#include "gui/platform/help_viewer.h"
+#include "gui/platform/image_list.h"
+#include "gui/platform/input_box.h"
+#include "gui/platform/message_boxes.h"
+#include "gui/platform/registry_settings.h"
+#include "gui/platform/window_printer.h"
+#include "gui/results/result_windows.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/program_services.h"
+
+namespace tavi::gui {
+
+class Program {
+ public:
+  // Start-up up to the loaded main window: the settings ("Manual") and the services.
+  Program();
+
+  MainWindow& mainWindow() { return *mainWindow_; }
+
+ private:
+  QtMessageBoxes messages_;
+  HelpViewer help_;
+  RegistrySettings placements_;
+  QtWindowPrinter printer_;
+  InputBoxQuestions questions_;
+  NoChartRows chartRows_;  // readings store nothing until the pair store's sink is wired here
+  ImageList images_;
+  ResultWindows results_;
+  ProgramServices services_;
+  std::unique_ptr<MainWindow> mainWindow_;
+};
+
+}  // namespace tavi::gui

@@ -1,0 +1,19 @@
+#pragma once
+// What the main menu needs from the pair store's windows (the stored-records window
+// Form12 and the data-creation window frmInputTavi).
+
+namespace tavi::gui {
+
+class StoreCommands {
+ public:
+  virtual ~StoreCommands() = default;
+  // Asks for person 1's initial ("一人目（男性）") and stored record and fills person1
+  // from it; returnToMenu is 1 when the user went back to the menu instead.
+  virtual void DataFileInput1() = 0;
+  // The same for person 2 ("２人目（女性）").
+  virtual void DataFileInput2() = 0;
+  // Shows frmInputTavi without modality; it shows the main window again when it closes.
+  virtual void showDataCreation() = 0;
+};
+
+}  // namespace tavi::gui

@@ -1,0 +1,66 @@
+#include <QFile>
+#include <QScrollBar>
+#include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include "gui/platform/help_viewer.h"
+#include "gui/platform/program_looks.h"
+#include "gui/platform/resources.h"
+
+using namespace tavi;
+
+namespace {
+
+// Where the anchor of a topic lies in the laid-out document, or -1.
+int anchorTop(QTextBrowser& browser, int16_t topic) {
+  QTextDocument* document = browser.document();
+  const QString anchor = gui::HelpViewer::topicAnchor(topic);
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    bool found = block.charFormat().anchorNames().contains(anchor);  // an empty anchor names its block
+    for (auto it = block.begin(); !found && !it.atEnd(); ++it)
+      found = it.fragment().charFormat().anchorNames().contains(anchor);
+    if (found) return static_cast<int>(document->documentLayout()->blockBoundingRect(block).top());
+  }
+  return -1;
+}
+
+}  // namespace
+
+class TestHelpViewer : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { gui::installProgramLooks(*qApp); }
+
+  void theDocumentHoldsEveryTopic() {
+    QFile document(gui::resourcePath("help/tavi_help.html"));
+    QVERIFY(document.open(QIODevice::ReadOnly));
+    QString html = QString::fromUtf8(document.readAll());
+    for (int topic : {2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})
+      QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(gui::HelpViewer::topicAnchor(topic))),
+               qPrintable(QString::number(topic)));
+  }
+
+  void opensBesideTheProgramAtTheTopic() {
+    gui::HelpViewer viewer;
+    viewer.ShowHelpTopic(2);
+    QVERIFY(viewer.isVisible());
+    QVERIFY(viewer.isWindow());
+    QVERIFY(!viewer.parentWidget());
+    QCOMPARE(viewer.windowModality(), Qt::NonModal);
+    QCOMPARE(viewer.windowTitle(), QString("「ルミナート」ヘルプ"));
+    auto* text = viewer.findChild<QTextBrowser*>();
+    QVERIFY(!text->toPlainText().isEmpty());
+    for (int16_t topic : {12, 2, 8}) {
+      viewer.ShowHelpTopic(topic);
+      int top = anchorTop(*text, topic);
+      QVERIFY(top >= 0);
+      QVERIFY(qAbs(text->verticalScrollBar()->value() - qMin(top, text->verticalScrollBar()->maximum())) <= 2);
+    }
+  }
+};
+
+QTEST_MAIN(TestHelpViewer)
+#include "test_help_viewer.moc"

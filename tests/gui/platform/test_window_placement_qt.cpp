@@ -1,0 +1,81 @@
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "gui/platform/registry_settings.h"
+#include "gui/platform/window_placement_qt.h"
+
+using namespace tavi;
+
+class TestWindowPlacementQt : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+  QString file() const { return dir_.filePath("placement.ini"); }
+  std::unique_ptr<gui::RegistrySettings> registry() {
+    return std::make_unique<gui::RegistrySettings>(std::make_unique<QSettings>(file(), QSettings::IniFormat));
+  }
+
+  // A fixed-size window as the entry windows are.
+  std::unique_ptr<QWidget> window(const char* name) {
+    auto w = std::make_unique<QWidget>();
+    w->setObjectName(name);
+    w->setFixedSize(678, 417);
+    w->move(50, 60);
+    return w;
+  }
+
+ private slots:
+  void init() { QFile::remove(file()); }
+
+  void firstRunKeepsTheDesignedPlacement() {
+    auto w = window("Form1");
+    gui::restoreWindowPlacement(*w, *registry());
+    QCOMPARE(w->pos(), QPoint(50, 60));
+    QCOMPARE(w->size(), QSize(678, 417));
+  }
+
+  void roundTripThroughTheSettingsInTwips() {
+    auto saved = window("Form1");
+    saved->move(30, 45);
+    gui::saveWindowPlacement(*saved, *registry());
+
+    QSettings raw(file(), QSettings::IniFormat);  // written through at once
+    QStringList keys = raw.allKeys();
+    keys.sort();
+    QCOMPARE(keys, QStringList({"「ルミナート」/Form1/MOVE/Sh", "「ルミナート」/Form1/MOVE/Sl",
+                                "「ルミナート」/Form1/MOVE/St", "「ルミナート」/Form1/MOVE/Sw",
+                                "「ルミナート」/Form1/MOVE/Ws"}));
+    QVERIFY(raw.value("「ルミナート」/Form1/MOVE/Sl").toString() != "450");
+
+    auto restored = window("Form1");
+    gui::restoreWindowPlacement(*restored, *registry());
+    QCOMPARE(restored->pos(), QPoint(30, 45));
+    QCOMPARE(restored->size(), QSize(678, 417));
+  }
+
+  void restoreClampsWhatItReads() {
+    {
+      auto store = registry();
+      SaveWindowPlacement(*store, "Form2", {-300, -15, 6285, 500});
+    }
+    auto w = window("Form2");
+    gui::restoreWindowPlacement(*w, *registry());
+    QCOMPARE(w->pos(), QPoint(0, 0));
+    QCOMPARE(w->height(), 419);
+    QCOMPARE(w->maximumWidth(), 0);  // a width below 1000 twips restores as 0
+
+    {
+      QSettings raw(file(), QSettings::IniFormat);
+      raw.remove("「ルミナート」/Form2/MOVE/Sh");
+      raw.remove("「ルミナート」/Form2/MOVE/Sw");
+    }
+    auto defaults = window("Form2");
+    gui::restoreWindowPlacement(*defaults, *registry());
+    QCOMPARE(defaults->size(), QSize(467, 333));  // 7000 x 5000 twips
+  }
+};
+
+QTEST_MAIN(TestWindowPlacementQt)
+#include "test_window_placement_qt.moc"

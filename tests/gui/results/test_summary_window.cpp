@@ -1,0 +1,161 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "core/platform/fixed_text.h"
+#include "core/results/liking_texts.h"
+#include "core/shell/window_placement.h"
+#include "gui/platform/program_looks.h"
+#include "gui/results/summary_window.h"
+#include "gui_test_support.h"
+
+using namespace tavi;
+using test::child;
+using test::click;
+
+namespace {
+
+QString boxText(const QWidget& window, const char* name) {
+  if (auto* line = child<QLineEdit>(window, name)) return line->text();
+  if (auto* plain = child<QPlainTextEdit>(window, name)) return plain->toPlainText();
+  return QStringLiteral("(no box %1)").arg(QLatin1String(name));
+}
+
+QString pictureKey(const QWidget& window, const char* name) {
+  return child<QLabel>(window, name)->property("pictureKey").toString();
+}
+
+}  // namespace
+
+class TestSummaryWindow : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<test::TestServices> t_;
+  std::unique_ptr<QWidget> main_;
+
+  QPointer<gui::SummaryWindow> open() {
+    auto* window = new gui::SummaryWindow(t_->services, *main_);
+    t_->results.add(*window);
+    window->show();
+    return window;
+  }
+
+ private slots:
+  void initTestCase() { gui::installProgramLooks(*qApp); }
+
+  void init() {
+    t_ = std::make_unique<test::TestServices>();
+    main_ = std::make_unique<QWidget>();
+  }
+
+  void cleanup() { delete t_->results.window(QStringLiteral("Form17")); }
+
+  void likingBandsAndFacePictures_data() {
+    QTest::addColumn<int>("liking");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("150") << 150 << "相手をとても好きです" << "BigMouth";
+    QTest::newRow("149") << 149 << "相手を好きです" << "Lough";
+    QTest::newRow("99") << 99 << "相手をやや好きです" << "Kihon";
+    QTest::newRow("0") << 0 << "相手を好きでも嫌いでもない" << "Kihon";
+    QTest::newRow("-1") << -1 << "相手を嫌いです" << "Angry";
+  }
+
+  void likingBandsAndFacePictures() {
+    QFETCH(int, liking);
+    QFETCH(QString, text);
+    QFETCH(QString, face);
+    t_->state.scores12.likingTotal = static_cast<int16_t>(liking);
+    t_->state.scores21.likingTotal = static_cast<int16_t>(liking);
+    SetLikingTexts(t_->state);
+    auto form17 = open();
+    QCOMPARE(boxText(*form17, "Text9"), QString::number(liking));
+    QCOMPARE(boxText(*form17, "Text10"), QString::number(liking));
+    QCOMPARE(boxText(*form17, "Text1"), text);
+    QCOMPARE(boxText(*form17, "Text11"), text);
+    QCOMPARE(pictureKey(*form17, "Image1"), "riga" + face);
+    QCOMPARE(pictureKey(*form17, "Image2"), "rako" + face);
+    QVERIFY(!child<QLabel>(*form17, "Image1")->pixmap().isNull());
+  }
+
+  void phrasesNumbersAndNames() {
+    ReadingState& s = t_->state;
+    s.person1.surname = fixedText("佐藤");
+    s.person2.givenName = fixedText("花子");
+    s.scores12 = {.relianceScore = -15, .sexualScore = 50, .conversationScore = 19, .valuesScore = 35,
+                  .initiativeScore = -30, .looksScore = -40, .personalityScore = 69};
+    s.scores21 = {.relianceScore = 50, .sexualScore = 0, .conversationScore = 20, .valuesScore = 35,
+                  .initiativeScore = 50, .looksScore = 100, .personalityScore = 70};
+    auto form17 = open();
+    QCOMPARE(form17->windowTitle(), QString("「ルミナート」概略鑑定結果"));
+    QCOMPARE(boxText(*form17, "Text23"), QString("佐藤") + QString(18, ' '));
+    QCOMPARE(boxText(*form17, "Text26"), QString("花子") + QString(18, ' '));
+    QStringList side1, side2;
+    for (const char* name : {"Text2", "Text19", "Text3", "Text21", "Text4", "Text5", "Text6", "Text7", "Text8"})
+      side1 << boxText(*form17, name);
+    for (const char* name : {"Text12", "Text20", "Text13", "Text22", "Text14", "Text15", "Text16", "Text17", "Text18"})
+      side2 << boxText(*form17, name);
+    QCOMPARE(side1, QStringList({"性格は気に入ってます", "69", "容姿はあまり気に入ってません", "-40",
+                                 "頼りにならないと思っています",
+                                 "価値観を気に入ってます。相手にワクワクする感じを持っています",
+                                 "とても性的魅力を感じています。相手にワクワクする感情を持ってます",
+                                 "会話、話題はやや気に入ってます", "主導権がとれないので不満に思ってます"}));
+    QCOMPARE(side2, QStringList({"性格はとても気に入ってます", "70", "容姿はとても気に入ってます", "100",
+                                 "とても頼りになると思ってます", "価値観を気に入ってます",
+                                 "やや性的魅力を感じています", "会話、話題は気に入ってます",
+                                 "とても主導権がとれるので快適です"}));
+  }
+
+  void printHidesTheFourButtons() {
+    auto form17 = open();
+    click(*form17, "Command4");
+    QCOMPARE(t_->printer.calls.size(), size_t(1));
+    QCOMPARE(t_->printer.calls[0].window, QString("Form17"));
+    QCOMPARE(t_->printer.calls[0].buttons, QStringList({"Command1", "Command2", "Command3", "Command4"}));
+  }
+
+  void detailsWaitForTheDetailedWindow() {
+    auto without = open();
+    QVERIFY(!child<QPushButton>(*without, "Command1")->isEnabled());
+    delete without;
+
+    int opened = 0;
+    t_->services.openDetailedWindow = [&] { ++opened; };
+    auto with = open();
+    click(*with, "Command1");
+    QCOMPARE(opened, 1);
+  }
+
+  void helpIsTopic4() {
+    click(*open(), "Command3");
+    QCOMPARE(t_->help.topics, std::vector<int>({4}));
+  }
+
+  void backToMenuAndTheCloseBoxCloseEveryResultWindow() {
+    for (bool closeBox : {false, true}) {
+      main_->hide();
+      t_->placements.values.clear();
+      auto form17 = open();
+      auto* form6 = new QWidget;
+      form6->setObjectName(QStringLiteral("Form6"));
+      t_->results.add(*form6);
+      form6->show();
+      QPointer<QWidget> detailed = form6;
+      if (closeBox) form17->close();
+      else click(*form17, "Command2");
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(!form17);
+      QVERIFY(!detailed);
+      QVERIFY(main_->isVisible());
+      QCOMPARE(t_->state.returnToMenu, 1);
+      QVERIFY(RestoreWindowPlacement(t_->placements, "Form17").has_value());
+    }
+  }
+};
+
+QTEST_MAIN(TestSummaryWindow)
+#include "test_summary_window.moc"

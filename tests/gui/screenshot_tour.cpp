@@ -1,0 +1,142 @@
+// Saves a picture of every window of the program for review: the start-up with the
+// splash, the main menu, the entry windows, the initial selection, the message boxes,
+// the experience question, the summary and the help. Run under Xvfb by
+// scripts/screenshots.sh; not a test.
+#include <QApplication>
+#include <QDir>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "core/platform/fixed_text.h"
+#include "core/reading/compute_reading.h"
+#include "core/shell/reading_state.h"
+#include "gui/entry/initial_window.h"
+#include "gui/entry/person_entry_window.h"
+#include "gui/platform/help_viewer.h"
+#include "gui/platform/input_box.h"
+#include "gui/platform/message_boxes.h"
+#include "gui/platform/program_looks.h"
+#include "gui/platform/qt_text.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/start_up.h"
+#include "gui_test_support.h"
+#include "resources/texts/messages.h"
+#include "resources/texts/result_texts.h"
+
+using namespace tavi;
+
+namespace {
+
+QDir outDir;
+
+void save(const QPixmap& picture, const QString& name) {
+  QString path = outDir.filePath(name + QStringLiteral(".png"));
+  picture.save(path);
+  std::printf("%s\n", qPrintable(path));
+}
+
+void grabWindow(QWidget& window, const QString& name) {
+  window.show();
+  test::activate(window);
+  QTest::qWait(150);
+  save(window.grab(), name);
+}
+
+void grabScreen(const QString& name) { save(QGuiApplication::primaryScreen()->grabWindow(0), name); }
+
+// Opens a modal window with `open`, pictures it and closes it.
+void grabModal(const QString& name, const std::function<void()>& open) {
+  QTimer::singleShot(300, [name] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    save(modal->grab(), name);
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(QDialog::Accepted);
+  });
+  open();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  gui::installProgramLooks(app);
+  outDir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+  outDir.mkpath(QStringLiteral("."));
+
+  test::TestServices t;
+  gui::QtMessageBoxes messages;
+  gui::HelpViewer help;
+  gui::InputBoxQuestions questions;
+  gui::ProgramServices services = t.services;
+  gui::ProgramServices real{.state = t.state,
+                            .programFolder = t.folder.str(),
+                            .messages = messages,
+                            .help = help,
+                            .placements = t.placements,
+                            .printer = t.printer,
+                            .questions = questions,
+                            .chartRows = t.rows,
+                            .images = t.images,
+                            .results = t.results,
+                            .endProgram = [] {},
+                            .store = nullptr,
+                            .openDetailedWindow = {}};
+
+  gui::MainWindow main(real);
+  QTimer::singleShot(600, [] { grabScreen(QStringLiteral("01_start_up_splash")); });
+  gui::showBehindSplash(main, 1.2f);
+  grabWindow(main, QStringLiteral("02_main_window"));
+  auto* file = main.findChild<QMenu*>(QStringLiteral("MENUFILE"));
+  file->popup(main.mapToGlobal(main.menuBar()->geometry().bottomLeft()));
+  QTest::qWait(300);
+  grabScreen(QStringLiteral("03_main_menu"));
+  file->hide();
+
+  {
+    gui::PersonEntryWindow form1(1, real, main);
+    grabWindow(form1, QStringLiteral("04_form1"));
+    form1.findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(QStringLiteral("13"));
+    grabModal(QStringLiteral("05_message_invalid_data"), [&] { form1.findChild<QPushButton*>("Command1")->click(); });
+  }
+  {
+    gui::PersonEntryWindow form2(2, real, main);
+    grabWindow(form2, QStringLiteral("06_form2"));
+  }
+  {
+    t.state.initialPromptLabel = fixedText("山田");
+    gui::InitialWindow form15(real, main);
+    grabWindow(form15, QStringLiteral("07_form15_surname"));
+    grabModal(QStringLiteral("08_message_not_entered"), [&] { form15.findChild<QPushButton*>("Command1")->click(); });
+  }
+  {
+    t.state.initialPromptLabel = "一人目（男性）";
+    gui::InitialWindow form15(real, main);
+    grabWindow(form15, QStringLiteral("09_form15_store"));
+  }
+  grabModal(QStringLiteral("10_input_box"), [&] {
+    questions.ask(1, texts::kExperiencePrompt1, texts::kExperienceTitle, texts::kExperiencePreset);
+  });
+  grabModal(QStringLiteral("11_message_confirm"), [&] { messages.ConfirmRegister(QStringLiteral("山田 太郎 さんを")); });
+  grabModal(QStringLiteral("12_message_uncovered_year"),
+            [&] { messages.ShowWarning(gui::qs(tavi::messages::uncoveredYear(1799))); });
+
+  // A whole reading of the sample persons, answered by the doubles, to the summary.
+  test::ModalScript script;
+  script.then([](QWidget& w) { w.findChild<QPushButton*>("Command1")->click(); })
+      .then([](QWidget& w) { w.findChild<QPushButton*>("Command1")->click(); });
+  gui::MainWindow quiet(services);
+  quiet.commands().MENUNEWFNO();
+  if (QWidget* summary = t.results.window(QStringLiteral("Form17"))) grabWindow(*summary, QStringLiteral("13_form17"));
+
+  help.ShowHelpTopic(2);
+  grabWindow(help, QStringLiteral("14_help"));
+  return 0;
+}

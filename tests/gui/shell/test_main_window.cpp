@@ -1,0 +1,120 @@
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "gui/platform/program_looks.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/start_up.h"
+#include "gui/shell/store_commands.h"
+#include "gui_test_support.h"
+
+using namespace tavi;
+
+namespace {
+
+QStringList captionsOf(const QList<QAction*>& actions) {
+  QStringList list;
+  for (QAction* a : actions) list << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  return list;
+}
+
+QAction* action(const QWidget& window, const char* name) {
+  return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+class NoStore final : public gui::StoreCommands {
+  void DataFileInput1() override {}
+  void DataFileInput2() override {}
+  void showDataCreation() override {}
+};
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<test::TestServices> t_;
+
+ private slots:
+  void initTestCase() { gui::installProgramLooks(*qApp); }
+  void init() { t_ = std::make_unique<test::TestServices>(); }
+
+  void captionAndMenus() {
+    gui::MainWindow form11(t_->services);
+    QCOMPARE(form11.objectName(), QString("Form11"));
+    QCOMPARE(form11.windowTitle(), QString("「ルミナート」Ver5"));
+    QCOMPARE(captionsOf(form11.menuBar()->actions()),
+             QStringList({"ルミノート鑑定(&A)", "ﾃﾞｰﾀ作成(&D)", "鑑定の手順ヘルプ（&H)", "終了(&Q)", "印刷(&P)",
+                          "製品説明(&S)"}));
+    auto* file = form11.findChild<QMenu*>(QStringLiteral("MENUFILE"));
+    QCOMPARE(captionsOf(file->actions()), QStringList({"データをファイルに書く（&N）", "データをファイルに書かない(&M)",
+                                                        "-", "データをファイルから入力(&O)", "-", "終了(&Q)"}));
+    for (const char* name : {"MENUNEW", "MENUNEWFNO", "MENUQUIT", "HELP", "OWARI", "PRINT", "SEIHIN"})
+      QVERIFY2(action(form11, name)->isEnabled(), name);
+    // Without the store's windows their two commands wait.
+    QVERIFY(!action(form11, "MENUOPEN")->isEnabled());
+    QVERIFY(!action(form11, "MAKE_DATA")->isEnabled());
+
+    NoStore store;
+    t_->services.store = &store;
+    gui::MainWindow withStore(t_->services);
+    QVERIFY(action(withStore, "MENUOPEN")->isEnabled());
+    QVERIFY(action(withStore, "MAKE_DATA")->isEnabled());
+  }
+
+  void loadingResetsTheReadingState() {
+    t_->state.person1.birthYear = 1962;
+    t_->state.writeFlag = 1;
+    t_->state.returnToMenu = 1;
+    t_->state.manualPaths = 1;
+    gui::MainWindow form11(t_->services);
+    QCOMPARE(t_->state.person1.birthYear, 0);
+    QCOMPARE(t_->state.writeFlag, 0);
+    QCOMPARE(t_->state.returnToMenu, 1);
+    QCOMPARE(t_->state.manualPaths, 1);
+  }
+
+  void helpPrintAndQuitCommands() {
+    gui::MainWindow form11(t_->services);
+    form11.show();
+    action(form11, "HELP")->trigger();
+    action(form11, "SEIHIN")->trigger();
+    QCOMPARE(t_->help.topics, std::vector<int>({2, 10}));
+    action(form11, "PRINT")->trigger();
+    QCOMPARE(t_->printer.calls.size(), size_t(1));
+    QCOMPARE(t_->printer.calls[0].window, QString("Form11"));
+    action(form11, "MENUQUIT")->trigger();
+    action(form11, "OWARI")->trigger();
+    form11.close();
+    QCOMPARE(t_->endProgramCalls, 3);
+  }
+
+  void startUpShowsTheMenuDisabledBehindTheCentredSplash() {
+    gui::MainWindow form11(t_->services);
+    bool checked = false;
+    QTimer::singleShot(150, [&] {
+      QWidget* splash = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmSplash" && w->isVisible()) splash = w;
+      QVERIFY(splash);
+      QVERIFY(form11.isVisible());
+      QVERIFY(!form11.isEnabled());
+      QCOMPARE(splash->geometry().center(), splash->screen()->geometry().center());
+      QCOMPARE(splash->size(), QSize(639, 351));
+      QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+      checked = true;
+    });
+    gui::showBehindSplash(form11, 0.4f);
+    QVERIFY(checked);
+    QVERIFY(form11.isEnabled());
+    for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(w->objectName() != "frmSplash");
+  }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,288 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "core/platform/fixed_text.h"
+#include "gui/results/result_windows.h"
+#include "gui/shell/reading_commands.h"
+#include "gui/shell/store_commands.h"
+#include "gui/platform/program_looks.h"
+#include "gui_test_support.h"
+#include "resources/texts/messages.h"
+#include "resources/texts/result_texts.h"
+
+using namespace tavi;
+using test::child;
+using test::click;
+
+namespace {
+
+void setText(QWidget& window, const char* name, const QString& value) {
+  child<QLineEdit>(window, name)->setText(value);
+}
+
+// "次へ" with the sample entries.
+void next(QWidget& window) { click(window, "Command1"); }
+
+// Picks a kana and presses "次へ".
+std::function<void(QWidget&)> pick(const char* option) {
+  return [option](QWidget& w) {
+    child<QRadioButton>(w, option)->click();
+    click(w, "Command1");
+  };
+}
+
+// The store's windows, filling the persons as a picked record would.
+class FakeStore final : public gui::StoreCommands {
+ public:
+  explicit FakeStore(ReadingState& state) : state_(state) {}
+  void DataFileInput1() override { fill(1, state_.person1); }
+  void DataFileInput2() override { fill(2, state_.person2); }
+  void showDataCreation() override { calls.push_back("showDataCreation"); }
+
+  int backToMenuAt = 0;  // the person whose input goes back to the menu
+  QStringList calls;
+
+ private:
+  void fill(int person, PersonEntry& entry) {
+    calls.push_back(QStringLiteral("DataFileInput%1").arg(person));
+    if (person == backToMenuAt) {
+      state_.returnToMenu = 1;
+      return;
+    }
+    entry.surname = fixedText(person == 1 ? "佐藤" : "鈴木");
+    entry.givenName = fixedText("一");
+    entry.birthYear = person == 1 ? 1962 : 1969;
+    entry.birthMonth = 3;
+    entry.birthDay = 21;
+    entry.birthHour = 16;
+    entry.birthMinute = 0;
+    entry.sex = static_cast<int16_t>(person);
+    entry.bloodType = kBloodB;
+    entry.looks = 4;
+    entry.workSuccess = 2;
+    entry.eldestChild = kEldest;
+    entry.initialCode = person == 1 ? "SA" : "SU";
+  }
+  ReadingState& state_;
+};
+
+}  // namespace
+
+class TestReadingCommands : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<test::TestServices> t_;
+  std::unique_ptr<QWidget> main_;
+  std::unique_ptr<gui::ReadingCommands> commands_;
+
+  QWidget* summary() const { return t_->results.window(QStringLiteral("Form17")); }
+
+ private slots:
+  void initTestCase() { gui::installProgramLooks(*qApp); }
+
+  void init() {
+    t_ = std::make_unique<test::TestServices>();
+    main_ = std::make_unique<QWidget>();
+    main_->setObjectName(QStringLiteral("Form11"));
+    main_->show();
+    commands_ = std::make_unique<gui::ReadingCommands>(t_->services, *main_);
+  }
+
+  void cleanup() {
+    if (QWidget* w = summary()) delete w;
+  }
+
+  void readingWithoutFileRunsToTheSummary() {
+    test::ModalScript script;
+    script.then(next).then(next);
+    t_->questions.answers = {"", "2"};
+    commands_->MENUNEWFNO();
+
+    QCOMPARE(script.seen, QStringList({"Form1", "Form2"}));
+    QVERIFY(script.unexpected.isEmpty());
+    QVERIFY(summary() && summary()->isVisible());
+    QVERIFY(!main_->isVisible());
+    QCOMPARE(t_->questions.asked.size(), size_t(2));
+    QCOMPARE(t_->questions.asked[0].person, 1);
+    QCOMPARE(t_->questions.asked[0].prompt, std::string(texts::kExperiencePrompt1));
+    QCOMPARE(t_->questions.asked[1].prompt, std::string(texts::kExperiencePrompt2));
+    QCOMPARE(t_->questions.asked[1].title, std::string("恋愛経験豊富かを入力してね"));
+    QCOMPARE(t_->questions.asked[1].preset, std::string("0"));
+    QVERIFY(!t_->state.experienced1);
+    QVERIFY(t_->state.experienced2);
+    QCOMPARE(t_->state.person2.birthYear, 1969);
+    QVERIFY(!t_->state.chart2.seiNumber.empty());
+    QVERIFY(!t_->state.likingText1.empty());
+    QVERIFY(t_->state.person1.initialCode.empty());
+    QVERIFY(t_->rows.rows.empty());
+    QVERIFY(t_->messages.shown.empty());
+  }
+
+  void readingWithFileAsksTheInitialsAndStoresBothPersons() {
+    auto script = std::make_unique<test::ModalScript>();
+    (*script)
+        .then([](QWidget& form1) {
+          setText(form1, "Text1", "佐藤");
+          next(form1);
+        })
+        .then([](QWidget& form15) {
+          QCOMPARE(child<QLineEdit>(form15, "Text1")->text(), QString("佐藤") + QString(18, ' '));
+          pick("Option12")(form15);
+        })
+        .then(next)
+        .then([](QWidget& form15) {
+          QCOMPARE(child<QLineEdit>(form15, "Text1")->text(), QString("山田") + QString(18, ' '));
+          pick("Option46")(form15);
+        });
+    commands_->MENUNEW();
+
+    QCOMPARE(script->seen, QStringList({"Form1", "Form15", "Form2", "Form15"}));
+    script.reset();
+    QCOMPARE(t_->state.writeFlag, 1);
+    QCOMPARE(t_->state.person1.initialCode, std::string("SI"));
+    QCOMPARE(t_->state.person2.initialCode, std::string("WA"));
+    QCOMPARE(t_->rows.rows, (std::vector<std::pair<int, std::string>>{{1, "佐藤"}, {2, "山田"}}));
+    QVERIFY(summary());
+
+    // The next reading starts from the reset: nothing is written any more.
+    summary()->close();
+    test::ModalScript again;
+    again
+        .then([](QWidget& form1) {
+          QCOMPARE(child<QLineEdit>(form1, "Text1")->text(), QString("山田"));  // the sample again
+          next(form1);
+        })
+        .then(next);
+    commands_->MENUNEWFNO();
+    QCOMPARE(t_->state.writeFlag, 0);
+    QCOMPARE(t_->rows.rows.size(), size_t(2));
+    QVERIFY(summary());
+  }
+
+  void backToMenuFromEveryChainWindow_data() {
+    QTest::addColumn<int>("step");
+    QTest::newRow("Form1") << 0;
+    QTest::newRow("Form15 for person 1 (close box)") << 1;
+    QTest::newRow("Form2") << 2;
+    QTest::newRow("Form15 for person 2 (close box)") << 3;
+  }
+
+  void backToMenuFromEveryChainWindow() {
+    QFETCH(int, step);
+    test::ModalScript script;
+    std::vector<std::function<void(QWidget&)>> forward = {next, pick("Option1"), next, pick("Option2")};
+    for (int i = 0; i < step; ++i) script.then(forward[static_cast<size_t>(i)]);
+    script.then([](QWidget& w) {
+      if (w.objectName() == "Form15") w.close();
+      else click(w, "MODORU");
+    });
+    main_->hide();
+    commands_->MENUNEW();
+
+    QCOMPARE(script.seen.size(), step + 1);
+    QVERIFY(script.unexpected.isEmpty());
+    QVERIFY(main_->isVisible());
+    QCOMPARE(t_->state.returnToMenu, 0);
+    QVERIFY(!summary());
+    QVERIFY(t_->questions.asked.empty());
+    QVERIFY(t_->rows.rows.empty());
+    QCOMPARE(t_->endProgramCalls, 0);
+  }
+
+  void backToMenuAfterACompletedFirstPersonComputesNothing() {
+    test::ModalScript script;
+    script.then(next).then([](QWidget& form2) { click(form2, "MODORU"); });
+    commands_->MENUNEWFNO();
+    QCOMPARE(t_->state.person1.birthYear, 1962);  // taken, but the reading stops
+    QCOMPARE(t_->state.scores12, ScoreSet{});
+    QVERIFY(!summary());
+    QVERIFY(main_->isVisible());
+  }
+
+  void uncoveredYearEndsTheProgramAfterItsMessage() {
+    test::ModalScript script;
+    script
+        .then([](QWidget& form1) {
+          child<QRadioButton>(form1, "Option9")->setChecked(true);
+          setText(form1, "Text3", "1799");
+          next(form1);
+        })
+        .then(next);
+    commands_->MENUNEWFNO();
+    QCOMPARE(t_->messages.shown.size(), size_t(1));
+    QCOMPARE(t_->messages.shown[0].text, QString::fromStdString(messages::uncoveredYear(1799)));
+    QCOMPARE(t_->messages.shown[0].icon, gui::MessageIcon::Exclamation);
+    QCOMPARE(t_->endProgramCalls, 1);
+    QVERIFY(!summary());
+  }
+
+  void missingYearDataGoesBackToTheMenuAfterPersonOneWasStored() {
+    test::ModalScript script;
+    script.then(next).then(pick("Option6")).then([](QWidget& form2) {
+      setText(form2, "Text3", "40");  // 1965: no year file
+      next(form2);
+    }).then(pick("Option7"));
+    main_->hide();
+    commands_->MENUNEW();
+    QCOMPARE(t_->messages.shown.size(), size_t(1));
+    QVERIFY(t_->messages.shown[0].text.startsWith("年データファイル"));
+    QVERIFY(t_->messages.shown[0].text.contains("D1965.BA"));
+    QCOMPARE(t_->endProgramCalls, 0);
+    QVERIFY(main_->isVisible());
+    QVERIFY(!summary());
+    QCOMPARE(t_->rows.rows.size(), size_t(1));  // person 1's row was written before person 2's lookup
+  }
+
+  void storeFailureGoesBackToTheMenu() {
+    t_->rows.failure = "データベースに書き込めません。";
+    test::ModalScript script;
+    script.then(next).then(pick("Option1")).then(next).then(pick("Option2"));
+    main_->hide();
+    commands_->MENUNEW();
+    QCOMPARE(t_->messages.shown.size(), size_t(1));
+    QCOMPARE(t_->messages.shown[0].text, QString("データベースに書き込めません。"));
+    QVERIFY(main_->isVisible());
+    QVERIFY(!summary());
+    QCOMPARE(t_->endProgramCalls, 0);
+  }
+
+  void readingFromTheStore() {
+    FakeStore store(t_->state);
+    t_->services.store = &store;
+    commands_->MENUOPEN();
+    QCOMPARE(store.calls, QStringList({"DataFileInput1", "DataFileInput2"}));
+    QVERIFY(summary());
+    QCOMPARE(t_->state.writeFlag, 0);
+    QVERIFY(t_->rows.rows.empty());
+    QCOMPARE(t_->questions.asked.size(), size_t(2));
+  }
+
+  void readingFromTheStoreStopsAtTheMenu() {
+    FakeStore store(t_->state);
+    store.backToMenuAt = 1;
+    t_->services.store = &store;
+    commands_->MENUOPEN();
+    QCOMPARE(store.calls, QStringList({"DataFileInput1"}));
+    QCOMPARE(t_->state.returnToMenu, 0);
+    QVERIFY(!summary());
+    QVERIFY(t_->questions.asked.empty());
+  }
+
+  void dataCreationHidesTheMenuAndOpensItsWindow() {
+    FakeStore store(t_->state);
+    t_->services.store = &store;
+    t_->state.person1.looks = 5;
+    t_->state.returnToMenu = 1;
+    commands_->MAKE_DATA();
+    QCOMPARE(store.calls, QStringList({"showDataCreation"}));
+    QVERIFY(!main_->isVisible());
+    QCOMPARE(t_->state.person1.looks, 0);
+    QCOMPARE(t_->state.returnToMenu, 0);
+  }
+};
+
+QTEST_MAIN(TestReadingCommands)
+#include "test_reading_commands.moc"

@@ -1,0 +1,109 @@
+#include "gui_test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <stdexcept>
+
+#include "core/platform/fixed_text.h"
+
+namespace tavi::test {
+
+gui::MessageAnswer ScriptedMessages::show(gui::MessageIcon icon, const QString& text) {
+  QWidget* focus = QApplication::focusWidget();
+  shown.push_back({icon, text, focus ? focus->objectName() : QString()});
+  if (answers.empty()) return icon == gui::MessageIcon::Question ? gui::MessageAnswer::Yes : gui::MessageAnswer::Ok;
+  gui::MessageAnswer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+void RecordingPrinter::PrintWindow(QWidget& window, const QList<QWidget*>& buttons) {
+  Call call{window.window()->objectName(), {}};
+  for (QWidget* b : buttons) call.buttons.append(b->objectName());
+  calls.push_back(call);
+}
+
+std::string ScriptedQuestions::ask(int person, std::string_view prompt, std::string_view title,
+                                   std::string_view preset) {
+  asked.push_back({person, std::string(prompt), std::string(title), std::string(preset)});
+  if (answers.empty()) return "0";
+  std::string answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+void RecordingChartRows::writeChartRow(const ReadingState& state, int person) {
+  if (!failure.empty()) throw std::runtime_error(failure);
+  const PersonEntry& p = person == 1 ? state.person1 : state.person2;
+  rows.emplace_back(person, std::string(trimTrailingBlanks(p.surname)));
+}
+
+TestServices::TestServices()
+    : services{
+          .state = state,
+          .programFolder = folder.str(),
+          .messages = messages,
+          .help = help,
+          .placements = placements,
+          .printer = printer,
+          .questions = questions,
+          .chartRows = rows,
+          .images = images,
+          .results = results,
+          .endProgram = [this] { ++endProgramCalls; },
+          .store = nullptr,
+          .openDetailedWindow = {},
+      } {
+  for (int year : {1962, 1969}) writeYearFile(folder.data(), year, wholeYear(year));
+}
+
+ModalScript::ModalScript() {
+  timer_.setInterval(5);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+  timer_.start();
+}
+
+ModalScript& ModalScript::then(std::function<void(QWidget&)> action) {
+  actions_.push_back(std::move(action));
+  return *this;
+}
+
+void ModalScript::poll() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || !modal->isVisible() || modal->property("scripted").toBool()) return;
+  modal->setProperty("scripted", true);
+  seen.append(modal->objectName());
+  if (actions_.empty()) {
+    unexpected.append(modal->objectName());
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    return;
+  }
+  auto action = std::move(actions_.front());
+  actions_.pop_front();
+  // Run after this poll returns, so a modal window the action opens is polled in turn.
+  QTimer::singleShot(0, modal, [action = std::move(action), modal] { action(*modal); });
+}
+
+void activate(QWidget& window) {
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  (void)QTest::qWaitForWindowActive(&window);
+}
+
+void click(const QWidget& window, const char* name) {
+  auto* button = child<QAbstractButton>(window, name);
+  if (!button) QTest::qFail(qPrintable(QStringLiteral("no button ") + QLatin1String(name)), __FILE__, __LINE__);
+  else button->click();
+}
+
+void typeText(QWidget& widget, const QString& text) {
+  for (char32_t c : text.toUcs4()) {
+    QString character = QString::fromUcs4(&c, 1);
+    QTest::sendKeyEvent(QTest::Press, &widget, Qt::Key_unknown, character, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, &widget, Qt::Key_unknown, character, Qt::NoModifier);
+  }
+}
+
+}  // namespace tavi::test

@@ -1,0 +1,132 @@
+#pragma once
+// Doubles of the platform services and a driver for modal windows, for tests that
+// run the real windows offscreen.
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/chart/chart_record.h"
+#include "core/reading/compute_reading.h"
+#include "core/shell/reading_state.h"
+#include "core/shell/window_placement.h"
+#include "gui/platform/help_viewer.h"
+#include "gui/platform/image_list.h"
+#include "gui/platform/message_boxes.h"
+#include "gui/platform/window_printer.h"
+#include "gui/results/result_windows.h"
+#include "gui/shell/program_services.h"
+#include "map_placement_store.h"
+#include "year_data_fixture.h"
+
+namespace tavi::test {
+
+// Answers message boxes from a script (OK, or Yes for questions, when it runs out)
+// and remembers what was shown and where the focus was at that moment.
+class ScriptedMessages final : public gui::MessageBoxes {
+ public:
+  struct Shown {
+    gui::MessageIcon icon;
+    QString text;
+    QString focus;  // object name of the focused widget when the box came up
+  };
+  gui::MessageAnswer show(gui::MessageIcon icon, const QString& text) override;
+
+  std::vector<Shown> shown;
+  std::deque<gui::MessageAnswer> answers;
+};
+
+class RecordingHelp final : public gui::HelpTopics {
+ public:
+  void ShowHelpTopic(int16_t topic) override { topics.push_back(topic); }
+  std::vector<int> topics;
+};
+
+class RecordingPrinter final : public gui::WindowPrinter {
+ public:
+  struct Call {
+    QString window;  // the object name of the printed widget's window
+    QStringList buttons;
+  };
+  void PrintWindow(QWidget& window, const QList<QWidget*>& buttons) override;
+  std::vector<Call> calls;
+};
+
+class ScriptedQuestions final : public ExperienceQuestions {
+ public:
+  struct Asked {
+    int person;
+    std::string prompt, title, preset;
+  };
+  std::string ask(int person, std::string_view prompt, std::string_view title, std::string_view preset) override;
+  std::vector<Asked> asked;
+  std::deque<std::string> answers;  // "0" when it runs out
+};
+
+// The rows a stored reading writes: person number and surname. With a failure set,
+// every write throws it, as a store that cannot write does.
+class RecordingChartRows final : public ChartRowSink {
+ public:
+  void writeChartRow(const ReadingState& state, int person) override;
+  std::vector<std::pair<int, std::string>> rows;
+  std::string failure;
+};
+
+// Every service as a double, over a fresh program folder with year data for the
+// sample persons of the entry windows (1962 and 1969).
+struct TestServices {
+  TestServices();
+
+  ReadingState state;
+  ScriptedMessages messages;
+  RecordingHelp help;
+  MapPlacementStore placements;
+  RecordingPrinter printer;
+  ScriptedQuestions questions;
+  RecordingChartRows rows;
+  gui::ImageList images;
+  gui::ResultWindows results;
+  ProgramFolder folder;
+  int endProgramCalls = 0;
+  gui::ProgramServices services;
+};
+
+// Runs one action on each modal window as it comes up, in order. A modal window
+// nobody expected is rejected and noted, so a test never hangs on it.
+class ModalScript {
+ public:
+  ModalScript();
+  ModalScript& then(std::function<void(QWidget&)> action);
+  bool done() const { return actions_.empty(); }
+
+  QStringList seen;        // object names of the modal windows, in order
+  QStringList unexpected;  // modal windows that came after the script ran out
+
+ private:
+  void poll();
+  std::deque<std::function<void(QWidget&)>> actions_;
+  QTimer timer_;
+};
+
+// The named child, or a failed test when it is missing.
+template <typename T = QWidget>
+T* child(const QWidget& window, const char* name) {
+  return window.findChild<T*>(QString::fromLatin1(name));
+}
+
+// Makes the window the active one so focus events arrive (offscreen too).
+void activate(QWidget& window);
+
+// Clicks the named button of a window.
+void click(const QWidget& window, const char* name);
+
+// Types text into the focused widget as key presses that carry it (Japanese included).
+void typeText(QWidget& widget, const QString& text);
+
+}  // namespace tavi::test
