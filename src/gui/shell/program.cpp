@@ -25,6 +25,11 @@ Program::Program()
           .openDetailedWindow = {},     // "詳細" stays disabled
       } {
   services_.state.manualPaths = readManualPaths(services_.programFolder);
+  try {
+    store_.DataFileOpen(services_.programFolder, services_.state.manualPaths);
+  } catch (const StoreError&) {
+    // Start-up goes on; the store repeats the failure, with its message, when it is used.
+  }
   mainWindow_ = std::make_unique<MainWindow>(services_);
 }
 

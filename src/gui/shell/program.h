@@ -3,7 +3,8 @@
 // issues still to come, and the main window.
 #include <memory>
 
-#include "core/chart/chart_record.h"
+#include "core/store/dbase.h"
+#include "core/store/store_chart_rows.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/image_list.h"
 #include "gui/platform/input_box.h"
@@ -18,7 +19,8 @@ namespace tavi::gui {
 
 class Program {
  public:
-  // Start-up up to the loaded main window: the settings ("Manual") and the services.
+  // Start-up up to the loaded main window: the settings ("Manual"), the pair store
+  // and the services.
   Program();
 
   MainWindow& mainWindow() { return *mainWindow_; }
@@ -29,7 +31,8 @@ class Program {
   RegistrySettings placements_;
   QtWindowPrinter printer_;
   InputBoxQuestions questions_;
-  NoChartRows chartRows_;  // readings store nothing until the pair store's sink is wired here
+  DBase store_;
+  StoreChartRows chartRows_{store_};  // "データをファイルに書く（&N）" appends both persons here
   ImageList images_;
   ResultWindows results_;
   ProgramServices services_;

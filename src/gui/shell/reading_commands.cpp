@@ -7,6 +7,7 @@
 #include "core/chart/year_data_error.h"
 #include "core/reading/compute_reading.h"
 #include "core/shell/reading_state.h"
+#include "core/store/store_error.h"
 #include "gui/entry/initial_window.h"
 #include "gui/entry/person_entry_window.h"
 #include "gui/platform/message_boxes.h"
@@ -97,7 +98,7 @@ bool ReadingCommands::loadChartsOrReport() {
     return true;
   } catch (const YearDataError& error) {
     reportYearDataError(error);
-  } catch (const std::exception& error) {
+  } catch (const StoreError& error) {
     // A row the store could not write: said, and back to the menu with nothing lost.
     services_.messages.ShowWarning(QString::fromUtf8(error.what()));
     mainWindow_.show();

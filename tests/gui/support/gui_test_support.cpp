@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
-#include <stdexcept>
 
 #include "core/platform/fixed_text.h"
+#include "core/store/store_error.h"
 
 namespace tavi::test {
 
@@ -35,7 +35,7 @@ std::string ScriptedQuestions::ask(int person, std::string_view prompt, std::str
 }
 
 void RecordingChartRows::writeChartRow(const ReadingState& state, int person) {
-  if (!failure.empty()) throw std::runtime_error(failure);
+  if (!failure.empty()) throw StoreError(StoreError::Kind::ReadOnly, failure);
   const PersonEntry& p = person == 1 ? state.person1 : state.person2;
   rows.emplace_back(person, std::string(trimTrailingBlanks(p.surname)));
 }
