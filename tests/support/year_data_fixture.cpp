@@ -2,21 +2,11 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 
+#include "tools/yeardata/calendar/civil_date.h"
 #include "tools/yeardata/calendar/record_writer.h"
 
 namespace tavi::test {
-namespace {
-
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysInMonth(int y, int m) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && isLeap(y) ? 29 : kDays[m - 1];
-}
-
-}  // namespace
 
 DayRecord sampleDayRecord(int year, int month, int day) {
   static const char* kStems = "BCDEFGHIJK";
@@ -60,7 +50,7 @@ std::string formatDayRecord(const DayRecord& record) { return yeardata::yearFile
 std::vector<DayRecord> wholeYear(int year) {
   std::vector<DayRecord> records;
   for (int m = 1; m <= 12; ++m)
-    for (int d = 1; d <= daysInMonth(year, m); ++d) records.push_back(sampleDayRecord(year, m, d));
+    for (int d = 1; d <= yeardata::daysInMonth(year, m); ++d) records.push_back(sampleDayRecord(year, m, d));
   return records;
 }
 
