@@ -98,4 +98,20 @@ extern const std::array<std::string_view, 3> kBondSentences;
 // Follows the third bond sentence when the two persons' sexes differ.
 extern const std::string_view kBondExtraSentence;
 
+// Row names of the detailed grid (column 1), rows 1 to 26; the last is four ideographic spaces.
+inline constexpr std::array<std::string_view, 26> kDetailedRowNames = {
+    "本人の氏",   "本人の名",   "相手の氏",   "相手の名",   "相手を好きか？", "総合点",     "容姿以外",
+    "容姿",       "頼れる",     "かわいい",   "価値観",     "性的魅力",       "会話、話題", "主導権",
+    "本人の生年", "本人の生月", "本人の生日", "本人の生時", "本人の生分",     "本人血液型", "本人の容姿",
+    "分岐時",     "分岐分",     "本人の性別", "出身地",     "　　　　",
+};
+inline constexpr std::string_view kMaleMark = "男";
+inline constexpr std::string_view kFemaleMark = "女";
+
+// Row names of the compatibility grid (column 1), rows 1 to 10.
+inline constexpr std::array<std::string_view, 10> kCompatibilityRowNames = {
+    "一人目の氏", "一人目の名", "二人目の氏", "二人目の名", "相性総合点",
+    "頼れる、頼られる", "価値観", "主導権", "引力", "波長",
+};
+
 }  // namespace tavi::texts

@@ -29,6 +29,8 @@ inline constexpr std::string_view kBackToMenu = "メニューへ戻る";
 inline constexpr std::string_view kHelpButton = "ヘルプ";
 inline constexpr std::string_view kQuitButton = "終了";
 inline constexpr std::string_view kPrintThis = "この印刷";
+inline constexpr std::string_view kPrintButton = "印刷";
+inline constexpr std::string_view kClose = "閉じる";
 
 // Person entry Form1 and Form2
 inline constexpr std::string_view kForm1Caption = "１人目（男性）のデータを入力してね。入力したらボタンをクリックしてね";
@@ -89,6 +91,18 @@ inline constexpr std::string_view kHeFeels = "彼が彼女に対して感じて�
 inline constexpr std::string_view kSheFeels = "彼女が彼に対して感じていること";
 inline constexpr std::string_view kDegreeOfLiking = "相手を好きな程度";
 inline constexpr std::string_view kDetails = "詳細";
+
+// Detailed grid Form6
+inline constexpr std::string_view kDetailedCaption = "「ルミナート」詳細鑑定（数値化）";
+inline constexpr std::string_view kDetailedTitle = "詳細鑑定";
+inline constexpr std::string_view kTextThis = "この文章化";
+inline constexpr std::string_view kCompatibility = "相性判断";
+
+// Text window Form7
+inline constexpr std::string_view kTextCaption = "文章化";
+
+// Compatibility window Form10 (its caption and title are kCompatibility)
+inline constexpr std::string_view kProseHeading = "＜文章化＞";
 
 // Help viewer
 inline constexpr std::string_view kHelpCaption = "「ルミナート」ヘルプ";

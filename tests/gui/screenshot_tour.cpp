@@ -1,6 +1,6 @@
 // Saves a picture of every window of the program for review: the start-up with the
 // splash, the main menu, the entry windows, the initial selection, the message boxes,
-// the experience question, the summary and the help. Run under Xvfb by
+// the experience question, the four result windows and the help. Run under Xvfb by
 // scripts/screenshots.sh; not a test.
 #include <QApplication>
 #include <QDir>
@@ -86,9 +86,7 @@ int main(int argc, char* argv[]) {
                             .chartRows = t.rows,
                             .images = t.images,
                             .results = t.results,
-                            .endProgram = [] {},
-                            .store = nullptr,
-                            .openDetailedWindow = {}};
+                            .endProgram = [] {}};
 
   gui::MainWindow main(real);
   QTimer::singleShot(600, [] { grabScreen(QStringLiteral("01_start_up_splash")); });
@@ -134,7 +132,14 @@ int main(int argc, char* argv[]) {
       .then([](QWidget& w) { w.findChild<QPushButton*>("Command1")->click(); });
   gui::MainWindow quiet(services);
   quiet.commands().MENUNEWFNO();
-  if (QWidget* summary = t.results.window(QStringLiteral("Form17"))) grabWindow(*summary, QStringLiteral("13_form17"));
+  if (QWidget* summary = t.results.window(gui::ResultWindowKind::Summary))
+    grabWindow(*summary, QStringLiteral("13_form17"));
+  for (auto [kind, name] : {std::pair{gui::ResultWindowKind::Detailed, "13a_form6"},
+                            std::pair{gui::ResultWindowKind::Text, "13b_form7"},
+                            std::pair{gui::ResultWindowKind::Compatibility, "13c_form10"}}) {
+    t.results.open(kind);
+    grabWindow(*t.results.window(kind), QString::fromLatin1(name));
+  }
 
   help.ShowHelpTopic(2);
   grabWindow(help, QStringLiteral("14_help"));

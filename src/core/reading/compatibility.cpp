@@ -17,7 +17,7 @@ bool leadsWithoutRelying(const ScoreSet& s) { return s.relianceScore < 9 && s.in
 
 }  // namespace
 
-CompatibilitySet computeCompatibility(const CompatibilityInput& in) {
+CompatibilitySet compatibilityOf(const CompatibilityInput& in) {
   CompatibilitySet c;
   c.bloodCompat = in.blood1 == in.blood2 ? 10 : 0;
 

@@ -18,6 +18,6 @@ struct CompatibilityInput {
   ScoreSet scores12, scores21;  // reliance and initiative of both directions
 };
 
-CompatibilitySet computeCompatibility(const CompatibilityInput& in);
+CompatibilitySet compatibilityOf(const CompatibilityInput& in);
 
 }  // namespace tavi

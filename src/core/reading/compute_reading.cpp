@@ -72,7 +72,7 @@ void ComputeCompatibility(ReadingState& state) {
   in.syuIndex2 = syuIndex(state.chart2.syuCode);
   in.scores12 = state.scores12;
   in.scores21 = state.scores21;
-  state.compat = computeCompatibility(in);
+  state.compat = compatibilityOf(in);
 }
 
 }  // namespace tavi

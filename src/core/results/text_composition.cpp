@@ -179,7 +179,7 @@ std::string_view ChooseConnective(int16_t previousTone, int16_t currentTone) {
   return {};
 }
 
-FeelingText composeFeelingText(const ScoreSet& subjectScores, int16_t subjectSex, int16_t objectSex,
+FeelingText feelingTextOf(const ScoreSet& subjectScores, int16_t subjectSex, int16_t objectSex,
                                std::string_view subjectFullName, std::string_view objectFullName) {
   FeelingText text;
   text.heading.append(texts::kHeadingOpen)
@@ -196,12 +196,12 @@ FeelingText composeFeelingText(const ScoreSet& subjectScores, int16_t subjectSex
 
 void ComposeFeelingText(ReadingState& state, int direction) {
   if (direction == 1) {
-    FeelingText text = composeFeelingText(state.scores12, state.person1.sex, state.person2.sex, state.fullName1,
+    FeelingText text = feelingTextOf(state.scores12, state.person1.sex, state.person2.sex, state.fullName1,
                                           state.fullName2);
     state.textP3 = std::move(text.heading);
     state.textP4 = std::move(text.body);
   } else {
-    FeelingText text = composeFeelingText(state.scores21, state.person2.sex, state.person1.sex, state.fullName2,
+    FeelingText text = feelingTextOf(state.scores21, state.person2.sex, state.person1.sex, state.fullName2,
                                           state.fullName1);
     state.textP1 = std::move(text.heading);
     state.textP2 = std::move(text.body);

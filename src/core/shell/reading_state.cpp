@@ -9,9 +9,4 @@ void ResetReadingState(ReadingState& state) {
   state = std::move(fresh);
 }
 
-ReadingState& programReadingState() {
-  static ReadingState state;
-  return state;
-}
-
 }  // namespace tavi

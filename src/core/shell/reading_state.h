@@ -57,7 +57,4 @@ struct ReadingState {
 // 20-character texts) except returnToMenu and manualPaths.
 void ResetReadingState(ReadingState& state);
 
-// The program's one reading state.
-ReadingState& programReadingState();
-
 }  // namespace tavi

@@ -2,7 +2,7 @@
 
 namespace tavi {
 
-void waitSeconds(double seconds, const std::function<double()>& now,
+void waitOnClock(double seconds, const std::function<double()>& now,
                  const std::function<void(double remaining)>& dispatch) {
   const double start = now();
   for (double elapsed = 0; elapsed < seconds; elapsed = now() - start) dispatch(seconds - elapsed);

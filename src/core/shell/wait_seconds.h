@@ -7,7 +7,7 @@ namespace tavi {
 
 // `now` gives monotonic seconds; `dispatch` handles pending events for at most the
 // remaining seconds it is given.
-void waitSeconds(double seconds, const std::function<double()>& now,
+void waitOnClock(double seconds, const std::function<double()>& now,
                  const std::function<void(double remaining)>& dispatch);
 
 }  // namespace tavi

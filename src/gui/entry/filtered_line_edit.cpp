@@ -36,10 +36,8 @@ QStringList characters(const QString& text) {
 
 }  // namespace
 
-FilteredLineEdit::FilteredLineEdit(const QString& name, int maxCharacters, FieldFilter filter, bool hiraganaInput,
-                                   QWidget* parent)
+FilteredLineEdit::FilteredLineEdit(int maxCharacters, FieldFilter filter, bool hiraganaInput, QWidget* parent)
     : QLineEdit(parent), filter_(filter) {
-  setObjectName(name);
   setMaxLength(maxCharacters);
   if (hiraganaInput) {
     // Qt has no hint for the hiragana mode; the field leaves the input method on and unrestricted.

@@ -15,8 +15,7 @@ class FilteredLineEdit final : public QLineEdit {
  public:
   // maxCharacters bounds every way text gets in, pasting included; the filter acts on
   // key presses only. Hiragana fields leave the input method free to type Japanese.
-  FilteredLineEdit(const QString& name, int maxCharacters, FieldFilter filter, bool hiraganaInput,
-                   QWidget* parent);
+  FilteredLineEdit(int maxCharacters, FieldFilter filter, bool hiraganaInput, QWidget* parent);
 
   const FieldFilter& filter() const { return filter_; }
 

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "core/entry/initials.h"
-#include "core/platform/twips.h"
 #include "core/shell/reading_state.h"
+#include "gui/forms/control_kit.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/message_boxes.h"
@@ -20,55 +20,56 @@ namespace {
 
 constexpr int16_t kHelpTopic = 12;
 
-// The kana chart in twips: button size, column positions, rows 600 apart from 600.
+// The kana chart in twips: button size, column positions, rows 600 apart from 600,
+// kept off the window's left edge.
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 495;
 constexpr std::array<int, 5> kColumns = {0, 1320, 2760, 4200, 5520};
 constexpr int kFirstRow = 600;
 constexpr int kRowStep = 600;
-constexpr int kChartLeft = 16;  // pixels: keeps the first column off the window's edge
+constexpr int kChartLeft = 240;
 
-QRect twipsRect(int left, int top, int width, int height) {
-  return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+constexpr Control<QLineEdit> kPrompt{"Text1", {kChartLeft, 30, 3135, 570}};
+constexpr Control<QLabel> kQuestion{"Label2", {kChartLeft + 3150, 30, 6000, 570}, captions::kInitialQuestion};
+constexpr Control<QPushButton> kQuitButton{"MODORU", {7500, 1200, 1950, 660}, captions::kQuitButton};
+constexpr Control<QPushButton> kHelpButton{"Command2", {7500, 2250, 1950, 660}, captions::kHelpButton};
+constexpr Control<QPushButton> kNextButton{"Command1", {7500, 5100, 1950, 840}, captions::kNext};
+
+TwipsRect kanaPlace(const Initial& initial) {
+  return {kChartLeft + kColumns[static_cast<std::size_t>(initial.column)], kFirstRow + initial.row * kRowStep,
+          kButtonWidth, kButtonHeight};
 }
 
 }  // namespace
 
 InitialWindow::InitialWindow(ProgramServices& services, QWidget& mainWindow)
-    : ChainWindow(QStringLiteral("Form15"), {twipsToPixels(10200), twipsToPixels(7065)}, services, mainWindow),
+    : ChainWindow(QStringLiteral("Form15"), 10200, 7065, services, mainWindow),
       kana_(new QButtonGroup(this)),
-      prompt_(new QLineEdit(this)) {
+      prompt_(placeControl(*this, kPrompt)) {
   setWindowTitle(qs(captions::kInitialCaption));
 
-  prompt_->setObjectName(QStringLiteral("Text1"));
   prompt_->setReadOnly(true);
-  prompt_->setGeometry(twipsRect(0, 0, 3135, 570).translated(kChartLeft, 2));
   prompt_->setFont(windowsFont(kPMincho, 15.75));
   prompt_->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFF80; color: #C00000; }"));
 
-  auto* question = new QLabel(qs(captions::kInitialQuestion), this);
-  question->setObjectName(QStringLiteral("Label2"));
+  auto* question = placeControl(*this, kQuestion);
+  question->setWordWrap(false);
   question->setFont(windowsFont(kMincho, 18, true, true));
   question->setAutoFillBackground(true);
   question->setStyleSheet(QStringLiteral("QLabel { background: #00FFFF; color: black; }"));
-  question->adjustSize();
-  question->move(prompt_->geometry().right() + 1, 2);
-  question->resize(question->width() + 4, prompt_->height());
+  question->resize(question->sizeHint().width() + 4, question->height());
 
   QFont kanaFont = windowsFont(kPGothic, 9);
   for (const Initial& initial : kInitials) {
-    auto* button = new QRadioButton(qs(initial.kana), this);
-    button->setObjectName(QStringLiteral("Option%1").arg(initial.optionNumber));
+    std::string name = "Option" + std::to_string(initial.optionNumber);
+    QRadioButton* button = placeControl(*this, Control<QRadioButton>{name, kanaPlace(initial), initial.kana});
     button->setFont(kanaFont);
-    button->setGeometry(twipsRect(kColumns[static_cast<std::size_t>(initial.column)],
-                                  kFirstRow + initial.row * kRowStep, kButtonWidth, kButtonHeight)
-                            .translated(kChartLeft, 0));
     kana_->addButton(button, initial.optionNumber);
   }
 
-  QPushButton* quit = addButton("MODORU", captions::kQuitButton, {500, 80, 130, 44});
-  QPushButton* help = addButton("Command2", captions::kHelpButton, {500, 150, 130, 44});
-  QPushButton* next = addButton("Command1", captions::kNext, {500, 340, 130, 56});
+  QPushButton* quit = placeControl(*this, kQuitButton);
+  QPushButton* help = placeControl(*this, kHelpButton);
+  QPushButton* next = placeControl(*this, kNextButton);
   connect(quit, &QPushButton::clicked, this, [this] { services_.endProgram(); });
   connect(help, &QPushButton::clicked, this, [this] { services_.help.ShowHelpTopic(kHelpTopic); });
   connect(next, &QPushButton::clicked, this, &InitialWindow::next);

@@ -4,7 +4,7 @@
 // box goes back to the menu.
 #include <QString>
 
-#include "gui/shell/chain_window.h"
+#include "gui/forms/chain_window.h"
 
 class QButtonGroup;
 class QLineEdit;

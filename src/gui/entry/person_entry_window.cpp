@@ -9,6 +9,7 @@
 #include "core/entry/entry_fields.h"
 #include "core/entry/eras.h"
 #include "core/shell/reading_state.h"
+#include "gui/forms/control_kit.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
@@ -23,7 +24,8 @@ struct PersonWindowDesign {
   std::string_view caption;
   const std::array<std::string_view, 10>& labels;
   QColor background;
-  QSize size;
+  int widthTwips;
+  int heightTwips;
   int16_t helpTopic;
   int16_t sex;
   // Defaults in field order: surname, given name, year, month, day, hour, minute,
@@ -36,7 +38,8 @@ const PersonWindowDesign kPerson1{
     captions::kForm1Caption,
     captions::kForm1FieldLabels,
     QColor(0x00, 0x00, 0xC0),
-    {678, 417},
+    10170,
+    6255,
     8,
     kMale,
     {captions::kSampleSurname, captions::kSampleMaleName, "37", "1", "8", "12", "1", "3",
@@ -48,7 +51,8 @@ const PersonWindowDesign kPerson2{
     captions::kForm2Caption,
     captions::kForm2FieldLabels,
     QColor(0x80, 0x00, 0x00),
-    {675, 419},
+    10125,
+    6285,
     13,
     kFemale,
     {captions::kSampleSurname, captions::kSampleFemaleName, "44", "9", "28", "12", "1", "3",
@@ -57,44 +61,63 @@ const PersonWindowDesign kPerson2{
 
 const PersonWindowDesign& design(int person) { return person == 1 ? kPerson1 : kPerson2; }
 
-// The era buttons, in the order of the eras (西暦, 明治, 大正, 昭和, 平成, 令和).
-constexpr std::array<const char*, kEras.size()> kEraButtons = {"Option9",  "Option10", "Option11",
-                                                               "Option12", "Option13", "Option14"};
+// The fields: one row each, label on the left, box on the right (twips).
+constexpr int kRowTop = 150;
+constexpr int kRowStep = 570;
 
-// Field layout: one row per field, label on the left, box on the right.
-constexpr int kRowTop = 10;
-constexpr int kRowStep = 38;
-constexpr int kLabelLeft = 10;
-constexpr int kLabelWidth = 290;
-constexpr int kBoxLeft = 306;
-constexpr int kRightColumn = 446;
-constexpr int kRightWidth = 224;
+TwipsRect labelPlace(std::size_t row) { return {150, kRowTop + static_cast<int>(row) * kRowStep, 4350, 540}; }
 
-int boxWidth(const EntryFieldSpec& spec) {
-  if (!spec.filter.digitsOnly) return 124;
-  return spec.maxCharacters >= 5 ? 56 : spec.maxCharacters == 3 ? 40 : 32;
+TwipsRect boxPlace(std::size_t row, const EntryFieldSpec& spec) {
+  int width = !spec.filter.digitsOnly ? 1860 : spec.maxCharacters >= 5 ? 840 : spec.maxCharacters == 3 ? 600 : 480;
+  return {4590, kRowTop + static_cast<int>(row) * kRowStep + 90, width, 360};
 }
 
-QRadioButton* radio(const char* name, std::string_view caption, QButtonGroup* group, int id, QWidget* parent,
-                    QRect place) {
-  auto* button = new QRadioButton(qs(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(place);
-  group->addButton(button, id);
-  return button;
+// The right-hand column: the era note, the option frames and the buttons.
+constexpr Control<QLabel> kEraNote{"LabelEraNote", {6690, 120, 3360, 780}, captions::kEraNote};
+constexpr Control<QGroupBox> kEraFrame{"FrameEra", {6690, 930, 3360, 900}};
+constexpr Control<QGroupBox> kSexFrame{"FrameSex", {6690, 1890, 3360, 690}, captions::kSexFrame};
+constexpr Control<QGroupBox> kBloodFrame{"FrameBlood", {6690, 2640, 3360, 690}, captions::kBloodFrame};
+constexpr Control<QGroupBox> kEldestFrame{"FrameEldest", {6690, 3390, 3360, 690}, captions::kEldestFrame};
+constexpr Control<QPushButton> kNextButton{"Command1", {6690, 4350, 1560, 660}, captions::kNext};
+constexpr Control<QPushButton> kBackButton{"MODORU", {8400, 4350, 1650, 660}, captions::kBackToMenu};
+constexpr Control<QPushButton> kHelpButton{"Command2", {6690, 5190, 1200, 450}, captions::kHelpButton};
+
+// The option buttons, inside their frames: the eras in two rows of three, in the order
+// of the eras (西暦, 明治, 大正, 昭和, 平成, 令和).
+constexpr std::array<std::string_view, kEras.size()> kEraButtons = {"Option9",  "Option10", "Option11",
+                                                                    "Option12", "Option13", "Option14"};
+
+TwipsRect eraPlace(std::size_t i) {
+  return {120 + static_cast<int>(i % 3) * 1080, 90 + static_cast<int>(i / 3) * 390, 1020, 330};
 }
 
-QGroupBox* frame(const char* name, std::string_view caption, QWidget* parent, QRect place) {
-  auto* box = new QGroupBox(qs(caption), parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(place);
-  return box;
+constexpr std::array<Control<QRadioButton>, 2> kSexOptions = {{
+    {"Option1", {180, 300, 900, 300}, captions::kMale},
+    {"Option2", {1200, 300, 900, 300}, captions::kFemale},
+}};
+constexpr std::array<Control<QRadioButton>, 4> kBloodOptions = {{
+    {"Option3", {180, 300, 720, 300}, captions::kBloodTypes[0]},
+    {"Option4", {960, 300, 720, 300}, captions::kBloodTypes[1]},
+    {"Option5", {1740, 300, 720, 300}, captions::kBloodTypes[2]},
+    {"Option6", {2520, 300, 720, 300}, captions::kBloodTypes[3]},
+}};
+constexpr std::array<Control<QRadioButton>, 2> kEldestOptions = {{
+    {"Option7", {180, 300, 1650, 300}, captions::kEldest},
+    {"Option8", {1890, 300, 1350, 300}, captions::kNotEldest},
+}};
+
+// The option buttons of one frame, as one group whose ids are the codes from firstCode on.
+template <std::size_t N>
+void placeOptions(QGroupBox& frame, QButtonGroup& group, const std::array<Control<QRadioButton>, N>& options,
+                  int firstCode) {
+  for (std::size_t i = 0; i < N; ++i) group.addButton(placeControl(frame, options[i]), firstCode + static_cast<int>(i));
 }
 
 }  // namespace
 
 PersonEntryWindow::PersonEntryWindow(int person, ProgramServices& services, QWidget& mainWindow)
-    : ChainWindow(QString::fromLatin1(design(person).name), design(person).size, services, mainWindow),
+    : ChainWindow(QString::fromLatin1(design(person).name), design(person).widthTwips, design(person).heightTwips,
+                  services, mainWindow),
       person_(person),
       eras_(new QButtonGroup(this)),
       sexes_(new QButtonGroup(this)),
@@ -121,46 +144,28 @@ void PersonEntryWindow::buildFields() {
   const PersonWindowDesign& d = design(person_);
   for (std::size_t i = 0; i < kEntryFieldSpecs.size(); ++i) {
     const EntryFieldSpec& spec = kEntryFieldSpecs[i];
-    int top = kRowTop + static_cast<int>(i) * kRowStep;
-    auto* label = new QLabel(qs(d.labels[i]), this);
-    label->setObjectName(QStringLiteral("Label") + qs(spec.controlName));
-    label->setWordWrap(true);
-    label->setGeometry(kLabelLeft, top, kLabelWidth, 36);
-    fields_[i] = new FilteredLineEdit(qs(spec.controlName), spec.maxCharacters, spec.filter, spec.hiraganaInput, this);
-    fields_[i]->setGeometry(kBoxLeft, top + 6, boxWidth(spec), 24);
+    placeControl(*this, Control<QLabel>{"Label" + std::string(spec.controlName), labelPlace(i), d.labels[i]});
+    fields_[i] = placeControl(*this, Control<FilteredLineEdit>{spec.controlName, boxPlace(i, spec)},
+                              spec.maxCharacters, spec.filter, spec.hiraganaInput);
   }
-  auto* note = new QLabel(qs(captions::kEraNote), this);
-  note->setObjectName(QStringLiteral("LabelEraNote"));
-  note->setWordWrap(true);
-  note->setGeometry(kRightColumn, 8, kRightWidth, 52);
+  placeControl(*this, kEraNote);
 }
 
 void PersonEntryWindow::buildOptions() {
-  QGroupBox* eraFrame = frame("FrameEra", "", this, {kRightColumn, 62, kRightWidth, 60});
+  QGroupBox* eraFrame = placeControl(*this, kEraFrame);
   for (std::size_t i = 0; i < kEras.size(); ++i) {
-    int column = static_cast<int>(i % 3), row = static_cast<int>(i / 3);
-    radio(kEraButtons[i], kEras[i].name, eras_, static_cast<int>(i), eraFrame, {8 + column * 72, 6 + row * 26, 68, 22});
+    eras_->addButton(placeControl(*eraFrame, Control<QRadioButton>{kEraButtons[i], eraPlace(i), kEras[i].name}),
+                     static_cast<int>(i));
   }
-
-  QGroupBox* sexFrame = frame("FrameSex", captions::kSexFrame, this, {kRightColumn, 126, kRightWidth, 46});
-  radio("Option1", captions::kMale, sexes_, kMale, sexFrame, {12, 20, 60, 20});
-  radio("Option2", captions::kFemale, sexes_, kFemale, sexFrame, {80, 20, 60, 20});
-
-  QGroupBox* bloodFrame = frame("FrameBlood", captions::kBloodFrame, this, {kRightColumn, 176, kRightWidth, 46});
-  for (int i = 0; i < 4; ++i) {
-    static constexpr const char* kNames[] = {"Option3", "Option4", "Option5", "Option6"};
-    radio(kNames[i], captions::kBloodTypes[i], bloodTypes_, kBloodO + i, bloodFrame, {12 + i * 52, 20, 48, 20});
-  }
-
-  QGroupBox* eldestFrame = frame("FrameEldest", captions::kEldestFrame, this, {kRightColumn, 226, kRightWidth, 46});
-  radio("Option7", captions::kEldest, eldest_, kEldest, eldestFrame, {12, 20, 110, 20});
-  radio("Option8", captions::kNotEldest, eldest_, kNotEldest, eldestFrame, {126, 20, 90, 20});
+  placeOptions(*placeControl(*this, kSexFrame), *sexes_, kSexOptions, kMale);
+  placeOptions(*placeControl(*this, kBloodFrame), *bloodTypes_, kBloodOptions, kBloodO);
+  placeOptions(*placeControl(*this, kEldestFrame), *eldest_, kEldestOptions, kEldest);
 }
 
 void PersonEntryWindow::buildButtons() {
-  next_ = addButton("Command1", captions::kNext, {kRightColumn, 290, 104, 44});
-  backToMenu_ = addButton("MODORU", captions::kBackToMenu, {560, 290, 110, 44});
-  help_ = addButton("Command2", captions::kHelpButton, {kRightColumn, 346, 80, 30});
+  next_ = placeControl(*this, kNextButton);
+  backToMenu_ = placeControl(*this, kBackButton);
+  help_ = placeControl(*this, kHelpButton);
   connect(next_, &QPushButton::clicked, this, &PersonEntryWindow::next);
   connect(backToMenu_, &QPushButton::clicked, this, &PersonEntryWindow::reject);
   connect(help_, &QPushButton::clicked, this, [this] { services_.help.ShowHelpTopic(design(person_).helpTopic); });

@@ -7,7 +7,7 @@
 
 #include "core/entry/entry_check.h"
 #include "gui/entry/filtered_line_edit.h"
-#include "gui/shell/chain_window.h"
+#include "gui/forms/chain_window.h"
 
 class QButtonGroup;
 class QPushButton;

@@ -12,7 +12,7 @@ namespace tavi::gui {
 void WaitSeconds(float seconds) {
   QElapsedTimer clock;  // monotonic
   clock.start();
-  waitSeconds(
+  waitOnClock(
       seconds, [&] { return clock.nsecsElapsed() / 1e9; },
       [](double remaining) {
         // Sleeps in the event loop until an event comes or the time is up.

@@ -7,7 +7,7 @@
 
 namespace tavi::gui {
 
-void restoreWindowPlacement(QWidget& window, PlacementStore& store) {
+void applySavedPlacement(QWidget& window, PlacementStore& store) {
   auto placement = RestoreWindowPlacement(store, utf8(window.objectName()));
   if (!placement) return;
   QSize size(twipsToPixels(placement->width), twipsToPixels(placement->height));
@@ -20,7 +20,7 @@ void restoreWindowPlacement(QWidget& window, PlacementStore& store) {
   }
 }
 
-void saveWindowPlacement(const QWidget& window, PlacementStore& store) {
+void rememberPlacement(const QWidget& window, PlacementStore& store) {
   SaveWindowPlacement(store, utf8(window.objectName()),
                       {pixelsToTwips(window.y()), pixelsToTwips(window.x()), pixelsToTwips(window.height()),
                        pixelsToTwips(window.width())});

@@ -10,8 +10,8 @@ namespace tavi::gui {
 // Moves and sizes the window to its saved placement in the normal state; a window
 // without a saved placement keeps its designed position and size. A window of fixed
 // size gets the restored size as its fixed size.
-void restoreWindowPlacement(QWidget& window, PlacementStore& store);
+void applySavedPlacement(QWidget& window, PlacementStore& store);
 
-void saveWindowPlacement(const QWidget& window, PlacementStore& store);
+void rememberPlacement(const QWidget& window, PlacementStore& store);
 
 }  // namespace tavi::gui

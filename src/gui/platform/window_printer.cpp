@@ -3,35 +3,45 @@
 #include <QDateTime>
 #include <QDir>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWidget>
+#include <algorithm>
 
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
 #include "resources/texts/window_texts.h"
 
 namespace tavi::gui {
-namespace {
 
-// The image scaled to fit the printable page, keeping its proportions, at the top left.
-bool paintPage(QPrinter& printer, const QImage& image) {
+bool paintWindowPage(QPrinter& printer, QWidget& window, const QList<QWidget*>& buttons) {
+  // Qt renders a widget straight onto a printer only as a picture of pixels; recorded
+  // into a QPicture first, its drawing commands, texts included, reach the page as they are.
+  for (QWidget* button : buttons) button->setVisible(false);
+  QPicture drawing;
+  window.render(&drawing, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  for (QWidget* button : buttons) button->setVisible(true);
+
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   QRect page = painter.viewport();
-  QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-  painter.drawImage(QRect(page.topLeft(), size), image);
+  QSize size = window.size();
+  qreal scale = std::min(qreal(page.width()) / size.width(), qreal(page.height()) / size.height());
+  // A picture plays back at its physical size: undo the printer's finer resolution.
+  scale *= qreal(drawing.logicalDpiX()) / printer.logicalDpiX();
+  painter.translate(page.topLeft());
+  painter.scale(scale, scale);
+  painter.drawPicture(0, 0, drawing);
   return painter.end();
 }
 
-}  // namespace
-
-QImage windowImage(QWidget& window, const QList<QWidget*>& buttons) {
-  for (QWidget* button : buttons) button->hide();
-  QImage image = window.grab().toImage();
-  for (QWidget* button : buttons) button->show();
-  return image;
+QString pdfFileName(const QString& caption, const QDateTime& time) {
+  QString name = caption;
+  name.replace(QRegularExpression(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])")), QStringLiteral("_"));
+  return QStringLiteral("%1 %2.pdf").arg(name.trimmed(), time.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
 }
 
 QtWindowPrinter::QtWindowPrinter(MessageBoxes& messages, QString pdfFolder)
@@ -42,22 +52,26 @@ QString QtWindowPrinter::documentsFolder() {
 }
 
 void QtWindowPrinter::PrintWindow(QWidget& window, const QList<QWidget*>& buttons) {
-  QImage image = windowImage(window, buttons);
+  print(window.window()->windowTitle(),
+        [&](QPrinter& printer) { return paintWindowPage(printer, window, buttons); });
+}
+
+void QtWindowPrinter::print(const QString& caption, const std::function<bool(QPrinter&)>& paint) {
   QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
   if (!defaultPrinter.isNull()) {
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    paintPage(printer, image);  // printing errors are the platform's to report
+    printer.setDocName(caption);
+    paint(printer);  // printing errors are the platform's to report
     return;
   }
 
   QDir().mkpath(pdfFolder_);
-  QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-  QString name = QStringLiteral("%1_%2.pdf").arg(window.window()->objectName(), stamp);
-  QString path = QDir(pdfFolder_).filePath(name);
+  QString path = QDir(pdfFolder_).filePath(pdfFileName(caption, QDateTime::currentDateTime()));
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  if (paintPage(printer, image)) {
+  printer.setDocName(caption);
+  if (paint(printer)) {
     messages_.ShowInformation(qs(captions::kSavedAsPdf) + QDir::toNativeSeparators(path));
   } else {
     messages_.ShowWarning(qs(captions::kPdfNotSaved) + QDir::toNativeSeparators(path));

@@ -1,20 +1,66 @@
 #include "gui/results/result_windows.h"
 
+#include "core/results/compatibility_text.h"
+#include "core/results/text_composition.h"
+#include "gui/forms/program_services.h"
+#include "gui/results/compatibility_window.h"
+#include "gui/results/detailed_window.h"
+#include "gui/results/summary_window.h"
+#include "gui/results/text_window.h"
+
 namespace tavi::gui {
+namespace {
+
+constexpr std::array<const char*, 4> kNames = {"Form17", "Form6", "Form7", "Form10"};  // by ResultWindowKind
+
+std::size_t slot(ResultWindowKind kind) { return static_cast<std::size_t>(kind); }
+
+}  // namespace
+
+ResultWindows::ResultWindows(ProgramServices& services) : services_(services) {}
+
+void ResultWindows::open(ResultWindowKind kind) {
+  QWidget* w = window(kind);
+  if (!w) w = load(kind);
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+QWidget* ResultWindows::load(ResultWindowKind kind) {
+  switch (kind) {
+    case ResultWindowKind::Summary: return new SummaryWindow(services_);
+    case ResultWindowKind::Detailed: return new DetailedWindow(services_);
+    case ResultWindowKind::Text:
+      // The texts are composed each time the window loads, from empty buffers.
+      ComposeBothFeelingTexts(services_.state);
+      return new TextWindow(services_);
+    case ResultWindowKind::Compatibility:
+      ComposeCompatibilityText(services_.state);
+      return new CompatibilityWindow(services_);
+  }
+  return nullptr;
+}
 
 void ResultWindows::add(QWidget& window) {
   window.setAttribute(Qt::WA_DeleteOnClose);
-  windows_[window.objectName()] = &window;
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    if (window.objectName() == QLatin1String(kNames[i])) windows_[i] = &window;
+  }
 }
 
-QWidget* ResultWindows::window(const QString& name) const {
-  auto it = windows_.find(name);
-  return it == windows_.end() ? nullptr : it->second.data();
+void ResultWindows::forget(QWidget& window) {
+  for (QPointer<QWidget>& w : windows_) {
+    if (w == &window) w = nullptr;
+  }
 }
+
+QWidget* ResultWindows::window(ResultWindowKind kind) const { return windows_[slot(kind)].data(); }
 
 void ResultWindows::CloseResultWindows() {
-  for (const char* name : {"Form6", "Form7", "Form10", "Form17"}) {
-    if (QWidget* w = window(QString::fromLatin1(name))) w->close();  // a window already closing stays as it is
+  for (ResultWindowKind kind : {ResultWindowKind::Detailed, ResultWindowKind::Text, ResultWindowKind::Compatibility,
+                                ResultWindowKind::Summary}) {
+    if (QWidget* w = window(kind)) w->close();  // a window already closing stays as it is
   }
 }
 

@@ -1,25 +1,33 @@
 #pragma once
-// The result windows of the current reading (Form6, Form7, Form10, Form17).
+// The result windows of the current reading: Form17, Form6, Form7 and Form10. A window
+// hidden by "閉じる" comes back as it was; one closed by its close box is unloaded and
+// loads anew, from the unchanged reading state, the next time it is opened.
 #include <QPointer>
-#include <QString>
 #include <QWidget>
-#include <map>
+#include <array>
+
+#include "gui/forms/result_window_set.h"
 
 namespace tavi::gui {
 
-class ResultWindows {
+struct ProgramServices;
+
+class ResultWindows final : public ResultWindowSet {
  public:
-  // Keeps track of a loaded result window by its object name; closing it unloads (deletes) it.
-  void add(QWidget& window);
+  // The services are only used once a window is opened.
+  explicit ResultWindows(ProgramServices& services);
 
-  // The loaded window of that name, or null.
-  QWidget* window(const QString& name) const;
-
-  // Unloads Form6, Form7, Form10 and Form17 in this order, ignoring any that is not loaded.
-  void CloseResultWindows();
+  void open(ResultWindowKind kind) override;
+  void add(QWidget& window) override;
+  void forget(QWidget& window) override;
+  QWidget* window(ResultWindowKind kind) const override;
+  void CloseResultWindows() override;
 
  private:
-  std::map<QString, QPointer<QWidget>> windows_;
+  QWidget* load(ResultWindowKind kind);
+
+  ProgramServices& services_;
+  std::array<QPointer<QWidget>, 4> windows_;  // by ResultWindowKind
 };
 
 }  // namespace tavi::gui

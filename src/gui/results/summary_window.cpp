@@ -2,219 +2,145 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/platform/twips.h"
 #include "core/results/liking_texts.h"
 #include "core/shell/reading_state.h"
+#include "gui/forms/control_kit.h"
+#include "gui/forms/value_boxes.h"
 #include "gui/platform/fonts.h"
-#include "gui/platform/help_viewer.h"
 #include "gui/platform/image_list.h"
 #include "gui/platform/qt_text.h"
-#include "gui/platform/window_placement_qt.h"
-#include "gui/platform/window_printer.h"
-#include "gui/results/result_windows.h"
 #include "resources/texts/window_texts.h"
 
 namespace tavi::gui {
+
+// The boxes of one side, top to bottom: the liking sentence, then one row per aspect
+// (3120 to 6000 twips), personality and looks with their scores beside them.
+struct SummaryWindow::SideDesign {
+  Control<ValueBox> liking, personality, personalityScore, looks, looksScore, reliance;
+  Control<ProseBox> values, sexual;
+  Control<ValueBox> conversation, initiative;
+};
+
 namespace {
 
 constexpr int16_t kHelpTopic = 4;
-constexpr QSize kFaceSize(150, 150);
 
-// The phrase rows, top to bottom, in pixels (3120 to 6000 twips).
-constexpr int kRowPersonality = 208;
-constexpr int kRowLooks = 240;
-constexpr int kRowReliance = 272;
-constexpr int kRowValues = 304;
-constexpr int kRowSexual = 336;
-constexpr int kRowConversation = 368;
-constexpr int kRowInitiative = 400;
+// Person 1's side is the left column (x 0 to 3975), person 2's the right one (x 5400 to 9630).
+constexpr SummaryWindow::SideDesign kSide1Design{
+    {"Text1", {0, 2640, 3975, 360}},   {"Text2", {0, 3120, 3330, 390}},   {"Text19", {3360, 3120, 600, 390}},
+    {"Text3", {0, 3600, 3330, 390}},   {"Text21", {3360, 3600, 600, 390}}, {"Text4", {0, 4080, 3960, 390}},
+    {"Text5", {0, 4560, 3960, 450}},   {"Text6", {0, 5040, 3960, 450}},   {"Text7", {0, 5520, 3960, 390}},
+    {"Text8", {0, 6000, 3960, 390}},
+};
+constexpr SummaryWindow::SideDesign kSide2Design{
+    {"Text11", {5400, 2640, 4215, 360}}, {"Text12", {5400, 3120, 3600, 390}}, {"Text20", {9030, 3120, 600, 390}},
+    {"Text13", {5400, 3600, 3600, 390}}, {"Text22", {9030, 3600, 600, 390}}, {"Text14", {5400, 4080, 4230, 390}},
+    {"Text15", {5400, 4560, 4230, 450}}, {"Text16", {5400, 5040, 4230, 450}}, {"Text17", {5400, 5520, 4230, 390}},
+    {"Text18", {5400, 6000, 4230, 390}},
+};
 
-// Person 1's side is the left column, person 2's the right one.
-constexpr int kLeftPhrase = 0, kLeftPhraseWidth = 222, kLeftScore = 224;
-constexpr int kRightPhrase = 360, kRightPhraseWidth = 240, kRightScore = 602;
-constexpr int kScoreWidth = 40;
-constexpr int kRowHeight = 26;
-constexpr int kMiddle = 268, kMiddleWidth = 90;
+constexpr Control<QLabel> kTitle{"Label4", {3000, 120, 1800, 450}, captions::kSummaryTitle};
+constexpr Control<QLabel> kImage1{"Image1", {360, 0, 2250, 2250}};
+constexpr Control<QLabel> kImage2{"Image2", {6960, 0, 2250, 2250}};
+constexpr Control<ValueBox> kText23{"Text23", {3000, 600, 1740, 360}};
+constexpr Control<ValueBox> kText25{"Text25", {3000, 1080, 1740, 360}};
+constexpr Control<ValueBox> kText24{"Text24", {4800, 600, 1740, 360}};
+constexpr Control<ValueBox> kText26{"Text26", {4800, 1080, 1740, 360}};
+constexpr Control<QLabel> kLabel1{"Label1", {3000, 1650, 1980, 510}, captions::kHeFeels};
+constexpr Control<QLabel> kLabel11{"Label11", {5040, 1650, 1890, 510}, captions::kSheFeels};
+constexpr Control<QLabel> kLabel2{"Label2", {1440, 2340, 1440, 270}, captions::kDegreeOfLiking};
+constexpr Control<QLabel> kLabel3{"Label3", {6720, 2340, 1440, 270}, captions::kDegreeOfLiking};
+constexpr Control<ValueBox> kText9{"Text9", {2880, 2280, 660, 360}};
+constexpr Control<ValueBox> kText10{"Text10", {5400, 2280, 660, 360}};
+constexpr Control<QPushButton> kCommand4{"Command4", {4020, 3120, 1350, 600}, captions::kPrintThis};
+constexpr Control<QPushButton> kCommand1{"Command1", {4020, 3960, 1350, 600}, captions::kDetails};
+constexpr Control<QPushButton> kCommand2{"Command2", {4020, 4800, 1350, 600}, captions::kBackToMenu};
+constexpr Control<QPushButton> kCommand3{"Command3", {4020, 6000, 1350, 450}, captions::kHelpButton};
 
 QString number(int16_t value) { return QString::number(value); }
 
 }  // namespace
 
-SummaryWindow::SummaryWindow(ProgramServices& services, QWidget& mainWindow)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      services_(services),
-      mainWindow_(&mainWindow),
-      image1_(new QLabel(this)),
-      image2_(new QLabel(this)) {
-  setObjectName(QStringLiteral("Form17"));
-  setWindowTitle(qs(captions::kSummaryCaption));
+SummaryWindow::SummaryWindow(ProgramServices& services)
+    : ResultWindow("Form17", captions::kSummaryCaption, 9660, 6720, kHelpTopic, services),
+      image1_(placeControl(*this, kImage1)),
+      image2_(placeControl(*this, kImage2)),
+      text9_(placeControl(*this, kText9)),
+      text10_(placeControl(*this, kText10)),
+      text23_(placeControl(*this, kText23)),
+      text25_(placeControl(*this, kText25)),
+      text24_(placeControl(*this, kText24)),
+      text26_(placeControl(*this, kText26)),
+      side1_(placeSide(kSide1Design)),
+      side2_(placeSide(kSide2Design)) {
   setFont(windowsFont(kMincho, 9));
-  setFixedSize(twipsToPixels(9660), twipsToPixels(6720));
 
-  auto* title = new QLabel(qs(captions::kSummaryTitle), this);
-  title->setObjectName(QStringLiteral("Label4"));
-  title->setFont(windowsFont(kGothic, 14.25));
-  title->setStyleSheet(QStringLiteral("QLabel { background: white; color: #C00000; padding: 1px 4px; }"));
-  title->move(200, 8);
-  title->adjustSize();
+  placeTitle(kTitle, windowsFont(kGothic, 14.25));
+  for (const auto* label : {&kLabel1, &kLabel11, &kLabel2, &kLabel3}) placeControl(*this, *label);
 
-  image1_->setObjectName(QStringLiteral("Image1"));
-  image1_->setGeometry(QRect(QPoint(24, 0), kFaceSize));
-  image2_->setObjectName(QStringLiteral("Image2"));
-  image2_->setGeometry(QRect(QPoint(464, 0), kFaceSize));
-
-  box("Text23", {200, 40, 116, 24});
-  box("Text25", {200, 72, 116, 24});
-  box("Text24", {320, 40, 116, 24});
-  box("Text26", {320, 72, 116, 24});
-
-  auto label = [this](const char* name, std::string_view caption, QRect place) {
-    auto* l = new QLabel(qs(caption), this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setWordWrap(true);
-    l->setGeometry(place);
-  };
-  label("Label1", captions::kHeFeels, {200, 110, 132, 34});
-  label("Label11", captions::kSheFeels, {336, 110, 126, 34});
-  label("Label2", captions::kDegreeOfLiking, {96, 156, 96, 18});
-  label("Label3", captions::kDegreeOfLiking, {448, 156, 96, 18});
-
-  box("Text9", {192, 152, 44, 24});
-  box("Text10", {360, 152, 44, 24});
-  box("Text1", {0, 176, 265, 24});
-  box("Text11", {360, 176, 281, 24});
-
-  struct PhraseRow {
-    const char* left;
-    const char* leftScore;
-    const char* right;
-    const char* rightScore;
-    int top;
-    bool multiLine;
-  };
-  for (const PhraseRow& row : {
-           PhraseRow{"Text2", "Text19", "Text12", "Text20", kRowPersonality, false},
-           PhraseRow{"Text3", "Text21", "Text13", "Text22", kRowLooks, false},
-           PhraseRow{"Text4", nullptr, "Text14", nullptr, kRowReliance, false},
-           PhraseRow{"Text5", nullptr, "Text15", nullptr, kRowValues, true},
-           PhraseRow{"Text6", nullptr, "Text16", nullptr, kRowSexual, true},
-           PhraseRow{"Text7", nullptr, "Text17", nullptr, kRowConversation, false},
-           PhraseRow{"Text8", nullptr, "Text18", nullptr, kRowInitiative, false},
-       }) {
-    int leftWidth = row.leftScore ? kLeftPhraseWidth : kLeftScore + kScoreWidth;
-    int rightWidth = row.rightScore ? kRightPhraseWidth : kRightScore + kScoreWidth - kRightPhrase;
-    int height = row.multiLine ? 30 : kRowHeight;
-    box(row.left, {kLeftPhrase, row.top, leftWidth, height}, row.multiLine);
-    box(row.right, {kRightPhrase, row.top, rightWidth, height}, row.multiLine);
-    if (row.leftScore) box(row.leftScore, {kLeftScore, row.top, kScoreWidth, height});
-    if (row.rightScore) box(row.rightScore, {kRightScore, row.top, kScoreWidth, height});
-  }
-
-  QPushButton* print = button("Command4", captions::kPrintThis, {kMiddle, 208, kMiddleWidth, 40});
-  QPushButton* details = button("Command1", captions::kDetails, {kMiddle, 264, kMiddleWidth, 40});
-  QPushButton* back = button("Command2", captions::kBackToMenu, {kMiddle, 320, kMiddleWidth, 40});
-  QPushButton* help = button("Command3", captions::kHelpButton, {kMiddle, 400, kMiddleWidth, 30});
-  printHidden_ = {details, back, help, print};
-  connect(print, &QPushButton::clicked, this, [this] { services_.printer.PrintWindow(*this, printHidden_); });
-  details->setEnabled(static_cast<bool>(services_.openDetailedWindow));
-  connect(details, &QPushButton::clicked, this, [this] { services_.openDetailedWindow(); });
+  QPushButton* print = placeControl(*this, kCommand4);
+  QPushButton* details = placeControl(*this, kCommand1);
+  QPushButton* back = placeControl(*this, kCommand2);
+  QPushButton* help = placeControl(*this, kCommand3);
+  setPrintHidden({details, back, help, print});
+  connect(print, &QPushButton::clicked, this, &SummaryWindow::print);
+  connect(details, &QPushButton::clicked, this, [this] { results().open(ResultWindowKind::Detailed); });
   connect(back, &QPushButton::clicked, this, &QWidget::close);
-  connect(help, &QPushButton::clicked, this, [this] { services_.help.ShowHelpTopic(kHelpTopic); });
+  connect(help, &QPushButton::clicked, this, &SummaryWindow::showHelp);
 
-  restoreWindowPlacement(*this, services_.placements);
   fill();
 }
 
-QWidget* SummaryWindow::box(const char* name, QRect place, bool multiLine) {
-  QWidget* w;
-  if (multiLine) {
-    auto* edit = new QPlainTextEdit(this);
-    edit->setReadOnly(true);
-    edit->setFont(windowsFont(kMincho, 8.25));
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->document()->setDocumentMargin(1);
-    w = edit;
-  } else {
-    auto* edit = new QLineEdit(this);
-    edit->setReadOnly(true);
-    w = edit;
-  }
-  w->setObjectName(QString::fromLatin1(name));
-  w->setGeometry(place);
-  return w;
-}
-
-void SummaryWindow::setBoxText(const char* name, const QString& text) {
-  QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
-  if (auto* line = qobject_cast<QLineEdit*>(w)) {
-    line->setText(text);
-    line->setCursorPosition(0);
-  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-    plain->setPlainText(text);
-  }
-}
-
-QPushButton* SummaryWindow::button(const char* name, std::string_view caption, QRect place) {
-  auto* b = new QPushButton(qs(caption), this);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setGeometry(place);
-  return b;
-}
-
-void SummaryWindow::setPicture(QLabel* image, std::string_view key) {
-  image->setPixmap(services_.images.picture(key, kFaceSize));
-  image->setProperty("pictureKey", qs(key));
+SummaryWindow::SideBoxes SummaryWindow::placeSide(const SideDesign& d) {
+  SideBoxes boxes{placeControl(*this, d.liking),       placeControl(*this, d.personality),
+                  placeControl(*this, d.personalityScore), placeControl(*this, d.looks),
+                  placeControl(*this, d.looksScore),   placeControl(*this, d.reliance),
+                  placeControl(*this, d.values),       placeControl(*this, d.sexual),
+                  placeControl(*this, d.conversation), placeControl(*this, d.initiative)};
+  for (ProseBox* box : {boxes.values, boxes.sexual}) box->setFont(windowsFont(kMincho, 8.25));
+  return boxes;
 }
 
 void SummaryWindow::fill() {
-  const ReadingState& s = services_.state;
+  const ReadingState& s = state();
   // Numbers and pictures first, then person 1's side and person 2's side top to bottom.
-  setBoxText("Text9", number(s.scores12.likingTotal));
-  setBoxText("Text10", number(s.scores21.likingTotal));
-  setBoxText("Text23", qs(s.person1.surname));
-  setBoxText("Text25", qs(s.person1.givenName));
-  setBoxText("Text24", qs(s.person2.surname));
-  setBoxText("Text26", qs(s.person2.givenName));
-  setPicture(image1_, facePictureKey(kSide1, s.scores12.likingTotal));
-  setPicture(image2_, facePictureKey(kSide2, s.scores21.likingTotal));
-
-  struct Side {
-    const ScoreSet& scores;
-    int side;
-    const std::string& likingText;
-    std::array<const char*, 10> boxes;  // liking text, phrases, personality and looks scores
-  };
-  for (const Side& side : {
-           Side{s.scores12, kSide1, s.likingText1,
-                {"Text1", "Text2", "Text19", "Text3", "Text21", "Text4", "Text5", "Text6", "Text7", "Text8"}},
-           Side{s.scores21, kSide2, s.likingText2,
-                {"Text11", "Text12", "Text20", "Text13", "Text22", "Text14", "Text15", "Text16", "Text17", "Text18"}},
-       }) {
-    AspectPhrases p = aspectPhrases(side.scores, side.side);
-    setBoxText(side.boxes[0], qs(side.likingText));
-    setBoxText(side.boxes[1], qs(p.personality));
-    setBoxText(side.boxes[2], number(side.scores.personalityScore));
-    setBoxText(side.boxes[3], qs(p.looks));
-    setBoxText(side.boxes[4], number(side.scores.looksScore));
-    setBoxText(side.boxes[5], qs(p.reliance));
-    setBoxText(side.boxes[6], qs(p.values));
-    setBoxText(side.boxes[7], qs(p.sexual));
-    setBoxText(side.boxes[8], qs(p.conversation));
-    setBoxText(side.boxes[9], qs(p.initiative));
+  text9_->display(number(s.scores12.likingTotal));
+  text10_->display(number(s.scores21.likingTotal));
+  text23_->display(qs(s.person1.surname));
+  text25_->display(qs(s.person1.givenName));
+  text24_->display(qs(s.person2.surname));
+  text26_->display(qs(s.person2.givenName));
+  for (auto [image, side, liking] : {std::tuple{image1_, kSide1, s.scores12.likingTotal},
+                                     std::tuple{image2_, kSide2, s.scores21.likingTotal}}) {
+    std::string_view key = facePictureKey(side, liking);
+    image->setPixmap(services().images.picture(key, image->size()));
+    image->setProperty("pictureKey", qs(key));
   }
+  fillSide(side1_, kSide1);
+  fillSide(side2_, kSide2);
+}
+
+void SummaryWindow::fillSide(const SideBoxes& boxes, int side) {
+  const ReadingState& s = state();
+  const ScoreSet& scores = side == kSide1 ? s.scores12 : s.scores21;
+  AspectPhrases p = aspectPhrases(scores, side);
+  boxes.liking->display(qs(side == kSide1 ? s.likingText1 : s.likingText2));
+  boxes.personality->display(qs(p.personality));
+  boxes.personalityScore->display(number(scores.personalityScore));
+  boxes.looks->display(qs(p.looks));
+  boxes.looksScore->display(number(scores.looksScore));
+  boxes.reliance->display(qs(p.reliance));
+  boxes.values->display(qs(p.values));
+  boxes.sexual->display(qs(p.sexual));
+  boxes.conversation->display(qs(p.conversation));
+  boxes.initiative->display(qs(p.initiative));
 }
 
 void SummaryWindow::closeEvent(QCloseEvent* event) {
-  saveWindowPlacement(*this, services_.placements);
-  services_.state.returnToMenu = 1;
-  if (mainWindow_) mainWindow_->show();
-  services_.results.CloseResultWindows();
-  event->accept();
+  ResultWindow::closeEvent(event);
+  returnToMenu();
 }
 
 }  // namespace tavi::gui

@@ -2,38 +2,57 @@
 // The summary reading window Form17: for each side the degree of liking as a number,
 // a sentence and a face picture, and a graded phrase for seven aspects. Closing it in
 // any way brings the main menu back and unloads every result window.
-#include <QPointer>
-#include <QWidget>
-
-#include "gui/shell/program_services.h"
+#include "gui/forms/result_window.h"
 
 class QLabel;
 class QPushButton;
 
 namespace tavi::gui {
 
-class SummaryWindow final : public QWidget {
+class ProseBox;
+class ValueBox;
+
+class SummaryWindow final : public ResultWindow {
   Q_OBJECT
 
  public:
   // Loads the window: placement, then every box and picture from the reading state.
-  SummaryWindow(ProgramServices& services, QWidget& mainWindow);
+  explicit SummaryWindow(ProgramServices& services);
+
+  // The designed places of one side's boxes.
+  struct SideDesign;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The boxes of one side, top to bottom.
+  struct SideBoxes {
+    ValueBox* liking;
+    ValueBox* personality;
+    ValueBox* personalityScore;
+    ValueBox* looks;
+    ValueBox* looksScore;
+    ValueBox* reliance;
+    ProseBox* values;
+    ProseBox* sexual;
+    ValueBox* conversation;
+    ValueBox* initiative;
+  };
+  SideBoxes placeSide(const SideDesign& design);
   void fill();
-  QWidget* box(const char* name, QRect place, bool multiLine = false);
-  void setBoxText(const char* name, const QString& text);
-  void setPicture(QLabel* image, std::string_view key);
-  QPushButton* button(const char* name, std::string_view caption, QRect place);
+  void fillSide(const SideBoxes& boxes, int side);
 
-  ProgramServices& services_;
-  QPointer<QWidget> mainWindow_;
   QLabel* image1_;
   QLabel* image2_;
-  QList<QWidget*> printHidden_;
+  ValueBox* text9_;
+  ValueBox* text10_;
+  ValueBox* text23_;
+  ValueBox* text25_;
+  ValueBox* text24_;
+  ValueBox* text26_;
+  SideBoxes side1_;
+  SideBoxes side2_;
 };
 
 }  // namespace tavi::gui

@@ -6,6 +6,7 @@
 
 #include "core/platform/twips.h"
 #include "core/shell/reading_state.h"
+#include "gui/forms/control_kit.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/image_list.h"
 #include "gui/platform/qt_text.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int16_t kStepsHelpTopic = 2;
 constexpr int16_t kProductHelpTopic = 10;
+
+constexpr Control<QLabel> kImage1{"Image1", {1320, 960, 9525, 6015}};  // the picture, stretched
 
 }  // namespace
 
@@ -35,14 +38,12 @@ MainWindow::MainWindow(ProgramServices& services)
   QPalette colours = client->palette();
   colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
   client->setPalette(colours);
-  auto* picture = new QLabel(client);
-  picture->setObjectName(QStringLiteral("Image1"));
-  QRect place(twipsToPixels(1320), twipsToPixels(960), twipsToPixels(9525), twipsToPixels(6015));
-  picture->setGeometry(place);
-  picture->setPixmap(svgPicture(QStringLiteral("images/main_picture.svg"), place.size()));
+  QLabel* picture = placeControl(*client, kImage1);
+  picture->setPixmap(svgPicture(QStringLiteral("images/main_picture.svg"), picture->size()));
   setCentralWidget(client);
 
   setWindowTitle(qs(captions::kMainCaption));
+  services_.mainWindow = this;
   ResetReadingState(services_.state);
 }
 

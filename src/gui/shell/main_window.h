@@ -3,7 +3,7 @@
 // closing it ends the program at once.
 #include <QMainWindow>
 
-#include "gui/shell/program_services.h"
+#include "gui/forms/program_services.h"
 #include "gui/shell/reading_commands.h"
 
 class QAction;

@@ -2,7 +2,6 @@
 
 #include "core/platform/program_folder.h"
 #include "core/shell/program_settings.h"
-#include "core/shell/reading_state.h"
 #include "gui/platform/program_end.h"
 
 namespace tavi::gui {
@@ -10,7 +9,7 @@ namespace tavi::gui {
 Program::Program()
     : printer_(messages_, QtWindowPrinter::documentsFolder()),
       services_{
-          .state = programReadingState(),
+          .state = state_,
           .programFolder = executableFolder(),
           .messages = messages_,
           .help = help_,
@@ -21,8 +20,7 @@ Program::Program()
           .images = images_,
           .results = results_,
           .endProgram = endProgramNow,
-          .store = nullptr,             // "データをファイルから入力(&O)" and "ﾃﾞｰﾀ作成(&D)" stay disabled
-          .openDetailedWindow = {},     // "詳細" stays disabled
+          .store = nullptr,  // "データをファイルから入力(&O)" and "ﾃﾞｰﾀ作成(&D)" stay disabled
       } {
   services_.state.manualPaths = readManualPaths(services_.programFolder);
   try {

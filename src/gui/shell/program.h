@@ -1,8 +1,9 @@
 #pragma once
-// The program's wiring: the settings, the platform services, the windows of the
-// issues still to come, and the main window.
+// The program's wiring: the reading state, the settings, the platform services, the
+// result windows and the main window.
 #include <memory>
 
+#include "core/shell/reading_state.h"
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
 #include "gui/platform/help_viewer.h"
@@ -11,9 +12,9 @@
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/registry_settings.h"
 #include "gui/platform/window_printer.h"
+#include "gui/forms/program_services.h"
 #include "gui/results/result_windows.h"
 #include "gui/shell/main_window.h"
-#include "gui/shell/program_services.h"
 
 namespace tavi::gui {
 
@@ -26,6 +27,7 @@ class Program {
   MainWindow& mainWindow() { return *mainWindow_; }
 
  private:
+  ReadingState state_;  // the current reading, for the whole run
   QtMessageBoxes messages_;
   HelpViewer help_;
   RegistrySettings placements_;
@@ -34,7 +36,7 @@ class Program {
   DBase store_;
   StoreChartRows chartRows_{store_};  // "データをファイルに書く（&N）" appends both persons here
   ImageList images_;
-  ResultWindows results_;
+  ResultWindows results_{services_};
   ProgramServices services_;
   std::unique_ptr<MainWindow> mainWindow_;
 };

@@ -10,11 +10,10 @@
 #include "core/store/store_error.h"
 #include "gui/entry/initial_window.h"
 #include "gui/entry/person_entry_window.h"
+#include "gui/forms/result_window_set.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
-#include "gui/results/result_windows.h"
-#include "gui/results/summary_window.h"
-#include "gui/shell/store_commands.h"
+#include "gui/forms/store_commands.h"
 
 namespace tavi::gui {
 
@@ -119,9 +118,7 @@ void ReadingCommands::reportYearDataError(const YearDataError& error) {
 
 void ReadingCommands::computeAndShowSummary() {
   ComputeReading(services_.state, services_.questions);
-  auto* summary = new SummaryWindow(services_, mainWindow_);
-  services_.results.add(*summary);
-  summary->show();
+  services_.results.open(ResultWindowKind::Summary);
 }
 
 }  // namespace tavi::gui

@@ -2,7 +2,7 @@
 // The reading commands of the main menu. Each resets the reading state, hides the main
 // window and runs its chain of modal windows, stopping as soon as one of them went
 // back to the menu; then the charts, the reading and the summary window.
-#include "gui/shell/program_services.h"
+#include "gui/forms/program_services.h"
 
 class QWidget;
 

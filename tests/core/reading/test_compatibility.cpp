@@ -31,7 +31,7 @@ CompatibilityInput workedExample() {
 }
 
 TEST(ComputeCompatibility, WorkedExample) {
-  CompatibilitySet c = computeCompatibility(workedExample());
+  CompatibilitySet c = compatibilityOf(workedExample());
   EXPECT_EQ(c.bloodCompat, 10);
   EXPECT_EQ(c.relianceRelation, -8);
   EXPECT_EQ(c.valuesCompat, 30);
@@ -55,7 +55,7 @@ TEST(ComputeCompatibility, BondDistanceAndWavelength) {
     CompatibilityInput in = workedExample();
     in.syuIndex1 = syuIndex(c.code1);
     in.syuIndex2 = syuIndex(c.code2);
-    CompatibilitySet r = computeCompatibility(in);
+    CompatibilitySet r = compatibilityOf(in);
     EXPECT_EQ(r.syuDistance, c.distance) << c.code1 << c.code2;
     EXPECT_EQ(r.wavelengthLabel, c.label) << c.code1 << c.code2;
   }
@@ -67,14 +67,14 @@ TEST(ComputeCompatibility, RelationBonusesAreSingleAndStrict) {
   in.scores21 = {};
   in.scores12.relianceScore = in.scores21.relianceScore = 10;
   in.scores12.initiativeScore = in.scores21.initiativeScore = 8;
-  EXPECT_EQ(computeCompatibility(in).relianceRelation, -28 + 20);  // not +40
+  EXPECT_EQ(compatibilityOf(in).relianceRelation, -28 + 20);  // not +40
 
   in.scores12.relianceScore = 9;
   in.scores12.initiativeScore = 30;
   in.scores21 = in.scores12;
-  EXPECT_EQ(computeCompatibility(in).initiativeRelation, -20);  // reliance 9 is not below 9
+  EXPECT_EQ(compatibilityOf(in).initiativeRelation, -20);  // reliance 9 is not below 9
   in.scores21.relianceScore = 8;
-  EXPECT_EQ(computeCompatibility(in).initiativeRelation, 0);
+  EXPECT_EQ(compatibilityOf(in).initiativeRelation, 0);
 }
 
 TEST(ComputeCompatibility, SymmetryOfTheMixedTablesAndNotOfTheSameSexSignTable) {
@@ -84,22 +84,22 @@ TEST(ComputeCompatibility, SymmetryOfTheMixedTablesAndNotOfTheSameSexSignTable) 
   std::swap(swapped.sei1, swapped.sei2);
   std::swap(swapped.syuDigit1, swapped.syuDigit2);
   std::swap(swapped.syuIndex1, swapped.syuIndex2);
-  EXPECT_EQ(computeCompatibility(in), computeCompatibility(swapped));
+  EXPECT_EQ(compatibilityOf(in), compatibilityOf(swapped));
 
   in.sex2 = kMale;
   in.sei1 = 2;
   in.sei2 = 1;
-  EXPECT_EQ(computeCompatibility(in).valuesCompat, 5);
+  EXPECT_EQ(compatibilityOf(in).valuesCompat, 5);
   std::swap(in.sei1, in.sei2);
-  EXPECT_EQ(computeCompatibility(in).valuesCompat, -10);
+  EXPECT_EQ(compatibilityOf(in).valuesCompat, -10);
 }
 
 TEST(ComputeCompatibility, BloodAndPolarityParts) {
   CompatibilityInput in = workedExample();
   in.blood2 = kBloodO;
-  EXPECT_EQ(computeCompatibility(in).bloodCompat, 0);
+  EXPECT_EQ(compatibilityOf(in).bloodCompat, 0);
   in.touyou2.polarity = 1;  // equal polarities: -2, k 3: -30, plus the reliance bonus
-  EXPECT_EQ(computeCompatibility(in).relianceRelation, -32 + 20);
+  EXPECT_EQ(compatibilityOf(in).relianceRelation, -32 + 20);
 }
 
 }  // namespace

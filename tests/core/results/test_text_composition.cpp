@@ -35,7 +35,7 @@ ScoreSet scores(int16_t seiStep, int16_t objectLooks, int16_t touyouStep, int16_
 }
 
 std::string body(const ScoreSet& s, int16_t subjectSex, int16_t objectSex) {
-  return composeFeelingText(s, subjectSex, objectSex, kName1, kName2).body;
+  return feelingTextOf(s, subjectSex, objectSex, kName1, kName2).body;
 }
 
 TEST(ChooseConnectiveTest, EqualTonesAndTonesOneApart) {

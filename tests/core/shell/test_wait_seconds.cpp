@@ -15,7 +15,7 @@ struct FakeClock {
 };
 
 std::vector<double> waitOn(FakeClock& clock, double seconds) {
-  waitSeconds(
+  waitOnClock(
       seconds, [&] { return clock.now; },
       [&](double remaining) {
         clock.remainders.push_back(remaining);

@@ -31,9 +31,9 @@ class TestFilteredLineEdit : public QObject {
 
   void init() {
     window_ = std::make_unique<QWidget>();
-    name_ = new FilteredLineEdit("Text1", 10, FieldFilter{9, false}, true, window_.get());
-    year_ = new FilteredLineEdit("Text3", 5, FieldFilter{4, true}, false, window_.get());
-    month_ = new FilteredLineEdit("Text4", 3, FieldFilter{2, true}, false, window_.get());
+    name_ = new FilteredLineEdit(10, FieldFilter{9, false}, true, window_.get());
+    year_ = new FilteredLineEdit(5, FieldFilter{4, true}, false, window_.get());
+    month_ = new FilteredLineEdit(3, FieldFilter{2, true}, false, window_.get());
     name_->move(0, 0);
     year_->move(0, 30);
     month_->move(0, 60);

@@ -31,7 +31,7 @@ class TestWindowPlacementQt : public QObject {
 
   void firstRunKeepsTheDesignedPlacement() {
     auto w = window("Form1");
-    gui::restoreWindowPlacement(*w, *registry());
+    gui::applySavedPlacement(*w, *registry());
     QCOMPARE(w->pos(), QPoint(50, 60));
     QCOMPARE(w->size(), QSize(678, 417));
   }
@@ -39,7 +39,7 @@ class TestWindowPlacementQt : public QObject {
   void roundTripThroughTheSettingsInTwips() {
     auto saved = window("Form1");
     saved->move(30, 45);
-    gui::saveWindowPlacement(*saved, *registry());
+    gui::rememberPlacement(*saved, *registry());
 
     QSettings raw(file(), QSettings::IniFormat);  // written through at once
     QStringList keys = raw.allKeys();
@@ -50,7 +50,7 @@ class TestWindowPlacementQt : public QObject {
     QVERIFY(raw.value("「ルミナート」/Form1/MOVE/Sl").toString() != "450");
 
     auto restored = window("Form1");
-    gui::restoreWindowPlacement(*restored, *registry());
+    gui::applySavedPlacement(*restored, *registry());
     QCOMPARE(restored->pos(), QPoint(30, 45));
     QCOMPARE(restored->size(), QSize(678, 417));
   }
@@ -61,7 +61,7 @@ class TestWindowPlacementQt : public QObject {
       SaveWindowPlacement(*store, "Form2", {-300, -15, 6285, 500});
     }
     auto w = window("Form2");
-    gui::restoreWindowPlacement(*w, *registry());
+    gui::applySavedPlacement(*w, *registry());
     QCOMPARE(w->pos(), QPoint(0, 0));
     QCOMPARE(w->height(), 419);
     QCOMPARE(w->maximumWidth(), 0);  // a width below 1000 twips restores as 0
@@ -72,7 +72,7 @@ class TestWindowPlacementQt : public QObject {
       raw.remove("「ルミナート」/Form2/MOVE/Sw");
     }
     auto defaults = window("Form2");
-    gui::restoreWindowPlacement(*defaults, *registry());
+    gui::applySavedPlacement(*defaults, *registry());
     QCOMPARE(defaults->size(), QSize(467, 333));  // 7000 x 5000 twips
   }
 };

@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QLabel>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -14,21 +17,23 @@ using namespace tavi;
 class TestWindowPrinter : public QObject {
   Q_OBJECT
 
-  // A red window with two buttons, the second one hidden.
+  // A window with a Japanese label and two buttons, the second one hidden.
   struct Window {
-    Window() : first(new QPushButton("この印刷", &widget)), second(new QPushButton("メニューへ戻る", &widget)) {
+    Window()
+        : label(new QLabel("彼が彼女に対して感じていること", &widget)),
+          first(new QPushButton("この印刷", &widget)),
+          second(new QPushButton("メニューへ戻る", &widget)) {
       widget.setObjectName("Form7");
-      widget.setFixedSize(300, 200);
-      QPalette colours = widget.palette();
-      colours.setColor(QPalette::Window, Qt::red);
-      widget.setPalette(colours);
-      widget.setAutoFillBackground(true);
+      widget.setWindowTitle("文章化");
+      widget.setFixedSize(400, 200);
+      label->setGeometry(20, 100, 360, 30);
       first->setGeometry(20, 20, 100, 40);
-      second->setGeometry(150, 20, 100, 40);
+      second->setGeometry(150, 20, 120, 40);
       widget.show();
       second->hide();
     }
     QWidget widget;
+    QLabel* label;
     QPushButton* first;
     QPushButton* second;
   };
@@ -36,13 +41,35 @@ class TestWindowPrinter : public QObject {
  private slots:
   void initTestCase() { gui::installProgramLooks(*qApp); }
 
-  void theImageHasNoButtonsAndTheButtonsComeBack() {
+  void theTextsStayTextAndTheButtonsAreLeftOutOfTheOnePage() {
+    QTemporaryDir folder;
+    QString path = folder.filePath("page.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
     Window w;
-    QImage image = gui::windowImage(w.widget, {w.first, w.second});
-    QCOMPARE(image.size(), QSize(300, 200));
-    QCOMPARE(QColor(image.pixel(70, 40)), QColor(Qt::red));
+    QVERIFY(gui::paintWindowPage(printer, w.widget, {w.first, w.second}));
+    QCOMPARE(test::pdfPageCount(path), 1);
+    QString text = test::pdfText(path);
+    QVERIFY2(text.contains("彼が彼女に対して感じていること"), qPrintable(text));
+    QVERIFY(!text.contains("この印刷"));
+    QVERIFY(!text.contains("メニューへ戻る"));
     QVERIFY(w.first->isVisible());
     QVERIFY(w.second->isVisible());  // also the one hidden before
+  }
+
+  void thePdfIsNamedByCaptionAndTime_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("caption") << "文章化" << "文章化 2026-12-13 10.45.12.pdf";
+    QTest::newRow("brackets kept") << "「ルミナート」詳細鑑定（数値化）" << "「ルミナート」詳細鑑定（数値化） 2026-12-13 10.45.12.pdf";
+    QTest::newRow("no path") << "../a/b:c" << ".._a_b_c 2026-12-13 10.45.12.pdf";
+  }
+
+  void thePdfIsNamedByCaptionAndTime() {
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QCOMPARE(gui::pdfFileName(caption, QDateTime(QDate(2026, 12, 13), QTime(10, 45, 12))), name);
   }
 
   void withoutAPrinterThePageIsSavedAsPdfAndTheUserIsTold() {
@@ -55,10 +82,8 @@ class TestWindowPrinter : public QObject {
     QCOMPARE(messages.shown.size(), size_t(1));
     QCOMPARE(messages.shown[0].icon, gui::MessageIcon::Information);
     QString path = messages.shown[0].text.section('\n', 1);
-    QVERIFY2(path.startsWith(documents.filePath("書類") + "/Form7_"), qPrintable(path));
-    QFile pdf(path);
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QVERIFY(pdf.read(5) == "%PDF-");
+    QVERIFY2(path.startsWith(documents.filePath("書類") + "/文章化 "), qPrintable(path));
+    QVERIFY(test::pdfText(path).contains("彼が彼女に対して感じていること"));
     QVERIFY(w.first->isVisible());
   }
 };

@@ -38,8 +38,7 @@ class TestSummaryWindow : public QObject {
   std::unique_ptr<QWidget> main_;
 
   QPointer<gui::SummaryWindow> open() {
-    auto* window = new gui::SummaryWindow(t_->services, *main_);
-    t_->results.add(*window);
+    auto* window = new gui::SummaryWindow(t_->services);
     window->show();
     return window;
   }
@@ -50,9 +49,12 @@ class TestSummaryWindow : public QObject {
   void init() {
     t_ = std::make_unique<test::TestServices>();
     main_ = std::make_unique<QWidget>();
+    t_->services.mainWindow = main_.get();
   }
 
-  void cleanup() { delete t_->results.window(QStringLiteral("Form17")); }
+  void cleanup() {
+    for (auto kind : {gui::ResultWindowKind::Detailed, gui::ResultWindowKind::Summary}) delete t_->results.window(kind);
+  }
 
   void likingBandsAndFacePictures_data() {
     QTest::addColumn<int>("liking");
@@ -118,16 +120,10 @@ class TestSummaryWindow : public QObject {
     QCOMPARE(t_->printer.calls[0].buttons, QStringList({"Command1", "Command2", "Command3", "Command4"}));
   }
 
-  void detailsWaitForTheDetailedWindow() {
-    auto without = open();
-    QVERIFY(!child<QPushButton>(*without, "Command1")->isEnabled());
-    delete without;
-
-    int opened = 0;
-    t_->services.openDetailedWindow = [&] { ++opened; };
-    auto with = open();
-    click(*with, "Command1");
-    QCOMPARE(opened, 1);
+  void detailsOpensTheDetailedWindow() {
+    click(*open(), "Command1");
+    QWidget* form6 = t_->results.window(gui::ResultWindowKind::Detailed);
+    QVERIFY(form6 && form6->isVisible());
   }
 
   void helpIsTopic4() {

@@ -10,7 +10,7 @@
 #include "gui/platform/program_looks.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/start_up.h"
-#include "gui/shell/store_commands.h"
+#include "gui/forms/store_commands.h"
 #include "gui_test_support.h"
 
 using namespace tavi;

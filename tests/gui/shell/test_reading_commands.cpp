@@ -7,7 +7,7 @@
 #include "core/platform/fixed_text.h"
 #include "gui/results/result_windows.h"
 #include "gui/shell/reading_commands.h"
-#include "gui/shell/store_commands.h"
+#include "gui/forms/store_commands.h"
 #include "gui/platform/program_looks.h"
 #include "gui_test_support.h"
 #include "resources/texts/messages.h"
@@ -78,7 +78,7 @@ class TestReadingCommands : public QObject {
   std::unique_ptr<QWidget> main_;
   std::unique_ptr<gui::ReadingCommands> commands_;
 
-  QWidget* summary() const { return t_->results.window(QStringLiteral("Form17")); }
+  QWidget* summary() const { return t_->results.window(gui::ResultWindowKind::Summary); }
 
  private slots:
   void initTestCase() { gui::installProgramLooks(*qApp); }
@@ -88,6 +88,7 @@ class TestReadingCommands : public QObject {
     main_ = std::make_unique<QWidget>();
     main_->setObjectName(QStringLiteral("Form11"));
     main_->show();
+    t_->services.mainWindow = main_.get();
     commands_ = std::make_unique<gui::ReadingCommands>(t_->services, *main_);
   }
 

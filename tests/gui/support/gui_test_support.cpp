@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "core/platform/fixed_text.h"
@@ -23,6 +25,7 @@ void RecordingPrinter::PrintWindow(QWidget& window, const QList<QWidget*>& butto
   Call call{window.window()->objectName(), {}};
   for (QWidget* b : buttons) call.buttons.append(b->objectName());
   calls.push_back(call);
+  for (QWidget* b : buttons) b->setVisible(true);  // as a printout leaves them
 }
 
 std::string ScriptedQuestions::ask(int person, std::string_view prompt, std::string_view title,
@@ -53,8 +56,6 @@ TestServices::TestServices()
           .images = images,
           .results = results,
           .endProgram = [this] { ++endProgramCalls; },
-          .store = nullptr,
-          .openDetailedWindow = {},
       } {
   for (int year : {1962, 1969}) writeYearFile(folder.data(), year, wholeYear(year));
 }
@@ -104,6 +105,28 @@ void typeText(QWidget& widget, const QString& text) {
     QTest::sendKeyEvent(QTest::Press, &widget, Qt::Key_unknown, character, Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, &widget, Qt::Key_unknown, character, Qt::NoModifier);
   }
+}
+
+namespace {
+
+QString runTool(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+QString pdfText(const QString& path, int page) {
+  QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+  if (page > 0) arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+  return runTool(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));
+}
+
+int pdfPageCount(const QString& path) {
+  auto match = QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(runTool(QStringLiteral("pdfinfo"), {path}));
+  return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
 }  // namespace tavi::test

@@ -20,8 +20,8 @@
 #include "gui/platform/image_list.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/window_printer.h"
+#include "gui/forms/program_services.h"
 #include "gui/results/result_windows.h"
-#include "gui/shell/program_services.h"
 #include "map_placement_store.h"
 #include "year_data_fixture.h"
 
@@ -48,6 +48,7 @@ class RecordingHelp final : public gui::HelpTopics {
   std::vector<int> topics;
 };
 
+// Records what would be printed and leaves the buttons visible, as a printout does.
 class RecordingPrinter final : public gui::WindowPrinter {
  public:
   struct Call {
@@ -91,7 +92,7 @@ struct TestServices {
   ScriptedQuestions questions;
   RecordingChartRows rows;
   gui::ImageList images;
-  gui::ResultWindows results;
+  gui::ResultWindows results{services};
   ProgramFolder folder;
   int endProgramCalls = 0;
   gui::ProgramServices services;
@@ -128,5 +129,10 @@ void click(const QWidget& window, const char* name);
 
 // Types text into the focused widget as key presses that carry it (Japanese included).
 void typeText(QWidget& widget, const QString& text);
+
+// The text of a PDF file (all pages, or the one page given, from 1), as pdftotext reads it.
+QString pdfText(const QString& path, int page = 0);
+// The number of pages of a PDF file, as pdfinfo reads it; 0 when it cannot be read.
+int pdfPageCount(const QString& path);
 
 }  // namespace tavi::test

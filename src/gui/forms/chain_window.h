@@ -4,11 +4,8 @@
 // (returnToMenu stays 0 and the command goes on) or back to the menu (returnToMenu 1,
 // the main window shown, the command stops); its close box goes back to the menu.
 #include <QDialog>
-#include <string_view>
 
-#include "gui/shell/program_services.h"
-
-class QPushButton;
+#include "gui/forms/program_services.h"
 
 namespace tavi::gui {
 
@@ -16,9 +13,9 @@ class ChainWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // The main window is the parent: the chain window is modal to it only, so the help
+  // Designed client size in twips. The main window is the parent: the chain window is modal to it only, so the help
   // viewer stays usable.
-  ChainWindow(const QString& name, QSize designedSize, ProgramServices& services, QWidget& mainWindow);
+  ChainWindow(const QString& name, int widthTwips, int heightTwips, ProgramServices& services, QWidget& mainWindow);
 
   // Back to the menu: returnToMenu := 1, hide, show the main window, unload.
   void reject() override;
@@ -28,9 +25,6 @@ class ChainWindow : public QDialog {
   void restorePlacement();
   // Forward: unload, leaving returnToMenu as it is.
   void goForward();
-  // A command button; Enter presses it only while it has the focus.
-  QPushButton* addButton(const char* name, std::string_view caption, QRect place);
-
   void done(int result) override;
   // Enter presses the focused button and nothing else; Esc does nothing.
   void keyPressEvent(QKeyEvent* event) override;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace tavi {
 struct ReadingState;
 class ChartRowSink;
@@ -15,7 +17,7 @@ namespace tavi::gui {
 class HelpTopics;
 class ImageList;
 class MessageBoxes;
-class ResultWindows;
+class ResultWindowSet;
 class StoreCommands;
 class WindowPrinter;
 
@@ -29,13 +31,12 @@ struct ProgramServices {
   ExperienceQuestions& questions;
   ChartRowSink& chartRows;  // where "データをファイルに書く（&N）" stores each person
   const ImageList& images;  // ilsEditEnabled: the face pictures
-  ResultWindows& results;
+  ResultWindowSet& results;
   std::function<void()> endProgram;  // ends the program at once
 
-  // The windows of the store and the detailed results; a command whose window is
-  // missing stays disabled.
-  StoreCommands* store = nullptr;            // "データをファイルから入力(&O)", "ﾃﾞｰﾀ作成(&D)"
-  std::function<void()> openDetailedWindow;  // "詳細" of the summary window
+  QWidget* mainWindow = nullptr;  // Form11, once loaded: the way back to the menu
+  // The windows of the store; its commands stay disabled without them.
+  StoreCommands* store = nullptr;  // "データをファイルから入力(&O)", "ﾃﾞｰﾀ作成(&D)"
 };
 
 }  // namespace tavi::gui

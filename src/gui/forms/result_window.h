@@ -1,0 +1,55 @@
+#pragma once
+// A window of a reading's results (Form17, Form6, Form7, Form10): modeless, of fixed
+// size, filled from the reading state, which it only reads. It restores its placement
+// when it loads and saves it whenever it unloads; it prints itself without its
+// buttons, opens its help topic and leads back to the menu.
+#include <QList>
+#include <QWidget>
+#include <cstdint>
+#include <string_view>
+
+#include "gui/forms/control_kit.h"
+#include "gui/forms/program_services.h"
+#include "gui/forms/result_window_set.h"
+
+namespace tavi {
+struct ReadingState;
+}
+
+namespace tavi::gui {
+
+class ResultWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Loads the window: designed client size in twips, caption, saved placement; it is
+  // registered with the result windows of the reading.
+  ResultWindow(std::string_view name, std::string_view caption, int widthTwips, int heightTwips, int16_t helpTopic,
+               ProgramServices& services);
+
+ protected:
+  const ReadingState& state() const { return services_.state; }
+  const ProgramServices& services() const { return services_; }
+  ResultWindowSet& results() { return services_.results; }
+
+  // The window's title label: white back, dark red text in the given font.
+  QLabel* placeTitle(const Control<QLabel>& control, const QFont& font);
+  // The buttons a printout leaves out, in the order they are hidden and shown again.
+  void setPrintHidden(QList<QWidget*> buttons) { printHidden_ = std::move(buttons); }
+  // Prints the window's client area on the default printer, without those buttons;
+  // afterwards every one of them is visible.
+  void print();
+  void showHelp();
+  // "メニューへ戻る": returnToMenu := 1, the main window shown, every result window unloaded.
+  void returnToMenu();
+
+  // Unloading in any way saves the placement.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  ProgramServices& services_;
+  int16_t helpTopic_;
+  QList<QWidget*> printHidden_;
+};
+
+}  // namespace tavi::gui

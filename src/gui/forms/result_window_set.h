@@ -1,0 +1,32 @@
+#pragma once
+// The result windows of the current reading, as the windows reach them: Form17 (the
+// summary), Form6 (the detailed grid), Form7 (the text) and Form10 (the compatibility).
+class QWidget;
+
+namespace tavi::gui {
+
+enum class ResultWindowKind { Summary, Detailed, Text, Compatibility };
+
+class ResultWindowSet {
+ public:
+  virtual ~ResultWindowSet() = default;
+
+  // Shows the window without modality and brings it to the front: one hidden by
+  // "閉じる" as it was, one not loaded (never, or closed by its close box) loaded anew
+  // from the reading state.
+  virtual void open(ResultWindowKind kind) = 0;
+
+  // Keeps track of a loaded result window; closing it unloads (deletes) it.
+  virtual void add(QWidget& window) = 0;
+
+  // Stops tracking a window that is unloading, so the next open loads it anew.
+  virtual void forget(QWidget& window) = 0;
+
+  // The loaded window of that kind, or null.
+  virtual QWidget* window(ResultWindowKind kind) const = 0;
+
+  // Unloads Form6, Form7, Form10 and Form17 in this order, ignoring any that is not loaded.
+  virtual void CloseResultWindows() = 0;
+};
+
+}  // namespace tavi::gui

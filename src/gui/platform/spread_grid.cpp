@@ -1,0 +1,302 @@
+#include "gui/platform/spread_grid.h"
+
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <vector>
+
+#include "core/results/grid_print_codes.h"
+#include "gui/platform/fonts.h"
+#include "gui/platform/qt_text.h"
+#include "gui/platform/spread_grid_model.h"
+
+namespace tavi::gui {
+namespace {
+
+constexpr double kScreenDpi = 96;
+constexpr double kCellPadding = 3;  // screen pixels on each side of a cell's text
+constexpr int kRowPadding = 6;      // screen pixels a row is taller than its text
+const QColor kHeadingShade(0xE8, 0xE8, 0xE8);
+
+QFont printFont(const PrintFont& f) {
+  QFont font = windowsFont(f.face, f.points, f.bold, f.italic);
+  font.setPointSizeF(f.points);  // points on paper, not pixels of a screen
+  font.setUnderline(f.underline);
+  font.setStrikeOut(f.strikeOut);
+  return font;
+}
+
+// A coded header or footer on the page, in printer pixels.
+class CodedLines {
+ public:
+  CodedLines(const QString& codes, QPaintDevice& device) : layout_(parsePrintCodes(utf8(codes))), device_(device) {}
+
+  double height() const {
+    double height = 0;
+    for (const PrintLine& line : layout_) height += lineSize(line).height;
+    return height;
+  }
+
+  void draw(QPainter& painter, double top, double width, int page) const {
+    for (const PrintLine& line : layout_) {
+      LineSize size = lineSize(line);
+      for (PrintAlign align : {PrintAlign::Left, PrintAlign::Centre, PrintAlign::Right}) {
+        std::vector<Piece> pieces;
+        double used = 0;
+        for (const PrintRun& run : line) {
+          if (run.align != align) continue;
+          Piece piece{printFont(run.font), qs(runText(run, page)), 0};
+          piece.width = QFontMetricsF(piece.font, &device_).horizontalAdvance(piece.text);
+          used += piece.width;
+          pieces.push_back(std::move(piece));
+        }
+        double x = align == PrintAlign::Left ? 0 : align == PrintAlign::Centre ? (width - used) / 2 : width - used;
+        for (const Piece& piece : pieces) {
+          painter.setFont(piece.font);
+          painter.drawText(QPointF(x, top + size.ascent), piece.text);
+          x += piece.width;
+        }
+      }
+      top += size.height;
+    }
+  }
+
+ private:
+  struct Piece {
+    QFont font;
+    QString text;
+    double width;
+  };
+  struct LineSize {
+    double ascent = 0;
+    double height = 0;
+  };
+
+  // The tallest font of the line sets its height; an empty line has the default font's.
+  LineSize lineSize(const PrintLine& line) const {
+    double ascent = 0;
+    double descent = 0;
+    auto take = [&](const PrintFont& font) {
+      QFontMetricsF metrics(printFont(font), &device_);
+      ascent = std::max(ascent, metrics.ascent());
+      descent = std::max(descent, metrics.descent());
+    };
+    if (line.empty()) take(PrintFont{});
+    for (const PrintRun& run : line) take(run.font);
+    return {ascent, ascent + descent};
+  }
+
+  PrintLayout layout_;
+  QPaintDevice& device_;
+};
+
+}  // namespace
+
+SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), model_(new SpreadGridModel(this)) {
+  setModel(model_);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed);
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  fitRowHeight();
+}
+
+void SpreadGrid::setMaxCols(int cols) {
+  quiet_ = true;
+  model_->setColumns(cols);
+  quiet_ = false;
+  reportedRow_ = activeRow();
+}
+
+int SpreadGrid::maxCols() const { return model_->columnCount(); }
+
+void SpreadGrid::setMaxRows(int rows) {
+  quiet_ = true;
+  model_->setRows(rows);
+  quiet_ = false;
+  reportedRow_ = activeRow();
+}
+
+int SpreadGrid::maxRows() const { return model_->rowCount(); }
+
+void SpreadGrid::setColumnHeading(int col, const QString& heading) { model_->setHeading(col - 1, heading); }
+
+void SpreadGrid::setRow(int row) { row_ = row; }
+
+void SpreadGrid::setCol(int col) { col_ = col; }
+
+void SpreadGrid::setText(const QString& text) { model_->setText(row_ - 1, col_ - 1, text); }
+
+void SpreadGrid::setNumber(double value) { model_->setNumber(row_ - 1, col_ - 1, value); }
+
+QString SpreadGrid::text() const { return model_->shownText(row_ - 1, col_ - 1); }
+
+QString SpreadGrid::cellText(int col, int row) const { return model_->shownText(row - 1, col - 1); }
+
+void SpreadGrid::setColumnHidden(int col, bool hidden) {
+  if (col >= 1 && col <= maxCols()) QTableView::setColumnHidden(col - 1, hidden);
+}
+
+void SpreadGrid::setColumnLocked(int col, bool locked) { model_->setLocked(col - 1, locked); }
+
+void SpreadGrid::lockAll() { model_->lockAll(); }
+
+int SpreadGrid::activeRow() const {
+  QModelIndex current = currentIndex();
+  if (current.isValid()) return current.row() + 1;
+  return maxRows() > 0 ? 1 : 0;
+}
+
+void SpreadGrid::setActiveCell(int col, int row) {
+  QModelIndex index = model_->index(row - 1, col - 1);
+  if (!index.isValid()) return;
+  setCurrentIndex(index);
+  scrollTo(index);
+}
+
+void SpreadGrid::setRedraw(bool on) {
+  if (on) {
+    model_->setRedraw(true);
+    setUpdatesEnabled(true);
+  } else {
+    setUpdatesEnabled(false);
+    model_->setRedraw(false);
+  }
+}
+
+void SpreadGrid::moveRowsUp(int firstRow, int lastRow, int destRow) {
+  model_->moveRowsUp(firstRow - 1, lastRow - 1, destRow - 1);
+}
+
+void SpreadGrid::clearRow(int row) { model_->clearRow(row - 1); }
+
+void SpreadGrid::takeFocus() { setFocus(Qt::OtherFocusReason); }
+
+void SpreadGrid::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) fitRowHeight();
+}
+
+void SpreadGrid::fitRowHeight() {
+  verticalHeader()->setMinimumSectionSize(0);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
+}
+
+void SpreadGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (quiet_) return;
+  int row = activeRow();
+  if (row == reportedRow_) return;
+  reportedRow_ = row;
+  if (row > 0) emit rowLeft(row);
+}
+
+int SpreadGrid::printOn(QPrinter& printer, const GridPrintSettings& settings) {
+  if (!settings.jobName.isEmpty()) printer.setDocName(settings.jobName);
+  QPainter painter;
+  if (!painter.begin(&printer)) return 0;
+
+  // The grid is laid out in screen pixels as the view shows it, then scaled onto the page.
+  struct Column {
+    int column;
+    double x;
+    double width;
+  };
+  const bool rowHeadings = !verticalHeader()->isHidden();
+  double gridWidth = rowHeadings ? verticalHeader()->sizeHint().width() : 0;
+  const double rowHeadingWidth = gridWidth;
+  std::vector<Column> columns;
+  for (int c = 0; c < maxCols(); ++c) {
+    if (isColumnHidden(c)) continue;
+    columns.push_back({c, gridWidth, double(columnWidth(c))});
+    gridWidth += columnWidth(c);
+  }
+  const double headingHeight = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
+  const double rowHeight = verticalHeader()->defaultSectionSize();
+  QFont cellFont = font();
+  cellFont.setPixelSize(QFontInfo(font()).pixelSize());
+
+  const double pageWidth = printer.width();
+  const double pageHeight = printer.height();
+  const double gap = printer.logicalDpiY() / 8.0;
+  double scale = printer.logicalDpiX() / kScreenDpi;
+  if (gridWidth * scale > pageWidth) scale = pageWidth / gridWidth;
+  CodedLines header(settings.header, printer);
+  CodedLines footer(settings.footer, printer);
+  const double headerHeight = header.height();
+  const double footerHeight = footer.height();
+  const double gridTop = headerHeight > 0 ? headerHeight + gap : 0;
+  const double gridBottom = pageHeight - (footerHeight > 0 ? footerHeight + gap : 0);
+  const int rowsPerPage = std::max(1, int(((gridBottom - gridTop) / scale - headingHeight) / rowHeight));
+  const int rows = maxRows();
+  const int pages = std::max(1, (rows + rowsPerPage - 1) / rowsPerPage);
+
+  const QPen textPen(Qt::black);
+  const QPen linePen(Qt::darkGray, 0);  // the finest line the printer draws
+  const QPen borderPen(Qt::black, 1);
+  for (int page = 0; page < pages; ++page) {
+    if (page > 0 && !printer.newPage()) {
+      painter.end();
+      return 0;
+    }
+    painter.setPen(textPen);
+    header.draw(painter, 0, pageWidth, page + 1);
+    footer.draw(painter, pageHeight - footerHeight, pageWidth, page + 1);
+
+    const int firstRow = page * rowsPerPage;
+    const int count = std::min(rowsPerPage, rows - firstRow);
+    const double gridHeight = headingHeight + count * rowHeight;
+    painter.save();
+    painter.translate(0, gridTop);
+    painter.scale(scale, scale);
+    painter.setFont(cellFont);
+    painter.fillRect(QRectF(0, 0, gridWidth, headingHeight), kHeadingShade);
+    painter.fillRect(QRectF(0, headingHeight, rowHeadingWidth, count * rowHeight), kHeadingShade);
+    auto cellRect = [](double x, double y, double width, double height) {
+      return QRectF(x + kCellPadding, y, width - 2 * kCellPadding, height);
+    };
+    for (const Column& c : columns) {
+      QString heading = model_->headerData(c.column, Qt::Horizontal, Qt::DisplayRole).toString();
+      painter.drawText(cellRect(c.x, 0, c.width, headingHeight), Qt::AlignCenter | Qt::TextSingleLine, heading);
+    }
+    for (int i = 0; i < count; ++i) {
+      const int row = firstRow + i;
+      const double y = headingHeight + i * rowHeight;
+      if (rowHeadings) {
+        painter.drawText(cellRect(0, y, rowHeadingWidth, rowHeight), Qt::AlignCenter, QString::number(row + 1));
+      }
+      for (const Column& c : columns) {
+        QString text = model_->shownText(row, c.column);
+        if (text.isEmpty()) continue;
+        int align = model_->index(row, c.column).data(Qt::TextAlignmentRole).toInt();
+        painter.drawText(cellRect(c.x, y, c.width, rowHeight), align | Qt::TextSingleLine, text);
+      }
+    }
+    if (settings.gridLines) {
+      painter.setPen(linePen);
+      painter.drawLine(QLineF(0, 0, 0, gridHeight));
+      if (rowHeadings) painter.drawLine(QLineF(rowHeadingWidth, 0, rowHeadingWidth, gridHeight));
+      for (const Column& c : columns) painter.drawLine(QLineF(c.x + c.width, 0, c.x + c.width, gridHeight));
+      painter.drawLine(QLineF(0, 0, gridWidth, 0));
+      for (int i = 0; i <= count; ++i) {
+        const double y = headingHeight + i * rowHeight;
+        painter.drawLine(QLineF(0, y, gridWidth, y));
+      }
+    }
+    if (settings.border) {
+      painter.setPen(borderPen);
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(QRectF(0, 0, gridWidth, gridHeight));
+    }
+    painter.restore();
+  }
+  return painter.end() ? pages : 0;
+}
+
+}  // namespace tavi::gui

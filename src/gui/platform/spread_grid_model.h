@@ -1,0 +1,103 @@
+#pragma once
+// The cells of a SpreadGrid: 16 bytes each, a number or the place of a text in a pool
+// of UTF-16 blocks, with no item object per cell. Changes made by the program are
+// gathered into one changed rectangle, told to the view once the event loop runs, or when
+// redrawing is switched back on. Rows and columns count from 0 here.
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <vector>
+
+namespace tavi::gui {
+
+// Texts packed one after another in large blocks, about half the memory of a QString
+// each. Numbers of removed texts are given out again; the characters a removed or
+// replaced text leaves behind are reclaimed by repacking once they outweigh the rest.
+class GridTextPool {
+ public:
+  uint32_t add(QStringView text);
+  void replace(uint32_t number, QStringView text);
+  void remove(uint32_t number);
+  QString text(uint32_t number) const;
+  void clear();
+
+ private:
+  struct Place {
+    uint32_t block;
+    uint32_t offset;
+    uint32_t length;
+  };
+  Place store(QStringView text);
+  void repackIfWasteful();
+
+  std::vector<std::vector<char16_t>> blocks_;  // never grown past their first capacity, so texts stay put
+  std::vector<Place> places_;
+  std::vector<uint32_t> freeNumbers_;
+  size_t liveChars_ = 0;
+  size_t wastedChars_ = 0;
+};
+
+class SpreadGridModel final : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit SpreadGridModel(QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  void setRows(int rows);
+  void setColumns(int columns);
+  void setHeading(int column, const QString& heading);
+  void setLocked(int column, bool locked);
+  void lockAll();
+
+  // Out-of-range cells are left alone; an empty text empties the cell.
+  void setText(int row, int column, const QString& text);
+  void setNumber(int row, int column, double value);
+  void clearRow(int row);
+  void moveRowsUp(int firstRow, int lastRow, int destRow);
+
+  // As shown: numbers in general format, texts unchanged; "" out of range.
+  QString shownText(int row, int column) const;
+
+  // Off: changes are only gathered; on: they are told to the view at once.
+  void setRedraw(bool on);
+
+ private:
+  enum class Kind : uint8_t { Empty, Number, Text };
+  struct Cell {
+    double number = 0;
+    uint32_t text = 0;  // number in texts_ of a text cell
+    Kind kind = Kind::Empty;
+  };
+  static_assert(sizeof(Cell) == 16);
+
+  bool contains(int row, int column) const;
+  Cell& cell(int row, int column);
+  const Cell& cell(int row, int column) const;
+  QString shown(const Cell& cell) const;
+  void release(Cell& cell);
+  void changed(int top, int left, int bottom, int right);
+  void tellChanges();
+
+  int rows_ = 0;
+  int columns_ = 0;
+  std::vector<Cell> cells_;  // row by row
+  GridTextPool texts_;
+  std::vector<QString> headings_;
+  std::vector<bool> locked_;
+  bool newColumnsLocked_ = false;
+
+  bool redraw_ = true;
+  bool tellQueued_ = false;
+  bool anyChange_ = false;
+  int changedTop_ = 0, changedLeft_ = 0, changedBottom_ = 0, changedRight_ = 0;
+};
+
+}  // namespace tavi::gui

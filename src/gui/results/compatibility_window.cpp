@@ -1,0 +1,66 @@
+#include "gui/results/compatibility_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/results/result_grids.h"
+#include "core/shell/reading_state.h"
+#include "gui/forms/control_kit.h"
+#include "gui/forms/value_boxes.h"
+#include "gui/platform/fonts.h"
+#include "gui/platform/qt_text.h"
+#include "gui/platform/spread_grid.h"
+#include "gui/results/result_grid.h"
+#include "resources/texts/result_texts.h"
+#include "resources/texts/window_texts.h"
+
+namespace tavi::gui {
+namespace {
+
+constexpr int16_t kHelpTopic = 11;
+
+// The buttons stand at 7560 twips as designed, wide enough for "メニューへ戻る"; the
+// window is as much wider.
+constexpr Control<QLabel> kLabel1{"Label1", {0, 0, 1800, 450}, captions::kCompatibility};
+constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 480, 6645, 2715}};
+constexpr Control<QLabel> kLabel2{"Label2", {0, 3600, 1800, 300}, captions::kProseHeading};
+constexpr Control<ProseBox> kTxtBun{"txtBun", {0, 3960, 6615, 1335}};
+constexpr Control<QPushButton> kMODORU{"MODORU", {7560, 0, 1455, 495}, captions::kClose};
+constexpr Control<QPushButton> kINSATU{"INSATU", {7560, 1440, 1455, 495}, captions::kPrintButton};
+constexpr Control<QPushButton> kNEWINPUT{"NEWINPUT", {7560, 2520, 1455, 495}, captions::kBackToMenu};
+constexpr Control<QPushButton> kCommand1{"Command1", {7560, 4560, 1455, 495}, captions::kHelpButton};
+
+constexpr int kNameColumnWidth = 150;
+constexpr int kValueColumnWidth = 270;
+
+}  // namespace
+
+CompatibilityWindow::CompatibilityWindow(ProgramServices& services)
+    : ResultWindow("Form10", captions::kCompatibility, 9135, 5520, kHelpTopic, services),
+      grid_(placeControl(*this, kGrid)),
+      txtBun_(placeControl(*this, kTxtBun)) {
+  setFont(windowsFont(kPMincho, 8.25));
+  placeTitle(kLabel1, windowsFont(kGothic, 14.25));
+  placeControl(*this, kLabel2);
+  txtBun_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  QPushButton* close = placeControl(*this, kMODORU);
+  QPushButton* print = placeControl(*this, kINSATU);
+  QPushButton* back = placeControl(*this, kNEWINPUT);
+  QPushButton* help = placeControl(*this, kCommand1);
+  back->setVisible(false);  // until the first printout
+  setPrintHidden({print, close, back, help});
+  connect(close, &QPushButton::clicked, this, &QWidget::hide);
+  connect(print, &QPushButton::clicked, this, &CompatibilityWindow::print);
+  connect(back, &QPushButton::clicked, this, &CompatibilityWindow::returnToMenu);
+  connect(help, &QPushButton::clicked, this, &CompatibilityWindow::showHelp);
+
+  grid_->setMaxCols(2);
+  grid_->setMaxRows(static_cast<int>(texts::kCompatibilityRowNames.size()));
+  fillGridColumn(*grid_, 1, texts::kCompatibilityRowNames);
+  fillGridColumn(*grid_, 2, compatibilityGridColumn(state()));
+  styleResultGrid(*grid_, {kNameColumnWidth, kValueColumnWidth});
+  txtBun_->display(qs(state().compatText));
+}
+
+}  // namespace tavi::gui

@@ -1,0 +1,62 @@
+#include "gui/results/detailed_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/results/result_grids.h"
+#include "gui/forms/control_kit.h"
+#include "gui/platform/fonts.h"
+#include "gui/platform/spread_grid.h"
+#include "gui/results/result_grid.h"
+#include "resources/texts/result_texts.h"
+#include "resources/texts/window_texts.h"
+
+namespace tavi::gui {
+namespace {
+
+constexpr int16_t kHelpTopic = 9;
+
+constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 0, 7725, 6090}};
+constexpr Control<QPushButton> kTUGI1{"TUGI1", {8040, 0, 1215, 495}, captions::kTextThis};
+constexpr Control<QPushButton> kINSATU{"INSATU", {8040, 600, 1215, 495}, captions::kPrintThis};
+constexpr Control<QPushButton> kNEWINPUT{"NEWINPUT", {8040, 1200, 1215, 495}, captions::kClose};
+constexpr Control<QPushButton> kAISYOU{"AISYOU", {8040, 1800, 1215, 495}, captions::kCompatibility};
+constexpr Control<QPushButton> kCommand1{"Command1", {8040, 2400, 1215, 495}, captions::kHelpButton};
+constexpr Control<QPushButton> kCommand2{"Command2", {8040, 3000, 1215, 495}, captions::kSummaryTitle};
+constexpr Control<QLabel> kLabel1{"Label1", {8040, 3600, 1215, 495}, captions::kDetailedTitle};
+
+// Column widths in pixels: the row names, then the two persons' columns.
+constexpr int kNameColumnWidth = 112;
+constexpr int kPersonColumnWidth = 190;
+
+}  // namespace
+
+DetailedWindow::DetailedWindow(ProgramServices& services)
+    : ResultWindow("Form6", captions::kDetailedCaption, 9315, 6405, kHelpTopic, services),
+      grid_(placeControl(*this, kGrid)) {
+  setFont(windowsFont(kPMincho, 8.25));
+  placeTitle(kLabel1, windowsFont(kPGothic, 15.75));
+
+  QPushButton* text = placeControl(*this, kTUGI1);
+  QPushButton* print = placeControl(*this, kINSATU);
+  QPushButton* close = placeControl(*this, kNEWINPUT);
+  QPushButton* compatibility = placeControl(*this, kAISYOU);
+  QPushButton* help = placeControl(*this, kCommand1);
+  QPushButton* summary = placeControl(*this, kCommand2);
+  setPrintHidden({print, compatibility, close, text, help, summary});
+  connect(text, &QPushButton::clicked, this, [this] { results().open(ResultWindowKind::Text); });
+  connect(print, &QPushButton::clicked, this, &DetailedWindow::print);
+  connect(close, &QPushButton::clicked, this, &QWidget::hide);
+  connect(compatibility, &QPushButton::clicked, this, [this] { results().open(ResultWindowKind::Compatibility); });
+  connect(help, &QPushButton::clicked, this, &DetailedWindow::showHelp);
+  connect(summary, &QPushButton::clicked, this, [this] { results().open(ResultWindowKind::Summary); });
+
+  grid_->setMaxCols(3);
+  grid_->setMaxRows(static_cast<int>(texts::kDetailedRowNames.size()));
+  fillGridColumn(*grid_, 1, texts::kDetailedRowNames);
+  fillGridColumn(*grid_, 2, detailedGridColumn(state(), 1));
+  fillGridColumn(*grid_, 3, detailedGridColumn(state(), 2));
+  styleResultGrid(*grid_, {kNameColumnWidth, kPersonColumnWidth, kPersonColumnWidth});
+}
+
+}  // namespace tavi::gui

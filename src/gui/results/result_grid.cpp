@@ -1,0 +1,40 @@
+#include "gui/results/result_grid.h"
+
+#include <QHeaderView>
+
+#include "gui/platform/qt_text.h"
+#include "gui/platform/spread_grid.h"
+
+namespace tavi::gui {
+
+void fillGridColumn(SpreadGrid& grid, int column, std::span<const std::string_view> texts) {
+  int row = 1;
+  for (std::string_view text : texts) {
+    grid.setRow(row++);
+    grid.setCol(column);
+    grid.setText(qs(text));
+  }
+}
+
+void fillGridColumn(SpreadGrid& grid, int column, std::span<const GridValue> values) {
+  int row = 1;
+  for (const GridValue& value : values) {
+    grid.setRow(row++);
+    grid.setCol(column);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      grid.setText(qs(*text));
+    } else {
+      grid.setNumber(std::get<int16_t>(value));
+    }
+  }
+}
+
+void styleResultGrid(SpreadGrid& grid, std::initializer_list<int> columnWidths) {
+  grid.lockAll();
+  grid.horizontalHeader()->hide();
+  grid.verticalHeader()->hide();
+  int column = 0;
+  for (int width : columnWidths) grid.setColumnWidth(column++, width);
+}
+
+}  // namespace tavi::gui

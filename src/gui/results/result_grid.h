@@ -1,0 +1,20 @@
+#pragma once
+// The grids of the result windows: read-only, without headings, filled a column at a
+// time from row 1 down, each cell by selecting it and setting its text or number.
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "core/results/result_grids.h"
+
+namespace tavi::gui {
+
+class SpreadGrid;
+
+void fillGridColumn(SpreadGrid& grid, int column, std::span<const std::string_view> texts);
+void fillGridColumn(SpreadGrid& grid, int column, std::span<const GridValue> values);
+
+// Locks every cell, hides the headings and sets the column widths in pixels.
+void styleResultGrid(SpreadGrid& grid, std::initializer_list<int> columnWidths);
+
+}  // namespace tavi::gui

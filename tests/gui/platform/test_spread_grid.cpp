@@ -1,0 +1,326 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "gui/platform/program_looks.h"
+#include "gui/platform/spread_grid.h"
+
+using namespace tavi;
+
+class TestSpreadGrid : public QObject {
+  Q_OBJECT
+
+  // Column 1 holds "行N", column 2 the number N * 10, for rows 1 to rows.
+  static void fill(gui::SpreadGrid& grid, int rows) {
+    grid.setMaxCols(2);
+    grid.setMaxRows(rows);
+    for (int r = 1; r <= rows; ++r) {
+      grid.setRow(r);
+      grid.setCol(1);
+      grid.setText(QStringLiteral("行%1").arg(r));
+      grid.setCol(2);
+      grid.setNumber(r * 10);
+    }
+  }
+
+  static QStringList column(const gui::SpreadGrid& grid, int col) {
+    QStringList texts;
+    for (int r = 1; r <= grid.maxRows(); ++r) texts << grid.cellText(col, r);
+    return texts;
+  }
+
+  // The text of one page of a PDF file, or of all its pages.
+  static QString pdfText(const QString& path, int page = 0) {
+    QStringList arguments;
+    if (page > 0) arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
+    QProcess tool;
+    tool.start("pdftotext", arguments << "-enc" << "UTF-8" << path << "-");
+    tool.waitForFinished();
+    return QString::fromUtf8(tool.readAllStandardOutput());
+  }
+
+ private slots:
+  void initTestCase() { gui::installProgramLooks(*qApp); }
+
+  void cellsShowTextsUnchangedAndNumbersInGeneralFormat_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("whole") << QVariant(1962.0) << "1962";
+    QTest::newRow("negative") << QVariant(-12.0) << "-12";
+    QTest::newRow("fraction") << QVariant(2.5) << "2.5";
+    QTest::newRow("negative fraction") << QVariant(-0.125) << "-0.125";
+    QTest::newRow("tenth") << QVariant(0.1) << "0.1";
+    QTest::newRow("minus zero") << QVariant(-0.0) << "0";
+    QTest::newRow("nine digits") << QVariant(123456789.0) << "123456789";
+    QTest::newRow("trailing blanks") << QVariant("山田　花子  ") << "山田　花子  ";
+    QTest::newRow("digits as text") << QVariant(" 012") << " 012";
+  }
+
+  void cellsShowTextsUnchangedAndNumbersInGeneralFormat() {
+    QFETCH(QVariant, value);
+    QFETCH(QString, shown);
+    gui::SpreadGrid grid;
+    grid.setMaxCols(3);
+    grid.setMaxRows(2);
+    grid.setRow(2);
+    grid.setCol(3);
+    grid.setText("前の値");  // replaced by the value, whatever its kind
+    if (value.typeId() == QMetaType::Double) {
+      grid.setNumber(value.toDouble());
+    } else {
+      grid.setText(value.toString());
+    }
+    QCOMPARE(grid.text(), shown);
+    QCOMPARE(grid.cellText(3, 2), shown);
+    QCOMPARE(grid.model()->index(1, 2).data().toString(), shown);
+    QCOMPARE(grid.cellText(2, 2), QString());
+  }
+
+  // Replaced and emptied texts leave characters behind in the pool until it repacks.
+  void textsStayRightThroughManyReplacements() {
+    gui::SpreadGrid grid;
+    grid.setMaxCols(2);
+    grid.setMaxRows(20);
+    QStringList expected(40);
+    for (int round = 0; round < 400; ++round) {
+      for (int i = 0; i < 40; ++i) {
+        expected[i] = QString((round * 7 + i) % 30, QChar(u'あ' + (round + i) % 80));  // length 0 empties
+        grid.setRow(i / 2 + 1);
+        grid.setCol(i % 2 + 1);
+        grid.setText(expected[i]);
+      }
+      for (int i = 0; i < 40; ++i) {
+        if (grid.cellText(i % 2 + 1, i / 2 + 1) != expected[i]) QFAIL(qPrintable(QString("round %1").arg(round)));
+      }
+    }
+  }
+
+  void cellsOutsideTheGridAreNeitherSetNorRead() {
+    gui::SpreadGrid grid;
+    fill(grid, 2);
+    for (auto [col, row] : {std::pair{0, 1}, {1, 0}, {3, 1}, {1, 3}, {-1, -1}}) {
+      grid.setRow(row);
+      grid.setCol(col);
+      grid.setText("外");
+      grid.setNumber(1);
+      QCOMPARE(grid.text(), QString());
+      QCOMPARE(grid.cellText(col, row), QString());
+    }
+    QCOMPARE(column(grid, 1), QStringList({"行1", "行2"}));
+    QCOMPARE(column(grid, 2), QStringList({"10", "20"}));
+  }
+
+  void rowAndColumnCountsKeepTheCellsThatRemain() {
+    gui::SpreadGrid grid;
+    fill(grid, 3);
+    grid.setMaxRows(5);
+    QCOMPARE(grid.model()->rowCount(), 5);
+    QCOMPARE(column(grid, 1), QStringList({"行1", "行2", "行3", "", ""}));
+    grid.setMaxRows(2);
+    grid.setMaxRows(3);  // the dropped row comes back empty
+    QCOMPARE(column(grid, 1), QStringList({"行1", "行2", ""}));
+    grid.setMaxCols(1);
+    grid.setMaxCols(2);
+    QCOMPARE(grid.model()->columnCount(), 2);
+    QCOMPARE(column(grid, 1), QStringList({"行1", "行2", ""}));
+    QCOMPARE(column(grid, 2), QStringList({"", "", ""}));
+    grid.setMaxRows(0);
+    QCOMPARE(grid.maxRows(), 0);
+    QCOMPARE(grid.activeRow(), 0);
+  }
+
+  void headingsAreNumbersUnlessSet() {
+    gui::SpreadGrid grid;
+    fill(grid, 2);
+    grid.setColumnHeading(2, "生年");
+    QCOMPARE(grid.model()->headerData(0, Qt::Horizontal).toString(), "1");
+    QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), "生年");
+    QCOMPARE(grid.model()->headerData(1, Qt::Vertical).toString(), "2");
+  }
+
+  void lockedColumnsRefuseTheUsersEditsAndOthersKeepThemAsText() {
+    gui::SpreadGrid grid;
+    fill(grid, 2);
+    grid.setColumnLocked(1, true);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(!(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable));
+    QVERIFY(!grid.model()->setData(grid.model()->index(0, 0), "変更"));
+
+    grid.setActiveCell(1, 1);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    QTest::keyClick(&grid, Qt::Key_X);
+    QVERIFY(!grid.findChild<QLineEdit*>());
+    QCOMPARE(grid.cellText(1, 1), "行1");
+
+    grid.setActiveCell(2, 1);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* editor = grid.findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), "10");
+    editor->setText("十 ");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(grid.cellText(2, 1), "十 ");  // the delegate commits on its next turn
+
+    grid.lockAll();
+    grid.setMaxCols(3);
+    for (int c = 0; c < 3; ++c) QVERIFY(!(grid.model()->flags(grid.model()->index(1, c)) & Qt::ItemIsEditable));
+    grid.setColumnLocked(3, false);
+    QVERIFY(grid.model()->flags(grid.model()->index(1, 2)) & Qt::ItemIsEditable);
+  }
+
+  void hiddenColumnsAreHiddenInTheView() {
+    gui::SpreadGrid grid;
+    grid.setMaxCols(32);
+    for (int c = 14; c <= 32; ++c) grid.setColumnHidden(c, true);
+    QVERIFY(!grid.isColumnHidden(12));
+    QVERIFY(grid.isColumnHidden(13));
+    QVERIFY(grid.isColumnHidden(31));
+    grid.setColumnHidden(14, false);
+    QVERIFY(!grid.isColumnHidden(13));
+  }
+
+  void rowLeftIsRaisedOnlyWhenTheRowChanges() {
+    gui::SpreadGrid grid;
+    grid.setMaxCols(3);
+    grid.setMaxRows(5);
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QSignalSpy left(&grid, &gui::SpreadGrid::rowLeft);
+    QCOMPARE(grid.activeRow(), 1);
+
+    grid.setActiveCell(3, 1);  // still row 1
+    QCOMPARE(left.count(), 0);
+    grid.setActiveCell(2, 3);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 0)).center());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 2)).center());
+    QCOMPARE(left.count(), 3);
+    QCOMPARE(left[0][0].toInt(), 3);
+    QCOMPARE(left[1][0].toInt(), 4);
+    QCOMPARE(left[2][0].toInt(), 2);
+    QCOMPARE(grid.activeRow(), 2);
+
+    grid.setMaxRows(1);  // the current row goes with the rows
+    QCOMPARE(left.count(), 3);
+    QCOMPARE(grid.activeRow(), 1);
+  }
+
+  void deletingARowMovesTheRowsBelowUp() {
+    gui::SpreadGrid grid;
+    fill(grid, 5);
+    grid.moveRowsUp(3, 5, 2);
+    grid.setMaxRows(4);
+    QCOMPARE(column(grid, 1), QStringList({"行1", "行3", "行4", "行5"}));
+    QCOMPARE(column(grid, 2), QStringList({"10", "30", "40", "50"}));
+
+    // The moved texts belong to their new rows only: new texts go elsewhere.
+    grid.setMaxRows(6);
+    grid.setCol(1);
+    for (int r : {5, 6}) {
+      grid.setRow(r);
+      grid.setText(QStringLiteral("追加%1").arg(r));
+    }
+    grid.clearRow(1);
+    grid.setRow(1);
+    grid.setText("先頭");
+    QCOMPARE(column(grid, 1), QStringList({"先頭", "行3", "行4", "行5", "追加5", "追加6"}));
+    QCOMPARE(column(grid, 2), QStringList({"", "30", "40", "50", "", ""}));
+
+    grid.moveRowsUp(2, 3, 4);  // not up: nothing moves
+    grid.moveRowsUp(5, 7, 1);  // beyond the last row
+    QCOMPARE(column(grid, 1), QStringList({"先頭", "行3", "行4", "行5", "追加5", "追加6"}));
+  }
+
+  void changesReachTheViewOnceAndNotAtAllWhileRedrawIsOff() {
+    gui::SpreadGrid grid;
+    fill(grid, 4);
+    QCoreApplication::processEvents();
+    QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+    auto setText = [&](int col, int row) {
+      grid.setRow(row);
+      grid.setCol(col);
+      grid.setText("新");
+    };
+    setText(1, 2);
+    setText(2, 3);
+    QCOMPARE(changed.count(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed[0][0].toModelIndex(), grid.model()->index(1, 0));
+    QCOMPARE(changed[0][1].toModelIndex(), grid.model()->index(2, 1));
+
+    grid.setRedraw(false);
+    setText(2, 1);
+    setText(1, 4);
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!grid.updatesEnabled());
+    grid.setRedraw(true);
+    QVERIFY(grid.updatesEnabled());
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed[1][0].toModelIndex(), grid.model()->index(0, 0));
+    QCOMPARE(changed[1][1].toModelIndex(), grid.model()->index(3, 1));
+    QCOMPARE(grid.model()->index(3, 0).data().toString(), "新");
+  }
+
+  void printingGivesPagesOfTheShownColumnsWithHeaderAndFooter() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    gui::SpreadGrid grid;
+    const int rows = 120;
+    fill(grid, rows);
+    grid.setMaxCols(3);
+    grid.setColumnHeading(1, "氏名");
+    for (int r = 1; r <= rows; ++r) {
+      grid.setRow(r);
+      grid.setCol(3);
+      grid.setText("隠し列");
+    }
+    grid.setColumnHidden(3, true);
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("一覧.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    gui::GridPrintSettings settings;
+    settings.jobName = "データ一覧";
+    const QString font = R"(/fn"ＭＳ 明朝"/fz"10"/fb1/fi0/fu0/fk0/fs2)";
+    settings.header = font + "/l/f2データ一覧印刷/n";
+    settings.footer = font + "/c/f2/pﾍﾟｰｼﾞ/n";
+    int pages = grid.printOn(printer, settings);
+
+    QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+    QCOMPARE(printer.docName(), "データ一覧");
+    QString all = pdfText(path);
+    QCOMPARE(all.count('\f'), pages);
+    QVERIFY(!all.contains("隠し列"));
+    QString first = pdfText(path, 1);
+    QVERIFY(first.contains("データ一覧印刷"));
+    QVERIFY(first.contains("氏名"));
+    QVERIFY(first.contains("行1"));
+    QVERIFY(first.contains("1ﾍﾟｰｼﾞ"));
+    QString second = pdfText(path, 2);
+    QVERIFY2(second.contains("2ﾍﾟｰｼﾞ"), qPrintable(second));
+    QVERIFY(second.contains("データ一覧印刷"));
+    QVERIFY(second.contains("氏名"));  // headings on every page
+    QString last = pdfText(path, pages);
+    QVERIFY(last.contains("行120"));
+    QVERIFY(last.contains("1200"));
+
+    QProcess fonts;
+    fonts.start("pdffonts", {path});
+    fonts.waitForFinished();
+    QVERIFY(fonts.readAllStandardOutput().contains("IPAMincho"));
+  }
+};
+
+QTEST_MAIN(TestSpreadGrid)
+#include "test_spread_grid.moc"

@@ -1,0 +1,106 @@
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "core/platform/fixed_text.h"
+#include "gui/platform/program_looks.h"
+#include "gui/platform/spread_grid.h"
+#include "gui/results/detailed_window.h"
+#include "gui_test_support.h"
+
+using namespace tavi;
+using gui::ResultWindowKind;
+using test::child;
+using test::click;
+
+class TestDetailedWindow : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<test::TestServices> t_;
+  std::unique_ptr<QWidget> main_;
+
+  gui::DetailedWindow* open() {
+    t_->results.open(ResultWindowKind::Detailed);
+    return qobject_cast<gui::DetailedWindow*>(t_->results.window(ResultWindowKind::Detailed));
+  }
+
+ private slots:
+  void initTestCase() { gui::installProgramLooks(*qApp); }
+
+  void init() {
+    t_ = std::make_unique<test::TestServices>();
+    main_ = std::make_unique<QWidget>();
+    t_->services.mainWindow = main_.get();
+    ReadingState& s = t_->state;
+    s.person1.surname = fixedText("山田");
+    s.person1.givenName = fixedText("太郎");
+    s.person1.sex = 1;
+    s.person1.birthYear = 1962;
+    s.person2.surname = fixedText("鈴木");
+    s.person2.givenName = fixedText("花子");
+    s.person2.sex = 2;
+    s.scores12.likingTotal = -35;
+    s.scores21.initiativeScore = 20;
+    s.likingText1 = "相手を嫌いです";
+  }
+
+  void cleanup() { t_->results.CloseResultWindows(); }
+
+  void theGridHoldsTheReadingWithTheOtherPersonCrossedOver() {
+    auto* form6 = open();
+    QCOMPARE(form6->windowTitle(), QString("「ルミナート」詳細鑑定（数値化）"));
+    const gui::SpreadGrid& grid = form6->grid();
+    QCOMPARE(grid.maxRows(), 26);
+    QCOMPARE(grid.maxCols(), 3);
+    QCOMPARE(grid.cellText(1, 3), QString("相手の氏"));
+    QCOMPARE(grid.cellText(2, 1), QString("山田") + QString(18, ' '));
+    QCOMPARE(grid.cellText(2, 3), QString("鈴木") + QString(18, ' '));  // person 2, seen from person 1
+    QCOMPARE(grid.cellText(3, 3), QString("山田") + QString(18, ' '));
+    QCOMPARE(grid.cellText(3, 4), QString("太郎") + QString(18, ' '));
+    QCOMPARE(grid.cellText(2, 5), QString("相手を嫌いです"));
+    QCOMPARE(grid.cellText(2, 6), QString("-35"));
+    QCOMPARE(grid.cellText(3, 14), QString("20"));
+    QCOMPARE(grid.cellText(2, 15), QString("1962"));
+    QCOMPARE(grid.cellText(3, 24), QString("女"));
+    QCOMPARE(grid.cellText(1, 26), QString("　　　　"));
+    QCOMPARE(grid.cellText(2, 26), QString());
+    QCOMPARE(grid.cellText(3, 26), QString());
+  }
+
+  void closeHidesAndTheCloseBoxReloadsTheSameGrid() {
+    auto* form6 = open();
+    click(*form6, "NEWINPUT");
+    QVERIFY(!form6->isVisible());
+    QCOMPARE(open(), form6);  // shown again as it was, not reloaded
+    QVERIFY(form6->isVisible());
+
+    QPointer<QWidget> closed = form6;
+    form6->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!closed);
+    QVERIFY(RestoreWindowPlacement(t_->placements, "Form6").has_value());
+    auto* reloaded = open();
+    QVERIFY(reloaded);
+    QCOMPARE(reloaded->grid().cellText(2, 6), QString("-35"));
+  }
+
+  void theButtonsOpenTheOtherResultWindowsPrintAndHelp() {
+    auto* form6 = open();
+    click(*form6, "TUGI1");
+    QVERIFY(t_->results.window(ResultWindowKind::Text)->isVisible());
+    click(*form6, "AISYOU");
+    QVERIFY(t_->results.window(ResultWindowKind::Compatibility)->isVisible());
+    click(*form6, "Command2");
+    QVERIFY(t_->results.window(ResultWindowKind::Summary)->isVisible());
+    click(*form6, "Command1");
+    QCOMPARE(t_->help.topics, std::vector<int>({9}));
+    click(*form6, "INSATU");
+    QCOMPARE(t_->printer.calls.size(), size_t(1));
+    QCOMPARE(t_->printer.calls[0].window, QString("Form6"));
+    QCOMPARE(t_->printer.calls[0].buttons,
+             QStringList({"INSATU", "AISYOU", "NEWINPUT", "TUGI1", "Command1", "Command2"}));
+  }
+};
+
+QTEST_MAIN(TestDetailedWindow)
+#include "test_detailed_window.moc"

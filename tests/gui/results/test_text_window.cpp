@@ -1,0 +1,131 @@
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "core/entry/person_entry.h"
+#include "core/results/text_composition.h"
+#include "gui/platform/program_looks.h"
+#include "gui/platform/window_printer.h"
+#include "gui_test_support.h"
+
+using namespace tavi;
+using gui::ResultWindowKind;
+using test::child;
+using test::click;
+
+namespace {
+
+QString boxText(const QWidget& window, const char* name) { return child<QPlainTextEdit>(window, name)->toPlainText(); }
+
+}  // namespace
+
+class TestTextWindow : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<test::TestServices> t_;
+  std::unique_ptr<QWidget> main_;
+
+  QWidget* open() {
+    t_->results.open(ResultWindowKind::Text);
+    return t_->results.window(ResultWindowKind::Text);
+  }
+
+ private slots:
+  void initTestCase() { gui::installProgramLooks(*qApp); }
+
+  void init() {
+    t_ = std::make_unique<test::TestServices>();
+    main_ = std::make_unique<QWidget>();
+    t_->services.mainWindow = main_.get();
+    // The worked example of direction 1: a man about a woman.
+    ReadingState& s = t_->state;
+    s.person1.sex = kMale;
+    s.person2.sex = kFemale;
+    s.fullName1 = std::string("山田") + std::string(34, ' ') + "太郎" + std::string(34, ' ');
+    s.fullName2 = std::string("鈴木") + std::string(34, ' ') + "花子" + std::string(34, ' ');
+    s.scores12 = {.initiativeScore = -15, .seiStep = 3, .touyouStep = 1, .objectLooks = 4};
+    s.scores21 = {.initiativeScore = 30, .seiStep = 9, .touyouStep = 4, .objectLooks = 2};
+  }
+
+  void cleanup() { t_->results.CloseResultWindows(); }
+
+  void theFourBoxesHoldBothDirections() {
+    QWidget* form7 = open();
+    QCOMPARE(form7->windowTitle(), QString("文章化"));
+    QCOMPARE(boxText(*form7, "Text2"),
+             QString("会話のテンポが合うので初対面の時に会話しやすい相手だと思ってます。"
+                     "しかも、性的魅力も感じその点で好感を持っています。"
+                     "しかし、彼女の価値観、性格が自分の求めているものと異なっているので、その点で嫌悪感があります。"
+                     "しかし、彼女の容姿が優れているため性的魅力が増し、その点で強い好意を持っています。"
+                     "そして、あなたは彼女を頼りにしています。困ったときに最も頼れる相手と考えています。"
+                     "その意味で好意を持っています。"
+                     "しかし、あなたは、彼女に対し主導権をとれないので自分から積極的に話しかけたりはしずらいと思っています。"));
+    QVERIFY(boxText(*form7, "Text1").contains("山田"));
+    QVERIFY(boxText(*form7, "Text3").contains("鈴木"));
+    const ReadingState& s = t_->state;
+    QCOMPARE(boxText(*form7, "Text4"), QString::fromStdString(feelingTextOf(s.scores21, kFemale, kMale, s.fullName2,
+                                                                            s.fullName1).body));
+  }
+
+  void hidingKeepsTheTextsAndReloadingComposesTheSame() {
+    QWidget* form7 = open();
+    QString body1 = boxText(*form7, "Text2"), body2 = boxText(*form7, "Text4");
+    click(*form7, "MODORU");
+    QVERIFY(!form7->isVisible());
+    QCOMPARE(open(), form7);
+    QCOMPARE(boxText(*form7, "Text4"), body2);
+    form7->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget* reloaded = open();
+    QVERIFY(reloaded);
+    QCOMPARE(boxText(*reloaded, "Text2"), body1);  // not doubled
+    QCOMPARE(boxText(*reloaded, "Text4"), body2);
+  }
+
+  void thePrintoutHoldsTheTextsAndNoButtons() {
+    QWidget* form7 = open();
+    QTemporaryDir folder;
+    QString path = folder.filePath("form7.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QList<QWidget*> buttons;
+    for (const char* name : {"INSATU", "MODORU", "HELP", "Command1"}) buttons << child<QPushButton>(*form7, name);
+    QVERIFY(gui::paintWindowPage(printer, *form7, buttons));
+    QCOMPARE(test::pdfPageCount(path), 1);
+    QString text = test::pdfText(path).remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY2(text.contains("会話のテンポが合うので"), qPrintable(text));
+    QVERIFY(text.contains("文章化"));
+    for (const char* caption : {"この印刷", "閉じる", "ヘルプ", "メニューへ戻る"}) QVERIFY(!text.contains(caption));
+  }
+
+  void afterPrintingBackToMenuClosesEveryResultWindow() {
+    QWidget* form7 = open();
+    auto* back = child<QPushButton>(*form7, "Command1");
+    QVERIFY(!back->isVisible());
+    click(*form7, "INSATU");
+    QCOMPARE(t_->printer.calls[0].buttons, QStringList({"INSATU", "MODORU", "HELP", "Command1"}));
+    QVERIFY(back->isVisible());
+    t_->results.open(ResultWindowKind::Summary);
+    t_->results.open(ResultWindowKind::Detailed);
+    t_->results.open(ResultWindowKind::Compatibility);
+    main_->hide();
+    back->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (auto kind : {ResultWindowKind::Summary, ResultWindowKind::Detailed, ResultWindowKind::Text,
+                      ResultWindowKind::Compatibility})
+      QVERIFY(!t_->results.window(kind));
+    QVERIFY(main_->isVisible());
+  }
+
+  void helpIsTopic5() {
+    click(*open(), "HELP");
+    QCOMPARE(t_->help.topics, std::vector<int>({5}));
+  }
+};
+
+QTEST_MAIN(TestTextWindow)
+#include "test_text_window.moc"
