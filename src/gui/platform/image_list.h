@@ -1,8 +1,7 @@
 #pragma once
-// The face pictures by key ("rigaLough", "rakoKihon", "Caution", ...), drawn from the
-// program's vector artwork at the size asked.
-#include <QPixmap>
-#include <QSize>
+// The face pictures by key ("rigaLough", "rakoKihon", "Caution", ...), the program's
+// vector artwork.
+#include <QString>
 #include <array>
 #include <string_view>
 
@@ -15,11 +14,9 @@ class ImageList {
       "rigaLough", "rigaKihon", "rigaBigMouth", "rigaAngry",
   };
 
-  // The picture of a key, or a null pixmap for a key the list does not hold.
-  QPixmap picture(std::string_view key, QSize size) const;
+  // The resource path of a key's picture, for a PictureBox; empty for a key the list
+  // does not hold.
+  QString picture(std::string_view key) const;
 };
-
-// An SVG of the resources drawn into a transparent pixmap of the given size.
-QPixmap svgPicture(const QString& resource, QSize size);
 
 }  // namespace tavi::gui

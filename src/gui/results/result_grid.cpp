@@ -1,6 +1,7 @@
 #include "gui/results/result_grid.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "gui/platform/qt_text.h"
 #include "gui/platform/spread_grid.h"
@@ -33,8 +34,13 @@ void styleResultGrid(SpreadGrid& grid, std::initializer_list<int> columnWidths) 
   grid.lockAll();
   grid.horizontalHeader()->hide();
   grid.verticalHeader()->hide();
+  // Rows as low as it takes for all of them to show, down to the height of the text.
+  int fitting = (grid.height() - 2 * grid.frameWidth()) / std::max(grid.maxRows(), 1);
+  int rowHeight = std::clamp(fitting, grid.fontMetrics().height() + 2, grid.verticalHeader()->defaultSectionSize());
+  grid.verticalHeader()->setDefaultSectionSize(rowHeight);
   int column = 0;
   for (int width : columnWidths) grid.setColumnWidth(column++, width);
+  grid.horizontalHeader()->setStretchLastSection(true);
 }
 
 }  // namespace tavi::gui

@@ -14,7 +14,8 @@ class SpreadGrid;
 void fillGridColumn(SpreadGrid& grid, int column, std::span<const std::string_view> texts);
 void fillGridColumn(SpreadGrid& grid, int column, std::span<const GridValue> values);
 
-// Locks every cell, hides the headings and sets the column widths in pixels.
+// Locks every cell, hides the headings, lowers the rows so that all of them show where the
+// text allows, and sets the column widths in pixels (the last one fills the rest).
 void styleResultGrid(SpreadGrid& grid, std::initializer_list<int> columnWidths);
 
 }  // namespace tavi::gui

@@ -10,6 +10,7 @@
 #include "gui/forms/value_boxes.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/image_list.h"
+#include "gui/platform/picture_box.h"
 #include "gui/platform/qt_text.h"
 #include "resources/texts/window_texts.h"
 
@@ -42,8 +43,8 @@ constexpr SummaryWindow::SideDesign kSide2Design{
 };
 
 constexpr Control<QLabel> kTitle{"Label4", {3000, 120, 1800, 450}, captions::kSummaryTitle};
-constexpr Control<QLabel> kImage1{"Image1", {360, 0, 2250, 2250}};
-constexpr Control<QLabel> kImage2{"Image2", {6960, 0, 2250, 2250}};
+constexpr Control<PictureBox> kImage1{"Image1", {360, 0, 2250, 2250}};
+constexpr Control<PictureBox> kImage2{"Image2", {6960, 0, 2250, 2250}};
 constexpr Control<ValueBox> kText23{"Text23", {3000, 600, 1740, 360}};
 constexpr Control<ValueBox> kText25{"Text25", {3000, 1080, 1740, 360}};
 constexpr Control<ValueBox> kText24{"Text24", {4800, 600, 1740, 360}};
@@ -114,9 +115,7 @@ void SummaryWindow::fill() {
   text26_->display(qs(s.person2.givenName));
   for (auto [image, side, liking] : {std::tuple{image1_, kSide1, s.scores12.likingTotal},
                                      std::tuple{image2_, kSide2, s.scores21.likingTotal}}) {
-    std::string_view key = facePictureKey(side, liking);
-    image->setPixmap(services().images.picture(key, image->size()));
-    image->setProperty("pictureKey", qs(key));
+    image->setPicture(services().images.picture(facePictureKey(side, liking)));
   }
   fillSide(side1_, kSide1);
   fillSide(side2_, kSide2);

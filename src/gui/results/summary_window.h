@@ -4,11 +4,9 @@
 // any way brings the main menu back and unloads every result window.
 #include "gui/forms/result_window.h"
 
-class QLabel;
-class QPushButton;
-
 namespace tavi::gui {
 
+class PictureBox;
 class ProseBox;
 class ValueBox;
 
@@ -43,8 +41,8 @@ class SummaryWindow final : public ResultWindow {
   void fill();
   void fillSide(const SideBoxes& boxes, int side);
 
-  QLabel* image1_;
-  QLabel* image2_;
+  PictureBox* image1_;
+  PictureBox* image2_;
   ValueBox* text9_;
   ValueBox* text10_;
   ValueBox* text23_;

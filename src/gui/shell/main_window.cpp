@@ -1,14 +1,13 @@
 #include "gui/shell/main_window.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMenuBar>
 
 #include "core/platform/twips.h"
 #include "core/shell/reading_state.h"
 #include "gui/forms/control_kit.h"
 #include "gui/platform/help_viewer.h"
-#include "gui/platform/image_list.h"
+#include "gui/platform/picture_box.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/window_printer.h"
 #include "resources/texts/window_texts.h"
@@ -19,7 +18,7 @@ namespace {
 constexpr int16_t kStepsHelpTopic = 2;
 constexpr int16_t kProductHelpTopic = 10;
 
-constexpr Control<QLabel> kImage1{"Image1", {1320, 960, 9525, 6015}};  // the picture, stretched
+constexpr Control<PictureBox> kImage1{"Image1", {1320, 960, 9525, 6015}};  // the picture, stretched
 
 }  // namespace
 
@@ -38,8 +37,7 @@ MainWindow::MainWindow(ProgramServices& services)
   QPalette colours = client->palette();
   colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
   client->setPalette(colours);
-  QLabel* picture = placeControl(*client, kImage1);
-  picture->setPixmap(svgPicture(QStringLiteral("images/main_picture.svg"), picture->size()));
+  placeControl(*client, kImage1)->setPicture(QStringLiteral("images/main_picture.svg"));
   setCentralWidget(client);
 
   setWindowTitle(qs(captions::kMainCaption));

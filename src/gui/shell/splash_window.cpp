@@ -1,20 +1,17 @@
 #include "gui/shell/splash_window.h"
 
-#include <QLabel>
 #include <QScreen>
 
 #include "core/platform/twips.h"
-#include "gui/platform/image_list.h"
+#include "gui/forms/control_kit.h"
+#include "gui/platform/picture_box.h"
 
 namespace tavi::gui {
 
 SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmSplash"));
-  QSize size(twipsToPixels(9585), twipsToPixels(5265));
-  setFixedSize(size);
-  auto* picture = new QLabel(this);
-  picture->setGeometry(rect());
-  picture->setPixmap(svgPicture(QStringLiteral("images/splash.svg"), size));
+  setFixedSize(twipsToPixels(9585), twipsToPixels(5265));
+  placeControl(*this, Control<PictureBox>{"Image1", {0, 0, 9585, 5265}})->setPicture(QStringLiteral("images/splash.svg"));
 
   QRect screen = this->screen()->geometry();
   move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);

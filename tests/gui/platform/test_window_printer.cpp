@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "gui/platform/picture_box.h"
 #include "gui/platform/program_looks.h"
 #include "gui/platform/window_printer.h"
 #include "gui_test_support.h"
@@ -17,16 +18,19 @@ using namespace tavi;
 class TestWindowPrinter : public QObject {
   Q_OBJECT
 
-  // A window with a Japanese label and two buttons, the second one hidden.
+  // A window with a Japanese label, a picture and two buttons, the second one hidden.
   struct Window {
     Window()
         : label(new QLabel("彼が彼女に対して感じていること", &widget)),
+          picture(new gui::PictureBox(&widget)),
           first(new QPushButton("この印刷", &widget)),
           second(new QPushButton("メニューへ戻る", &widget)) {
       widget.setObjectName("Form7");
       widget.setWindowTitle("文章化");
       widget.setFixedSize(400, 200);
       label->setGeometry(20, 100, 360, 30);
+      picture->setGeometry(300, 130, 60, 60);
+      picture->setPicture("images/faces/rigaLough.svg");
       first->setGeometry(20, 20, 100, 40);
       second->setGeometry(150, 20, 120, 40);
       widget.show();
@@ -34,6 +38,7 @@ class TestWindowPrinter : public QObject {
     }
     QWidget widget;
     QLabel* label;
+    gui::PictureBox* picture;
     QPushButton* first;
     QPushButton* second;
   };
@@ -41,7 +46,7 @@ class TestWindowPrinter : public QObject {
  private slots:
   void initTestCase() { gui::installProgramLooks(*qApp); }
 
-  void theTextsStayTextAndTheButtonsAreLeftOutOfTheOnePage() {
+  void textsStayTextPicturesStayShapesAndTheButtonsAreLeftOutOfTheOnePage() {
     QTemporaryDir folder;
     QString path = folder.filePath("page.pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -54,6 +59,7 @@ class TestWindowPrinter : public QObject {
     QVERIFY2(text.contains("彼が彼女に対して感じていること"), qPrintable(text));
     QVERIFY(!text.contains("この印刷"));
     QVERIFY(!text.contains("メニューへ戻る"));
+    QCOMPARE(test::pdfImageCount(path), 0);  // nothing photographed from the screen
     QVERIFY(w.first->isVisible());
     QVERIFY(w.second->isVisible());  // also the one hidden before
   }

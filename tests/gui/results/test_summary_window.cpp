@@ -1,4 +1,4 @@
-#include <QLabel>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -9,6 +9,7 @@
 #include "core/platform/fixed_text.h"
 #include "core/results/liking_texts.h"
 #include "core/shell/window_placement.h"
+#include "gui/platform/picture_box.h"
 #include "gui/platform/program_looks.h"
 #include "gui/results/summary_window.h"
 #include "gui_test_support.h"
@@ -26,7 +27,7 @@ QString boxText(const QWidget& window, const char* name) {
 }
 
 QString pictureKey(const QWidget& window, const char* name) {
-  return child<QLabel>(window, name)->property("pictureKey").toString();
+  return QFileInfo(child<gui::PictureBox>(window, name)->picture()).baseName();
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ class TestSummaryWindow : public QObject {
     QCOMPARE(boxText(*form17, "Text11"), text);
     QCOMPARE(pictureKey(*form17, "Image1"), "riga" + face);
     QCOMPARE(pictureKey(*form17, "Image2"), "rako" + face);
-    QVERIFY(!child<QLabel>(*form17, "Image1")->pixmap().isNull());
+    QVERIFY(child<gui::PictureBox>(*form17, "Image1")->hasPicture());
   }
 
   void phrasesNumbersAndNames() {

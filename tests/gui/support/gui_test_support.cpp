@@ -129,4 +129,10 @@ int pdfPageCount(const QString& path) {
   return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+int pdfImageCount(const QString& path) {
+  QString list = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+  if (list.isEmpty()) return -1;
+  return static_cast<int>(list.count(QLatin1Char('\n'))) - 2;  // below the two heading lines
+}
+
 }  // namespace tavi::test

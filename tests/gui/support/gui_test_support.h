@@ -134,5 +134,7 @@ void typeText(QWidget& widget, const QString& text);
 QString pdfText(const QString& path, int page = 0);
 // The number of pages of a PDF file, as pdfinfo reads it; 0 when it cannot be read.
 int pdfPageCount(const QString& path);
+// The number of raster images in a PDF file, as pdfimages lists them; -1 when it cannot be read.
+int pdfImageCount(const QString& path);
 
 }  // namespace tavi::test
