@@ -39,6 +39,9 @@ void printToPdf(benchmark::State& state, ResultWindowKind kind) {
 void BM_PrintTextWindow(benchmark::State& state) { printToPdf(state, ResultWindowKind::Text); }
 BENCHMARK(BM_PrintTextWindow)->Unit(benchmark::kMillisecond);
 
+void BM_PrintSummaryWindow(benchmark::State& state) { printToPdf(state, ResultWindowKind::Summary); }
+BENCHMARK(BM_PrintSummaryWindow)->Unit(benchmark::kMillisecond);
+
 void BM_PrintDetailedWindow(benchmark::State& state) { printToPdf(state, ResultWindowKind::Detailed); }
 BENCHMARK(BM_PrintDetailedWindow)->Unit(benchmark::kMillisecond);
 
