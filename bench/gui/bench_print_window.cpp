@@ -8,7 +8,6 @@
 
 #include "core/entry/person_entry.h"
 #include "core/platform/fixed_text.h"
-#include "gui/platform/program_looks.h"
 #include "gui/platform/window_printer.h"
 #include "gui_test_support.h"
 
@@ -46,12 +45,3 @@ void BM_PrintDetailedWindow(benchmark::State& state) { printToPdf(state, ResultW
 BENCHMARK(BM_PrintDetailedWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  tavi::gui::installProgramLooks(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

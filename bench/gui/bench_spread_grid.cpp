@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "gui/platform/program_looks.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/spread_grid.h"
 
@@ -86,13 +85,3 @@ void BM_FillAndShow(benchmark::State& state) {
 BENCHMARK(BM_FillAndShow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  tavi::gui::installProgramLooks(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

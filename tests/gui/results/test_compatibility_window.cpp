@@ -18,17 +18,15 @@ using test::click;
 class TestCompatibilityWindow : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<test::TestServices> t_;
-  std::unique_ptr<QWidget> main_;
+  std::unique_ptr<test::ResultWindowsFixture> f_;
 
   gui::CompatibilityWindow* open() {
-    t_->results.open(ResultWindowKind::Compatibility);
-    return qobject_cast<gui::CompatibilityWindow*>(t_->results.window(ResultWindowKind::Compatibility));
+    return qobject_cast<gui::CompatibilityWindow*>(f_->open(ResultWindowKind::Compatibility));
   }
 
   QString verdictAndBond(int16_t total, int16_t distance) {
-    t_->state.compat.compatTotal = total;
-    t_->state.compat.syuDistance = distance;
+    f_->t.state.compat.compatTotal = total;
+    f_->t.state.compat.syuDistance = distance;
     auto* form10 = open();
     QString text = child<QPlainTextEdit>(*form10, "txtBun")->toPlainText();
     form10->close();
@@ -40,17 +38,15 @@ class TestCompatibilityWindow : public QObject {
   void initTestCase() { gui::installProgramLooks(*qApp); }
 
   void init() {
-    t_ = std::make_unique<test::TestServices>();
-    main_ = std::make_unique<QWidget>();
-    t_->services.mainWindow = main_.get();
-    ReadingState& s = t_->state;
+    f_ = std::make_unique<test::ResultWindowsFixture>();
+    ReadingState& s = f_->t.state;
     s.person1 = {.surname = fixedText("山田"), .givenName = fixedText("太郎"), .sex = kMale};
     s.person2 = {.surname = fixedText("鈴木"), .givenName = fixedText("花子"), .sex = kFemale};
     s.compat = {.bloodCompat = 9, .relianceRelation = -8, .valuesCompat = 5, .initiativeRelation = -20,
                 .compatTotal = -14, .syuDistance = 8, .wavelengthLabel = "同波長◎"};
   }
 
-  void cleanup() { t_->results.CloseResultWindows(); }
+  void cleanup() { f_.reset(); }
 
   void theGridListsTheNamesAndTheCompatibility() {
     auto* form10 = open();
@@ -93,32 +89,13 @@ class TestCompatibilityWindow : public QObject {
     QCOMPARE(first.count(QStringLiteral("相性は悪いです。")), 1);
   }
 
-  void afterPrintingBackToMenuClosesEveryResultWindow() {
-    auto* form10 = open();
-    auto* back = child<QPushButton>(*form10, "NEWINPUT");
-    QVERIFY(!back->isVisible());
-    click(*form10, "INSATU");
-    QCOMPARE(t_->printer.calls[0].buttons, QStringList({"INSATU", "MODORU", "NEWINPUT", "Command1"}));
-    QVERIFY(back->isVisible());
-    t_->results.open(ResultWindowKind::Summary);
-    t_->results.open(ResultWindowKind::Detailed);
-    t_->results.open(ResultWindowKind::Text);
-    back->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (auto kind : {ResultWindowKind::Summary, ResultWindowKind::Detailed, ResultWindowKind::Text,
-                      ResultWindowKind::Compatibility})
-      QVERIFY(!t_->results.window(kind));
-    QVERIFY(main_->isVisible());
-    QCOMPARE(t_->state.returnToMenu, 1);
-  }
-
   void closeHidesAndHelpIsTopic11() {
     auto* form10 = open();
     click(*form10, "MODORU");
     QVERIFY(!form10->isVisible());
     QCOMPARE(open(), form10);
     click(*form10, "Command1");
-    QCOMPARE(t_->help.topics, std::vector<int>({11}));
+    QCOMPARE(f_->t.help.topics, std::vector<int>({11}));
   }
 };
 

@@ -16,22 +16,18 @@ using test::click;
 class TestDetailedWindow : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<test::TestServices> t_;
-  std::unique_ptr<QWidget> main_;
+  std::unique_ptr<test::ResultWindowsFixture> f_;
 
   gui::DetailedWindow* open() {
-    t_->results.open(ResultWindowKind::Detailed);
-    return qobject_cast<gui::DetailedWindow*>(t_->results.window(ResultWindowKind::Detailed));
+    return qobject_cast<gui::DetailedWindow*>(f_->open(ResultWindowKind::Detailed));
   }
 
  private slots:
   void initTestCase() { gui::installProgramLooks(*qApp); }
 
   void init() {
-    t_ = std::make_unique<test::TestServices>();
-    main_ = std::make_unique<QWidget>();
-    t_->services.mainWindow = main_.get();
-    ReadingState& s = t_->state;
+    f_ = std::make_unique<test::ResultWindowsFixture>();
+    ReadingState& s = f_->t.state;
     s.person1.surname = fixedText("山田");
     s.person1.givenName = fixedText("太郎");
     s.person1.sex = 1;
@@ -44,7 +40,7 @@ class TestDetailedWindow : public QObject {
     s.likingText1 = "相手を嫌いです";
   }
 
-  void cleanup() { t_->results.CloseResultWindows(); }
+  void cleanup() { f_.reset(); }
 
   void theGridHoldsTheReadingWithTheOtherPersonCrossedOver() {
     auto* form6 = open();
@@ -78,7 +74,7 @@ class TestDetailedWindow : public QObject {
     form6->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!closed);
-    QVERIFY(RestoreWindowPlacement(t_->placements, "Form6").has_value());
+    QVERIFY(RestoreWindowPlacement(f_->t.placements, "Form6").has_value());
     auto* reloaded = open();
     QVERIFY(reloaded);
     QCOMPARE(reloaded->grid().cellText(2, 6), QString("-35"));
@@ -87,17 +83,17 @@ class TestDetailedWindow : public QObject {
   void theButtonsOpenTheOtherResultWindowsPrintAndHelp() {
     auto* form6 = open();
     click(*form6, "TUGI1");
-    QVERIFY(t_->results.window(ResultWindowKind::Text)->isVisible());
+    QVERIFY(f_->t.results.window(ResultWindowKind::Text)->isVisible());
     click(*form6, "AISYOU");
-    QVERIFY(t_->results.window(ResultWindowKind::Compatibility)->isVisible());
+    QVERIFY(f_->t.results.window(ResultWindowKind::Compatibility)->isVisible());
     click(*form6, "Command2");
-    QVERIFY(t_->results.window(ResultWindowKind::Summary)->isVisible());
+    QVERIFY(f_->t.results.window(ResultWindowKind::Summary)->isVisible());
     click(*form6, "Command1");
-    QCOMPARE(t_->help.topics, std::vector<int>({9}));
+    QCOMPARE(f_->t.help.topics, std::vector<int>({9}));
     click(*form6, "INSATU");
-    QCOMPARE(t_->printer.calls.size(), size_t(1));
-    QCOMPARE(t_->printer.calls[0].window, QString("Form6"));
-    QCOMPARE(t_->printer.calls[0].buttons,
+    QCOMPARE(f_->t.printer.calls.size(), size_t(1));
+    QCOMPARE(f_->t.printer.calls[0].window, QString("Form6"));
+    QCOMPARE(f_->t.printer.calls[0].buttons,
              QStringList({"INSATU", "AISYOU", "NEWINPUT", "TUGI1", "Command1", "Command2"}));
   }
 };

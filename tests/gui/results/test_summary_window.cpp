@@ -35,27 +35,20 @@ QString pictureKey(const QWidget& window, const char* name) {
 class TestSummaryWindow : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<test::TestServices> t_;
-  std::unique_ptr<QWidget> main_;
+  std::unique_ptr<test::ResultWindowsFixture> f_;
 
   QPointer<gui::SummaryWindow> open() {
-    auto* window = new gui::SummaryWindow(t_->services);
-    window->show();
-    return window;
+    return qobject_cast<gui::SummaryWindow*>(f_->open(gui::ResultWindowKind::Summary));
   }
 
  private slots:
   void initTestCase() { gui::installProgramLooks(*qApp); }
 
   void init() {
-    t_ = std::make_unique<test::TestServices>();
-    main_ = std::make_unique<QWidget>();
-    t_->services.mainWindow = main_.get();
+    f_ = std::make_unique<test::ResultWindowsFixture>();
   }
 
-  void cleanup() {
-    for (auto kind : {gui::ResultWindowKind::Detailed, gui::ResultWindowKind::Summary}) delete t_->results.window(kind);
-  }
+  void cleanup() { f_.reset(); }
 
   void likingBandsAndFacePictures_data() {
     QTest::addColumn<int>("liking");
@@ -72,9 +65,9 @@ class TestSummaryWindow : public QObject {
     QFETCH(int, liking);
     QFETCH(QString, text);
     QFETCH(QString, face);
-    t_->state.scores12.likingTotal = static_cast<int16_t>(liking);
-    t_->state.scores21.likingTotal = static_cast<int16_t>(liking);
-    SetLikingTexts(t_->state);
+    f_->t.state.scores12.likingTotal = static_cast<int16_t>(liking);
+    f_->t.state.scores21.likingTotal = static_cast<int16_t>(liking);
+    SetLikingTexts(f_->t.state);
     auto form17 = open();
     QCOMPARE(boxText(*form17, "Text9"), QString::number(liking));
     QCOMPARE(boxText(*form17, "Text10"), QString::number(liking));
@@ -86,7 +79,7 @@ class TestSummaryWindow : public QObject {
   }
 
   void phrasesNumbersAndNames() {
-    ReadingState& s = t_->state;
+    ReadingState& s = f_->t.state;
     s.person1.surname = fixedText("佐藤");
     s.person2.givenName = fixedText("花子");
     s.scores12 = {.relianceScore = -15, .sexualScore = 50, .conversationScore = 19, .valuesScore = 35,
@@ -116,40 +109,35 @@ class TestSummaryWindow : public QObject {
   void printHidesTheFourButtons() {
     auto form17 = open();
     click(*form17, "Command4");
-    QCOMPARE(t_->printer.calls.size(), size_t(1));
-    QCOMPARE(t_->printer.calls[0].window, QString("Form17"));
-    QCOMPARE(t_->printer.calls[0].buttons, QStringList({"Command1", "Command2", "Command3", "Command4"}));
+    QCOMPARE(f_->t.printer.calls.size(), size_t(1));
+    QCOMPARE(f_->t.printer.calls[0].window, QString("Form17"));
+    QCOMPARE(f_->t.printer.calls[0].buttons, QStringList({"Command1", "Command2", "Command3", "Command4"}));
   }
 
   void detailsOpensTheDetailedWindow() {
     click(*open(), "Command1");
-    QWidget* form6 = t_->results.window(gui::ResultWindowKind::Detailed);
+    QWidget* form6 = f_->t.results.window(gui::ResultWindowKind::Detailed);
     QVERIFY(form6 && form6->isVisible());
   }
 
   void helpIsTopic4() {
     click(*open(), "Command3");
-    QCOMPARE(t_->help.topics, std::vector<int>({4}));
+    QCOMPARE(f_->t.help.topics, std::vector<int>({4}));
   }
 
   void backToMenuAndTheCloseBoxCloseEveryResultWindow() {
     for (bool closeBox : {false, true}) {
-      main_->hide();
-      t_->placements.values.clear();
+      f_->mainWindow.hide();
+      f_->t.placements.values.clear();
       auto form17 = open();
-      auto* form6 = new QWidget;
-      form6->setObjectName(QStringLiteral("Form6"));
-      t_->results.add(*form6);
-      form6->show();
-      QPointer<QWidget> detailed = form6;
+      f_->open(gui::ResultWindowKind::Detailed);
+      f_->open(gui::ResultWindowKind::Text);
       if (closeBox) form17->close();
       else click(*form17, "Command2");
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      QVERIFY(!form17);
-      QVERIFY(!detailed);
-      QVERIFY(main_->isVisible());
-      QCOMPARE(t_->state.returnToMenu, 1);
-      QVERIFY(RestoreWindowPlacement(t_->placements, "Form17").has_value());
+      QVERIFY(f_->noneLoaded());
+      QVERIFY(f_->mainWindow.isVisible());
+      QCOMPARE(f_->t.state.returnToMenu, 1);
+      QVERIFY(RestoreWindowPlacement(f_->t.placements, "Form17").has_value());
     }
   }
 };

@@ -25,23 +25,17 @@ QString boxText(const QWidget& window, const char* name) { return child<QPlainTe
 class TestTextWindow : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<test::TestServices> t_;
-  std::unique_ptr<QWidget> main_;
+  std::unique_ptr<test::ResultWindowsFixture> f_;
 
-  QWidget* open() {
-    t_->results.open(ResultWindowKind::Text);
-    return t_->results.window(ResultWindowKind::Text);
-  }
+  QWidget* open() { return f_->open(ResultWindowKind::Text); }
 
  private slots:
   void initTestCase() { gui::installProgramLooks(*qApp); }
 
   void init() {
-    t_ = std::make_unique<test::TestServices>();
-    main_ = std::make_unique<QWidget>();
-    t_->services.mainWindow = main_.get();
+    f_ = std::make_unique<test::ResultWindowsFixture>();
     // The worked example of direction 1: a man about a woman.
-    ReadingState& s = t_->state;
+    ReadingState& s = f_->t.state;
     s.person1.sex = kMale;
     s.person2.sex = kFemale;
     s.fullName1 = std::string("山田") + std::string(34, ' ') + "太郎" + std::string(34, ' ');
@@ -50,7 +44,7 @@ class TestTextWindow : public QObject {
     s.scores21 = {.initiativeScore = 30, .seiStep = 9, .touyouStep = 4, .objectLooks = 2};
   }
 
-  void cleanup() { t_->results.CloseResultWindows(); }
+  void cleanup() { f_.reset(); }
 
   void theFourBoxesHoldBothDirections() {
     QWidget* form7 = open();
@@ -65,7 +59,7 @@ class TestTextWindow : public QObject {
                      "しかし、あなたは、彼女に対し主導権をとれないので自分から積極的に話しかけたりはしずらいと思っています。"));
     QVERIFY(boxText(*form7, "Text1").contains("山田"));
     QVERIFY(boxText(*form7, "Text3").contains("鈴木"));
-    const ReadingState& s = t_->state;
+    const ReadingState& s = f_->t.state;
     QCOMPARE(boxText(*form7, "Text4"), QString::fromStdString(feelingTextOf(s.scores21, kFemale, kMale, s.fullName2,
                                                                             s.fullName1).body));
   }
@@ -102,28 +96,9 @@ class TestTextWindow : public QObject {
     for (const char* caption : {"この印刷", "閉じる", "ヘルプ", "メニューへ戻る"}) QVERIFY(!text.contains(caption));
   }
 
-  void afterPrintingBackToMenuClosesEveryResultWindow() {
-    QWidget* form7 = open();
-    auto* back = child<QPushButton>(*form7, "Command1");
-    QVERIFY(!back->isVisible());
-    click(*form7, "INSATU");
-    QCOMPARE(t_->printer.calls[0].buttons, QStringList({"INSATU", "MODORU", "HELP", "Command1"}));
-    QVERIFY(back->isVisible());
-    t_->results.open(ResultWindowKind::Summary);
-    t_->results.open(ResultWindowKind::Detailed);
-    t_->results.open(ResultWindowKind::Compatibility);
-    main_->hide();
-    back->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (auto kind : {ResultWindowKind::Summary, ResultWindowKind::Detailed, ResultWindowKind::Text,
-                      ResultWindowKind::Compatibility})
-      QVERIFY(!t_->results.window(kind));
-    QVERIFY(main_->isVisible());
-  }
-
   void helpIsTopic5() {
     click(*open(), "HELP");
-    QCOMPARE(t_->help.topics, std::vector<int>({5}));
+    QCOMPARE(f_->t.help.topics, std::vector<int>({5}));
   }
 };
 

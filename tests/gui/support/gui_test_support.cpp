@@ -60,6 +60,27 @@ TestServices::TestServices()
   for (int year : {1962, 1969}) writeYearFile(folder.data(), year, wholeYear(year));
 }
 
+ResultWindowsFixture::ResultWindowsFixture() { t.services.mainWindow = &mainWindow; }
+
+ResultWindowsFixture::~ResultWindowsFixture() {
+  t.results.CloseResultWindows();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget* ResultWindowsFixture::open(gui::ResultWindowKind kind) {
+  t.results.open(kind);
+  return t.results.window(kind);
+}
+
+bool ResultWindowsFixture::noneLoaded() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (auto kind : {gui::ResultWindowKind::Summary, gui::ResultWindowKind::Detailed, gui::ResultWindowKind::Text,
+                    gui::ResultWindowKind::Compatibility}) {
+    if (t.results.window(kind)) return false;
+  }
+  return true;
+}
+
 ModalScript::ModalScript() {
   timer_.setInterval(5);
   QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });

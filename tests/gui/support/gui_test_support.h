@@ -98,6 +98,20 @@ struct TestServices {
   gui::ProgramServices services;
 };
 
+// The result windows of a reading over the doubles, with a stand-in main window.
+struct ResultWindowsFixture {
+  ResultWindowsFixture();
+  ~ResultWindowsFixture();  // unloads every result window
+
+  // Opens the window as its button does and returns it.
+  QWidget* open(gui::ResultWindowKind kind);
+  // True when no result window is loaded any more, once pending deletes have run.
+  bool noneLoaded();
+
+  TestServices t;
+  QWidget mainWindow;
+};
+
 // Runs one action on each modal window as it comes up, in order. A modal window
 // nobody expected is rejected and noted, so a test never hangs on it.
 class ModalScript {
