@@ -1,7 +1,9 @@
 // The pair store with 100,000 records in one table: listing (renumber + every
-// column of every record), one durable append, delete + relist; and the same
-// listing work done by the sqlite3 command-line tool on the same file.
+// column of every record), `tavi-cli store list` with and without --json, one
+// durable append, delete + relist; and the same listing work done by the sqlite3
+// command-line tool on the same file.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -9,8 +11,10 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
+#include "cli/store_command.h"
 #include "core/store/dbase.h"
 #include "core/store/store_creation.h"
 #include "core/store/stored_chart_row.h"
@@ -19,8 +23,8 @@ namespace {
 
 constexpr int kRecords = 100000;
 
-// A store file in a temporary folder whose table "KA" holds `records` rows like
-// those a reading writes (Japanese names padded to 20, chart codes, day values).
+// A store file in a temporary program folder whose table "KA" holds `records` rows
+// like those a reading writes (Japanese names padded to 20, chart codes, day values).
 class BenchStore {
  public:
   explicit BenchStore(int records) {
@@ -28,6 +32,7 @@ class BenchStore {
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     folder_ = pattern;
     path_ = folder_ + "/Tavi.db";
+    std::ofstream(folder_ + "/Tavi.ini", std::ios::binary) << "[General]\r\nManual=0\r\nDataFile=\\Tavi.db\r\n";
     tavi::createEmptyStore(path_);
     execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(records) +
             ") INSERT INTO \"KA\" (A70AD, A75D, A2P, A3P, A4P, A5P, A20P, A98, A97, AS74D, AA10, AA9, AS1D, A71FD, "
@@ -45,6 +50,7 @@ class BenchStore {
     std::filesystem::remove_all(folder_, ignored);
   }
 
+  const std::string& folder() const { return folder_; }
   const std::string& path() const { return path_; }
 
   void execute(const std::string& sql) const {
@@ -105,6 +111,65 @@ void BM_List(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_List)->Unit(benchmark::kMillisecond);
+
+// Counts what is written and keeps none of it, as /dev/null would.
+class DroppedOutput : public std::streambuf {
+ public:
+  int64_t bytes = 0;
+
+ protected:
+  int_type overflow(int_type c) override {
+    ++bytes;
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char*, std::streamsize count) override {
+    bytes += count;
+    return count;
+  }
+};
+
+// A field of /proc/self/status in bytes.
+int64_t statusBytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string name; status >> name;) {
+    int64_t kilobytes = 0;
+    if (name == field && status >> kilobytes) return kilobytes * 1024;
+  }
+  return 0;
+}
+
+// The command as `tavi-cli store list KA [--json]` runs it. The counters: how far the
+// peak resident set rose over the run (VmHWM, reset to the resident set once the
+// earlier benchmarks' free memory went back to the system) and SQLite's part of it,
+// mostly its page cache.
+void BM_ListCommand(benchmark::State& state, bool json) {
+  const int records = static_cast<int>(state.range(0));
+  BenchStore& bench = storeWith(records);
+  std::vector<std::string> args = {"list", "KA", "--program-folder", bench.folder()};
+  if (json) args.push_back("--json");
+  DroppedOutput dropped;
+  std::ostream out(&dropped);
+  std::istringstream in;
+  std::ostringstream err;
+  ::malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const int64_t residentBefore = statusBytes("VmHWM:");
+  sqlite3_int64 sqliteBefore = 0, sqlitePeak = 0;
+  sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &sqliteBefore, &sqlitePeak, 1);
+  for (auto _ : state)
+    if (tavi::cli::runStoreCommand(args, in, out, err) != 0) state.SkipWithError(err.str().c_str());
+  sqlite3_int64 sqliteNow = 0;
+  sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &sqliteNow, &sqlitePeak, 0);
+  using benchmark::Counter;
+  state.counters["peak_rss_growth"] =
+      Counter(static_cast<double>(statusBytes("VmHWM:") - residentBefore), Counter::kDefaults, Counter::kIs1024);
+  state.counters["sqlite_peak"] =
+      Counter(static_cast<double>(sqlitePeak - sqliteBefore), Counter::kDefaults, Counter::kIs1024);
+  state.SetBytesProcessed(dropped.bytes);
+  state.SetItemsProcessed(state.iterations() * records);
+}
+BENCHMARK_CAPTURE(BM_ListCommand, json, true)->Arg(kRecords / 4)->Arg(kRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListCommand, table, false)->Arg(kRecords)->Unit(benchmark::kMillisecond);
 
 void BM_ListAfterNumbersScrambled(benchmark::State& state) {
   BenchStore& bench = storeWith(kRecords);

@@ -4,8 +4,10 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <utility>
 
 #include "cli/arguments.h"
+#include "cli/json_text.h"
 #include "cli/person_json.h"
 #include "core/chart/year_data_error.h"
 #include "core/shell/program_settings.h"
@@ -22,6 +24,7 @@
 namespace tavi::cli {
 namespace {
 
+constexpr int kUsageError = 1;
 constexpr int kRefused = 2;
 
 constexpr const char* kUsage =
@@ -82,32 +85,51 @@ int init(const StoreArguments& a, std::ostream& out) {
   return 0;
 }
 
-void printTable(const StoredList& list, std::ostream& out) {
-  auto line = [&out](const auto& cells) {
-    for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? "\t" : "") << cells[i];
-    out << "\n";
+// The records go out one at a time as the store reads them; nothing is written when
+// the listing fails before its first record.
+void printTable(DBase& store, std::string_view initial, std::ostream& out) {
+  std::string line;
+  auto write = [&](const auto& cells) {
+    line.clear();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (i) line += '\t';
+      line += cells[i];
+    }
+    line += '\n';
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
   };
-  line(texts::kListColumnHeadings);
-  for (std::size_t i = 0; i < list.size(); ++i) line(list[i]);
+  bool headed = false;
+  store.listRecords(initial, [&](const ListedRecord& record) {
+    if (!std::exchange(headed, true)) write(texts::kListColumnHeadings);
+    write(record);
+  });
+  if (!headed) write(texts::kListColumnHeadings);
 }
 
-void printJson(const StoredList& list, std::ostream& out) {
-  Json records = Json::array();
-  for (std::size_t r = 0; r < list.size(); ++r) {
-    Json object;
-    for (std::size_t i = 0; i < kStoreColumnCount; ++i)
-      object[std::string(kStoreColumnNames[i])] = std::string(list.cell(r, i));
-    records.push_back(std::move(object));
-  }
-  out << records.dump(2) << "\n";
+// One JSON array of objects keyed by column name, in the layout of nlohmann::json's
+// dump(2); texts that are not UTF-8 are mended rather than refused.
+void printJson(DBase& store, std::string_view initial, std::ostream& out) {
+  std::string object;
+  bool first = true;
+  store.listRecords(initial, [&](const ListedRecord& record) {
+    object = std::exchange(first, false) ? "[\n  {\n" : ",\n  {\n";
+    for (std::size_t i = 0; i < kStoreColumnCount; ++i) {
+      object += i ? ",\n    " : "    ";
+      appendJsonString(object, kStoreColumnNames[i]);
+      object += ": ";
+      appendJsonString(object, record[i]);
+    }
+    object += "\n  }";
+    out.write(object.data(), static_cast<std::streamsize>(object.size()));
+  });
+  out << (first ? "[]\n" : "\n]\n");
 }
 
 int list(const StoreArguments& a, std::ostream& out) {
   expectOperands(a, 1);
   DBase store;
   openStore(store, a.programFolder);
-  StoredList records = store.DataListSet(a.words[1]);
-  a.json ? printJson(records, out) : printTable(records, out);
+  a.json ? printJson(store, a.words[1], out) : printTable(store, a.words[1], out);
   return 0;
 }
 
@@ -166,6 +188,7 @@ int runStoreCommand(const std::vector<std::string>& args, std::istream& in, std:
     throw UsageError("unknown subcommand " + command);
   } catch (const UsageError& e) {
     err << "tavi-cli store: " << e.what() << "\n" << kUsage;
+    return kUsageError;
   } catch (const StoreError& e) {
     err << e.what() << "\n";
   } catch (const YearDataError& e) {

@@ -12,7 +12,9 @@ namespace tavi::cli {
 //   add INITIAL [--program-folder DIR]        (the person as JSON on `in`)
 //   delete INITIAL NUM [--program-folder DIR]
 // The program folder defaults to the folder of the running executable.
-// Returns 0 on success, 2 with a message on `err` for refused input or a failure.
+// Returns 0 on success, 1 with the usage on `err` for a usage error, 2 with a message
+// on `err` for refused input or a failure. A listing is written as it is read: a
+// failure after its first record leaves the records before it on `out`.
 int runStoreCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace tavi::cli

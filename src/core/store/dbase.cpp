@@ -1,5 +1,7 @@
 #include "core/store/dbase.h"
 
+#include <type_traits>
+
 #include "core/store/kasira_table.h"
 #include "core/store/sqlite_connection.h"
 #include "core/store/store_path.h"
@@ -59,9 +61,14 @@ auto DBase::withTable(std::string_view initial, Work&& work) {
   } closeAtEnd{*this};
   KasiraTableOpen(initial);
   SqliteTransaction transaction(connection());
-  auto result = work(*storeCursor_);
-  transaction.commit();
-  return result;
+  if constexpr (std::is_void_v<std::invoke_result_t<Work, KasiraTable&>>) {
+    work(*storeCursor_);
+    transaction.commit();
+  } else {
+    auto result = work(*storeCursor_);
+    transaction.commit();
+    return result;
+  }
 }
 
 bool DBase::DataRecordDelete(std::string_view initial, int32_t num) {
@@ -72,6 +79,13 @@ StoredList DBase::DataListSet(std::string_view initial) {
   return withTable(initial, [](KasiraTable& table) {
     table.renumber();
     return table.listedRecords();
+  });
+}
+
+void DBase::listRecords(std::string_view initial, const std::function<void(const ListedRecord&)>& visit) {
+  withTable(initial, [&visit](KasiraTable& table) {
+    table.renumber();
+    table.visitListedRecords(visit);
   });
 }
 

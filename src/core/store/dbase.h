@@ -3,6 +3,7 @@
 // opens the one table cursor at its start, runs as one transaction and closes
 // the cursor at its end; every failure is a StoreError with a message to show.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,10 @@ class DBase {
 
   // Renumbers the table (Num 1..n in stored order) and lists every record.
   StoredList DataListSet(std::string_view initial);
+
+  // Renumbers the table as DataListSet does, then hands each record to visit as it
+  // is read, in the same transaction: memory stays flat however large the table.
+  void listRecords(std::string_view initial, const std::function<void(const ListedRecord&)>& visit);
 
   // Appends one row to the table of an initial and returns its Num.
   int32_t appendRecord(std::string_view initial, const StoredPerson& person);

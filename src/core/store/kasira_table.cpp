@@ -56,6 +56,15 @@ StoredList KasiraTable::listedRecords() {
   return records;
 }
 
+void KasiraTable::visitListedRecords(const std::function<void(const ListedRecord&)>& visit) {
+  SqliteStatement select(db_, "SELECT " + columnList() + " FROM " + quoted_ + " ORDER BY " + kSeq);
+  ListedRow row;
+  while (select.step()) {
+    row.read(select);
+    visit(row.texts());
+  }
+}
+
 bool KasiraTable::deleteNum(int32_t num) {
   SqliteStatement remove(db_, "DELETE FROM " + quoted_ + " WHERE " + kSeq + " = (SELECT " + kSeq + " FROM " +
                                   quoted_ + " WHERE Num = ?1 ORDER BY " + kSeq + " LIMIT 1)");

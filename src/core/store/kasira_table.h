@@ -2,6 +2,7 @@
 // The cursor on one initial's table: its checked name and the statements of the
 // store operations. The caller holds the transaction around them.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ class KasiraTable {
 
   // Every record in stored order, as the list shows it.
   StoredList listedRecords();
+
+  // Every record in stored order, handed to visit one at a time as it is read.
+  void visitListedRecords(const std::function<void(const ListedRecord&)>& visit);
 
   // Deletes the first record in stored order whose Num equals num; false when none.
   bool deleteNum(int32_t num);

@@ -39,6 +39,39 @@ std::string bloodText(int64_t code) {
   return text;
 }
 
+// Hands add() the list text of each of the 32 columns of a row, in table order, as
+// StoredList::add describes them.
+template <typename Add>
+void listCells(const SqliteStatement& row, Add&& add) {
+  for (int column = 0; column < static_cast<int>(kStoreColumnCount); ++column) {
+    switch (column) {
+      case kBloodColumn:
+        add(bloodText(row.integer(column)));
+        break;
+      case kEldestColumn:
+        add(row.integer(column) == 1 ? texts::kEldestMark : texts::kNotEldestMark);
+        break;
+      case kSexColumn:
+        add(row.integer(column) == 1 ? texts::kMaleMark : texts::kFemaleMark);
+        break;
+      default:
+        switch (row.type(column)) {
+          case SqliteStatement::Type::Null:
+            add({});
+            break;
+          case SqliteStatement::Type::Integer:
+            add(integerText(row.integer(column)).view());
+            break;
+          case SqliteStatement::Type::Real:
+            add(realText(row.real(column)).view());
+            break;
+          default:
+            add(row.text(column));
+        }
+    }
+  }
+}
+
 }  // namespace
 
 std::string_view StoredList::cell(std::size_t record, std::size_t column) const {
@@ -65,33 +98,19 @@ void StoredList::addCell(std::string_view text) {
 }
 
 void StoredList::add(const SqliteStatement& row) {
-  for (int column = 0; column < static_cast<int>(kStoreColumnCount); ++column) {
-    switch (column) {
-      case kBloodColumn:
-        addCell(bloodText(row.integer(column)));
-        break;
-      case kEldestColumn:
-        addCell(row.integer(column) == 1 ? texts::kEldestMark : texts::kNotEldestMark);
-        break;
-      case kSexColumn:
-        addCell(row.integer(column) == 1 ? texts::kMaleMark : texts::kFemaleMark);
-        break;
-      default:
-        switch (row.type(column)) {
-          case SqliteStatement::Type::Null:
-            addCell({});
-            break;
-          case SqliteStatement::Type::Integer:
-            addCell(integerText(row.integer(column)).view());
-            break;
-          case SqliteStatement::Type::Real:
-            addCell(realText(row.real(column)).view());
-            break;
-          default:
-            addCell(row.text(column));
-        }
-    }
-  }
+  listCells(row, [this](std::string_view text) { addCell(text); });
+}
+
+void ListedRow::read(const SqliteStatement& row) {
+  std::array<std::size_t, kStoreColumnCount> ends;
+  std::size_t column = 0;
+  buffer_.clear();
+  listCells(row, [&](std::string_view text) {
+    buffer_.append(text);
+    ends[column++] = buffer_.size();
+  });
+  for (std::size_t i = 0, begin = 0; i < kStoreColumnCount; begin = ends[i++])
+    texts_[i] = std::string_view(buffer_).substr(begin, ends[i] - begin);
 }
 
 }  // namespace tavi

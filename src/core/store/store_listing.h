@@ -1,7 +1,8 @@
 #pragma once
 // The list of a table as the stored-records window shows it: per record the
 // texts of the 32 list columns, kept in one buffer so that a large table lists
-// without a heap allocation per cell.
+// without a heap allocation per cell. ListedRow holds one record at a time, for
+// listings that write each record as it is read.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -39,6 +40,20 @@ class StoredList {
 
   std::string texts_;
   std::vector<uint32_t> cellEnds_;  // where each cell ends in texts_, record after record
+};
+
+// The texts of the record last read; its buffer is reused, so the texts are valid
+// until the next read.
+class ListedRow {
+ public:
+  // Takes the texts of a row as StoredList::add does.
+  void read(const SqliteStatement& row);
+
+  const ListedRecord& texts() const { return texts_; }
+
+ private:
+  std::string buffer_;
+  ListedRecord texts_;
 };
 
 }  // namespace tavi

@@ -131,8 +131,6 @@ TEST_F(StoreCommandTest, RefusedInputAndFailuresExitWithTwoAndAMessage) {
       {{"add", "KA"}, "{\"surname\": ", "", "JSONとして読めません"},
       {{"list", "KA; DROP TABLE KA"}, "", "", "頭文字「KA; DROP TABLE KA」の表はありません"},
       {{"list", "KA"}, "", noStore.path(), "を開けません"},
-      {{"delete", "KA", "x"}, "", "", "usage:"},
-      {{"rename"}, "", "", "usage:"},
   };
   for (const Case& c : cases) {
     CliRun run = cli(c.args, c.input, c.folder);

@@ -1,0 +1,120 @@
+// `tavi-cli store` run in-process: the streamed listing against the document the
+// store's own list gives, and usage errors.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/json.h"
+#include "cli/store_command.h"
+#include "core/store/dbase.h"
+#include "resources/texts/store_list_texts.h"
+#include "store_fixture.h"
+
+namespace tavi::cli {
+namespace {
+
+struct StoreRun {
+  int status;
+  std::string out, err;
+};
+
+class StoreCliTest : public ::testing::Test {
+ protected:
+  StoreCliTest() { store.openFile(program.storePath); }
+
+  StoreRun run(std::vector<std::string> args) {
+    args.insert(args.end(), {"--program-folder", program.folder.path()});
+    std::istringstream in;
+    std::ostringstream out, err;
+    int status = runStoreCommand(args, in, out, err);
+    return {status, out.str(), err.str()};
+  }
+
+  // What the listing printed when it built the whole document first.
+  std::string documentOf(std::string_view initial) {
+    Json records = Json::array();
+    StoredList list = store.DataListSet(initial);
+    for (std::size_t r = 0; r < list.size(); ++r) {
+      Json object;
+      for (std::size_t i = 0; i < kStoreColumnCount; ++i)
+        object[std::string(kStoreColumnNames[i])] = std::string(list.cell(r, i));
+      records.push_back(std::move(object));
+    }
+    return records.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  }
+
+  std::string tableOf(std::string_view initial) {
+    std::string table;
+    auto line = [&table](const auto& cells) {
+      for (std::size_t i = 0; i < cells.size(); ++i) table += (i ? "\t" : "") + std::string(cells[i]);
+      table += "\n";
+    };
+    line(texts::kListColumnHeadings);
+    StoredList list = store.DataListSet(initial);
+    for (std::size_t r = 0; r < list.size(); ++r) line(list[r]);
+    return table;
+  }
+
+  testing::ProgramFolder program;
+  DBase store;
+};
+
+TEST_F(StoreCliTest, ListingsAreTheDocumentsOfTheWholeListRenumbered) {
+  StoredPerson awkward = testing::samplePerson(2);
+  awkward.A75D = "\"引用\" \\ tab\t改行\n\x01\x7f";
+  store.appendRecord("KA", testing::samplePerson(1));
+  store.appendRecord("KA", awkward);
+  // Another tool's row: a Shift-JIS surname, a blob, no numbers, a wrong Num.
+  testing::rawQuery(program.storePath,
+                    "INSERT INTO \"KA\" (A70AD, A75D, AA10, Num) VALUES (CAST(X'8E5293632020' AS TEXT), X'FF41E5B1', "
+                    "7, 9)");
+  store.appendRecord("KA", testing::samplePerson(4));
+
+  for (std::string initial : {"KA", "SA"}) {
+    SCOPED_TRACE(initial);
+    StoreRun json = run({"list", initial, "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out, documentOf(initial));
+    StoreRun table = run({"list", initial});
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_EQ(table.out, tableOf(initial));
+  }
+
+  auto records = nlohmann::ordered_json::parse(run({"list", "KA", "--json"}).out);  // throws on bad UTF-8
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[2]["A70AD"], "\uFFFDR\uFFFDc  ");
+  EXPECT_EQ(records[2]["A75D"], "\uFFFDA\uFFFD");
+  EXPECT_EQ(records[2]["A2P"], "");
+  for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i]["Num"], std::to_string(i + 1));
+  EXPECT_EQ(testing::rawQuery(program.storePath, "SELECT Num FROM \"KA\" WHERE Seq = 3")[0][0], "3");
+}
+
+TEST_F(StoreCliTest, UsageErrorsExitWithOneAndTheUsage) {
+  const std::vector<std::string> cases[] = {
+      {},
+      {"rename"},
+      {"list", "KA", "--jsno"},
+      {"init", "KA"},
+      {"list"},
+      {"list", "KA", "SA"},
+      {"add"},
+      {"delete", "KA"},
+      {"add", "KA", "--json"},
+      {"delete", "KA", "1", "--json"},
+      {"delete", "KA", "x"},
+      {"delete", "KA", "0"},
+      {"delete", "KA", "1x"},
+      {"delete", "KA", "99999999999"},
+  };
+  store.appendRecord("KA", testing::samplePerson(1));
+  for (const auto& args : cases) {
+    StoreRun usage = run(args);
+    EXPECT_EQ(usage.status, 1) << ::testing::PrintToString(args);
+    EXPECT_NE(usage.err.find("usage: tavi-cli store"), std::string::npos) << usage.err;
+    EXPECT_EQ(usage.out, "");
+  }
+  EXPECT_EQ(store.DataListSet("KA").size(), 1u);
+}
+
+}  // namespace
+}  // namespace tavi::cli
