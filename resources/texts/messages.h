@@ -14,6 +14,11 @@ inline constexpr std::string_view kInvalidData = "データが不正です";
 inline constexpr std::string_view kNotEnteredSuffix = "が入力されてません";
 inline constexpr std::string_view kConfirmRegisterSuffix = "登録してよろしいですか？";
 
+// Stored-records list
+inline constexpr std::string_view kNoRowNumber = "ボックスに正常なデータが入力されてません。１以上の数字を入力してね";
+inline constexpr std::string_view kInvalidStoredRow =
+    "正常なデータが入力されてません。終了します。もう一度、「ルミナート」を起動し直してください";
+
 // Command-line input
 inline constexpr std::string_view kReadingInputNotJson = "入力をJSONとして読めません。";
 inline constexpr std::string_view kReadingInputShape = "入力には person1 と person2 のオブジェクトが必要です。";

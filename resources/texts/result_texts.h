@@ -105,8 +105,6 @@ inline constexpr std::array<std::string_view, 26> kDetailedRowNames = {
     "本人の生年", "本人の生月", "本人の生日", "本人の生時", "本人の生分",     "本人血液型", "本人の容姿",
     "分岐時",     "分岐分",     "本人の性別", "出身地",     "　　　　",
 };
-inline constexpr std::string_view kMaleMark = "男";
-inline constexpr std::string_view kFemaleMark = "女";
 
 // Row names of the compatibility grid (column 1), rows 1 to 10.
 inline constexpr std::array<std::string_view, 10> kCompatibilityRowNames = {

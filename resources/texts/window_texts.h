@@ -104,6 +104,22 @@ inline constexpr std::string_view kTextCaption = "文章化";
 // Compatibility window Form10 (its caption and title are kCompatibility)
 inline constexpr std::string_view kProseHeading = "＜文章化＞";
 
+// Stored records Form12 and the reading from the store (six ideographic spaces in the caption)
+inline constexpr std::string_view kStoredCaption = "ファイルからデータを　　　　　　入力";
+inline constexpr std::string_view kStoredGuide =
+    "（１）①②下の表からデータを選択した後（選択されたデータの番号が自動的に右ボックスに入力される）、"
+    "（２）右側の処理したいボタンを押してね";
+inline constexpr std::string_view kTakeRow = "①この番号の行データで鑑定";
+inline constexpr std::string_view kDeleteRow = "②この番号の行データを削除";
+inline constexpr std::string_view kStoredPerson1 = "一人目（男性）";
+inline constexpr std::string_view kStoredPerson2 = "２人目（女性）";
+// The list printout: font 2 is ＭＳ 明朝 10 points bold; the header left, the page number centred.
+inline constexpr std::string_view kListPrintAbort = "ｷｬﾝｾﾙ";
+inline constexpr std::string_view kListPrintJob = "「ルミナート」";
+inline constexpr std::string_view kListPrintFont = R"(/fn"ＭＳ 明朝"/fz"10"/fb1/fi0/fu0/fk0/fs2)";
+inline constexpr std::string_view kListPrintHeader = "/l/f2データ一覧印刷/n";
+inline constexpr std::string_view kListPrintFooter = "/c/f2/pﾍﾟｰｼﾞ/n";
+
 // Help viewer
 inline constexpr std::string_view kHelpCaption = "「ルミナート」ヘルプ";
 
@@ -111,5 +127,13 @@ inline constexpr std::string_view kHelpCaption = "「ルミナート」ヘルプ
 inline constexpr std::string_view kSavedAsPdf =
     "プリンターが見つからないため、印刷する画面をPDFファイルに保存しました。\n";
 inline constexpr std::string_view kPdfNotSaved = "プリンターが見つからず、PDFファイルも保存できませんでした。\n";
+
+// Data creation frmInputTavi
+inline constexpr std::string_view kDataCreationCaption = "データを入力してね。入力したらボタンをクリックしてね";
+inline constexpr std::string_view kInitialBoxNote = "英語大文字で入力してね！（または一覧の中からえらんでね）";
+inline constexpr std::string_view kRegister = "登録";
+// The sample the boxes show again after each stored person
+inline constexpr std::string_view kNextSampleSurname = "鈴木";
+inline constexpr std::string_view kNextSampleName = "一郎";
 
 }  // namespace tavi::captions

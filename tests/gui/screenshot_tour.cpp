@@ -1,6 +1,7 @@
 // Saves a picture of every window of the program for review: the start-up with the
 // splash, the main menu, the entry windows, the initial selection, the message boxes,
-// the experience question, the four result windows and the help. Run under Xvfb by
+// the store's list and data-creation windows, the experience question, the four result
+// windows and the help. Run under Xvfb by
 // scripts/screenshots.sh; not a test.
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include "core/platform/fixed_text.h"
 #include "core/reading/compute_reading.h"
 #include "core/shell/reading_state.h"
+#include "core/store/stored_chart_row.h"
 #include "gui/entry/initial_window.h"
 #include "gui/entry/person_entry_window.h"
 #include "gui/platform/help_viewer.h"
@@ -26,6 +28,8 @@
 #include "gui/platform/program_looks.h"
 #include "gui/platform/qt_text.h"
 #include "gui/shell/main_window.h"
+#include "gui/store/data_creation_window.h"
+#include "gui/store/stored_records_window.h"
 #include "gui/shell/start_up.h"
 #include "gui_test_support.h"
 #include "resources/texts/messages.h"
@@ -118,6 +122,24 @@ int main(int argc, char* argv[]) {
     t.state.initialPromptLabel = "一人目（男性）";
     gui::InitialWindow form15(real, main);
     grabWindow(form15, QStringLiteral("09_form15_store"));
+  }
+  {
+    // The store's windows over a store of three persons.
+    test::StoreTestServices s;
+    s.services.mainWindow = &main;
+    for (const char* name : {"佐藤", "鈴木", "高橋"}) {
+      PersonEntry entry{.surname = fixedText(name), .givenName = fixedText("花子"), .birthYear = 1969,
+                        .birthplace = fixedText("北海道"), .birthMonth = 9, .birthDay = 28, .birthHour = 12,
+                        .birthMinute = 1, .sex = kFemale, .looks = 4, .bloodType = kBloodA, .workSuccess = 3,
+                        .eldestChild = kNotEldest};
+      s.store.appendRecord("KA", chartRow(entry, ChartRecord{}));
+    }
+    s.t.state.currentInitial = "KA";
+    gui::StoredRecordsWindow form12(s.services, s.store, main);
+    grabWindow(form12, QStringLiteral("09a_form12"));
+    auto* dataCreation = new gui::DataCreationWindow(s.services);
+    grabWindow(*dataCreation, QStringLiteral("09b_frmInputTavi"));
+    delete dataCreation;
   }
   grabModal(QStringLiteral("10_input_box"), [&] {
     questions.ask(1, texts::kExperiencePrompt1, texts::kExperienceTitle, texts::kExperiencePreset);

@@ -60,4 +60,19 @@ KeyDecision filterKeyPress(int16_t code, std::string_view text, TextSelection se
   return decision;
 }
 
+int16_t KasiraKeyFilter(int16_t code) {
+  switch (code) {
+    case kKeyBackspace:
+    case kKeyTab:
+    case kKeyEnter:
+    case kKeyEscape:
+    case kKeySpace:
+    case ',':
+    case '.':
+      return code;
+    default:
+      return code < 'A' || code > 'Z' ? kKeySwallowed : code;
+  }
+}
+
 }  // namespace tavi

@@ -60,4 +60,8 @@ struct KeyDecision {
 // control key, then EnterToTab, so Enter never reaches the field.
 KeyDecision filterKeyPress(int16_t code, std::string_view text, TextSelection selection, const FieldFilter& field);
 
+// The initial box of the data-creation window: Backspace, Tab, Enter, Esc, space, comma
+// and full stop pass; any other code outside "A".."Z" is swallowed, lower case included.
+int16_t KasiraKeyFilter(int16_t code);
+
 }  // namespace tavi

@@ -1,7 +1,7 @@
 #include "core/results/result_grids.h"
 
 #include "core/shell/reading_state.h"
-#include "resources/texts/result_texts.h"
+#include "resources/texts/store_list_texts.h"
 
 namespace tavi {
 

@@ -1,5 +1,6 @@
 #include "gui/platform/window_printer.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QPainter>
@@ -13,6 +14,7 @@
 
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/spread_grid.h"
 #include "resources/texts/window_texts.h"
 
 namespace tavi::gui {
@@ -56,12 +58,23 @@ void QtWindowPrinter::PrintWindow(QWidget& window, const QList<QWidget*>& button
         [&](QPrinter& printer) { return paintWindowPage(printer, window, buttons); });
 }
 
+void QtWindowPrinter::PrintGrid(SpreadGrid& grid, const GridPrintSettings& settings) {
+  print(grid.window()->windowTitle(), [&](QPrinter& printer) { return grid.printOn(printer, settings) > 0; });
+}
+
 void QtWindowPrinter::print(const QString& caption, const std::function<bool(QPrinter&)>& paint) {
+  // The hourglass while the pages are made; gone before any message.
+  auto paintBusy = [&paint](QPrinter& printer) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool painted = paint(printer);
+    QApplication::restoreOverrideCursor();
+    return painted;
+  };
   QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
   if (!defaultPrinter.isNull()) {
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
     printer.setDocName(caption);
-    paint(printer);  // printing errors are the platform's to report
+    paintBusy(printer);  // printing errors are the platform's to report
     return;
   }
 
@@ -71,7 +84,7 @@ void QtWindowPrinter::print(const QString& caption, const std::function<bool(QPr
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
   printer.setDocName(caption);
-  if (paint(printer)) {
+  if (paintBusy(printer)) {
     messages_.ShowInformation(qs(captions::kSavedAsPdf) + QDir::toNativeSeparators(path));
   } else {
     messages_.ShowWarning(qs(captions::kPdfNotSaved) + QDir::toNativeSeparators(path));

@@ -1,6 +1,7 @@
 #pragma once
 // Printing a window: its client area as shown, with the listed buttons hidden, drawn
-// (not photographed) onto one page of the default printer, so its texts stay text.
+// (not photographed) onto one page of the default printer, so its texts stay text; and
+// printing a grid's rows over as many pages as they need.
 #include <QList>
 #include <QString>
 #include <functional>
@@ -12,12 +13,16 @@ class QWidget;
 namespace tavi::gui {
 
 class MessageBoxes;
+class SpreadGrid;
+struct GridPrintSettings;
 
 class WindowPrinter {
  public:
   virtual ~WindowPrinter() = default;
   // Every listed button is visible afterwards, also one that was hidden before.
   virtual void PrintWindow(QWidget& window, const QList<QWidget*>& buttons) = 0;
+  // The grid's shown columns, with its header, footer, grid lines and border.
+  virtual void PrintGrid(SpreadGrid& grid, const GridPrintSettings& settings) = 0;
 };
 
 // Draws the window on one page, scaled to fit it with its proportions kept, at the top
@@ -36,6 +41,7 @@ class QtWindowPrinter final : public WindowPrinter {
   QtWindowPrinter(MessageBoxes& messages, QString pdfFolder);
 
   void PrintWindow(QWidget& window, const QList<QWidget*>& buttons) override;
+  void PrintGrid(SpreadGrid& grid, const GridPrintSettings& settings) override;
 
   // The user's documents folder.
   static QString documentsFolder();

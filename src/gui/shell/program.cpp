@@ -20,7 +20,7 @@ Program::Program()
           .images = images_,
           .results = results_,
           .endProgram = endProgramNow,
-          .store = nullptr,  // "データをファイルから入力(&O)" and "ﾃﾞｰﾀ作成(&D)" stay disabled
+          .store = &storeWindows_,
       } {
   services_.state.manualPaths = readManualPaths(services_.programFolder);
   try {

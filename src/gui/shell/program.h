@@ -14,6 +14,7 @@
 #include "gui/platform/window_printer.h"
 #include "gui/forms/program_services.h"
 #include "gui/results/result_windows.h"
+#include "gui/store/store_windows.h"
 #include "gui/shell/main_window.h"
 
 namespace tavi::gui {
@@ -37,6 +38,7 @@ class Program {
   StoreChartRows chartRows_{store_};  // "データをファイルに書く（&N）" appends both persons here
   ImageList images_;
   ResultWindows results_{services_};
+  StoreWindows storeWindows_{services_, store_};  // "データをファイルから入力(&O)", "ﾃﾞｰﾀ作成(&D)"
   ProgramServices services_;
   std::unique_ptr<MainWindow> mainWindow_;
 };

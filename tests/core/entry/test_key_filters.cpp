@@ -77,5 +77,17 @@ TEST(KeyFilterSteps, ByteLimitKeepsEnterAtTheLimit) {
   EXPECT_EQ(LimitByteLength('1', "1975", {4, 0}, 4).code, 0);
 }
 
+TEST(KasiraKeyFilter, UpperCaseLettersAndTheEditingKeysPass) {
+  for (int code : {8, 9, 13, 27, 32, 44, 46, int{'A'}, int{'K'}, int{'Z'}})
+    EXPECT_EQ(KasiraKeyFilter(static_cast<int16_t>(code)), code) << code;
+}
+
+TEST(KasiraKeyFilter, EverythingElseIsSwallowed) {
+  const int16_t kFullWidthA = static_cast<int16_t>(0x8260);  // "Ａ" in CP932
+  for (int code : {0, 10, 31, 43, 45, 47, int{'0'}, int{'9'}, int{'@'}, int{'['}, int{'a'}, int{'k'}, int{'z'}, 127,
+                   int{kFullWidthA}, int{kKanjiYama}})
+    EXPECT_EQ(KasiraKeyFilter(static_cast<int16_t>(code)), 0) << code;
+}
+
 }  // namespace
 }  // namespace tavi

@@ -16,22 +16,13 @@
 using namespace tavi;
 using test::child;
 using test::click;
+using test::pickInitial;
+using test::pressNext;
 
 namespace {
 
 void setText(QWidget& window, const char* name, const QString& value) {
   child<QLineEdit>(window, name)->setText(value);
-}
-
-// "次へ" with the sample entries.
-void next(QWidget& window) { click(window, "Command1"); }
-
-// Picks a kana and presses "次へ".
-std::function<void(QWidget&)> pick(const char* option) {
-  return [option](QWidget& w) {
-    child<QRadioButton>(w, option)->click();
-    click(w, "Command1");
-  };
 }
 
 // The store's windows, filling the persons as a picked record would.
@@ -98,7 +89,7 @@ class TestReadingCommands : public QObject {
 
   void readingWithoutFileRunsToTheSummary() {
     test::ModalScript script;
-    script.then(next).then(next);
+    script.then(pressNext).then(pressNext);
     t_->questions.answers = {"", "2"};
     commands_->MENUNEWFNO();
 
@@ -127,16 +118,16 @@ class TestReadingCommands : public QObject {
     (*script)
         .then([](QWidget& form1) {
           setText(form1, "Text1", "佐藤");
-          next(form1);
+          pressNext(form1);
         })
         .then([](QWidget& form15) {
           QCOMPARE(child<QLineEdit>(form15, "Text1")->text(), QString("佐藤") + QString(18, ' '));
-          pick("Option12")(form15);
+          pickInitial("Option12")(form15);
         })
-        .then(next)
+        .then(pressNext)
         .then([](QWidget& form15) {
           QCOMPARE(child<QLineEdit>(form15, "Text1")->text(), QString("山田") + QString(18, ' '));
-          pick("Option46")(form15);
+          pickInitial("Option46")(form15);
         });
     commands_->MENUNEW();
 
@@ -154,9 +145,9 @@ class TestReadingCommands : public QObject {
     again
         .then([](QWidget& form1) {
           QCOMPARE(child<QLineEdit>(form1, "Text1")->text(), QString("山田"));  // the sample again
-          next(form1);
+          pressNext(form1);
         })
-        .then(next);
+        .then(pressNext);
     commands_->MENUNEWFNO();
     QCOMPARE(t_->state.writeFlag, 0);
     QCOMPARE(t_->rows.rows.size(), size_t(2));
@@ -174,7 +165,8 @@ class TestReadingCommands : public QObject {
   void backToMenuFromEveryChainWindow() {
     QFETCH(int, step);
     test::ModalScript script;
-    std::vector<std::function<void(QWidget&)>> forward = {next, pick("Option1"), next, pick("Option2")};
+    std::vector<std::function<void(QWidget&)>> forward = {pressNext, pickInitial("Option1"), pressNext,
+                                                          pickInitial("Option2")};
     for (int i = 0; i < step; ++i) script.then(forward[static_cast<size_t>(i)]);
     script.then([](QWidget& w) {
       if (w.objectName() == "Form15") w.close();
@@ -195,7 +187,7 @@ class TestReadingCommands : public QObject {
 
   void backToMenuAfterACompletedFirstPersonComputesNothing() {
     test::ModalScript script;
-    script.then(next).then([](QWidget& form2) { click(form2, "MODORU"); });
+    script.then(pressNext).then([](QWidget& form2) { click(form2, "MODORU"); });
     commands_->MENUNEWFNO();
     QCOMPARE(t_->state.person1.birthYear, 1962);  // taken, but the reading stops
     QCOMPARE(t_->state.scores12, ScoreSet{});
@@ -209,9 +201,9 @@ class TestReadingCommands : public QObject {
         .then([](QWidget& form1) {
           child<QRadioButton>(form1, "Option9")->setChecked(true);
           setText(form1, "Text3", "1799");
-          next(form1);
+          pressNext(form1);
         })
-        .then(next);
+        .then(pressNext);
     commands_->MENUNEWFNO();
     QCOMPARE(t_->messages.shown.size(), size_t(1));
     QCOMPARE(t_->messages.shown[0].text, QString::fromStdString(messages::uncoveredYear(1799)));
@@ -222,10 +214,10 @@ class TestReadingCommands : public QObject {
 
   void missingYearDataGoesBackToTheMenuAfterPersonOneWasStored() {
     test::ModalScript script;
-    script.then(next).then(pick("Option6")).then([](QWidget& form2) {
+    script.then(pressNext).then(pickInitial("Option6")).then([](QWidget& form2) {
       setText(form2, "Text3", "40");  // 1965: no year file
-      next(form2);
-    }).then(pick("Option7"));
+      pressNext(form2);
+    }).then(pickInitial("Option7"));
     main_->hide();
     commands_->MENUNEW();
     QCOMPARE(t_->messages.shown.size(), size_t(1));
@@ -240,7 +232,7 @@ class TestReadingCommands : public QObject {
   void storeFailureGoesBackToTheMenu() {
     t_->rows.failure = "データベースに書き込めません。";
     test::ModalScript script;
-    script.then(next).then(pick("Option1")).then(next).then(pick("Option2"));
+    script.then(pressNext).then(pickInitial("Option1")).then(pressNext).then(pickInitial("Option2"));
     main_->hide();
     commands_->MENUNEW();
     QCOMPARE(t_->messages.shown.size(), size_t(1));

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "core/platform/fixed_text.h"
+#include "core/store/store_creation.h"
 #include "core/store/store_error.h"
 
 namespace tavi::test {
@@ -26,6 +27,10 @@ void RecordingPrinter::PrintWindow(QWidget& window, const QList<QWidget*>& butto
   for (QWidget* b : buttons) call.buttons.append(b->objectName());
   calls.push_back(call);
   for (QWidget* b : buttons) b->setVisible(true);  // as a printout leaves them
+}
+
+void RecordingPrinter::PrintGrid(gui::SpreadGrid&, const gui::GridPrintSettings& settings) {
+  gridPrints.push_back(settings);
 }
 
 std::string ScriptedQuestions::ask(int person, std::string_view prompt, std::string_view title,
@@ -58,6 +63,33 @@ TestServices::TestServices()
           .endProgram = [this] { ++endProgramCalls; },
       } {
   for (int year : {1962, 1969}) writeYearFile(folder.data(), year, wholeYear(year));
+}
+
+// The services of the doubles, but for the chart rows, which go into the store.
+StoreTestServices::StoreTestServices()
+    : services{
+          .state = t.state,
+          .programFolder = t.folder.str(),
+          .messages = t.messages,
+          .help = t.help,
+          .placements = t.placements,
+          .printer = t.printer,
+          .questions = t.questions,
+          .chartRows = chartRows,
+          .images = t.images,
+          .results = t.results,
+          .endProgram = [this] { ++t.endProgramCalls; },
+      } {
+  std::string path = t.folder.str() + "/Tavi.db";
+  createEmptyStore(path);
+  store.openFile(path);
+}
+
+QStringList StoreTestServices::surnames(std::string_view initial) {
+  QStringList names;
+  StoredList list = store.DataListSet(initial);
+  for (std::size_t i = 0; i < list.size(); ++i) names << QString::fromStdString(std::string(list.cell(i, 0))).trimmed();
+  return names;
 }
 
 ResultWindowsFixture::ResultWindowsFixture() { t.services.mainWindow = &mainWindow; }
@@ -118,6 +150,15 @@ void click(const QWidget& window, const char* name) {
   auto* button = child<QAbstractButton>(window, name);
   if (!button) QTest::qFail(qPrintable(QStringLiteral("no button ") + QLatin1String(name)), __FILE__, __LINE__);
   else button->click();
+}
+
+void pressNext(QWidget& window) { click(window, "Command1"); }
+
+std::function<void(QWidget&)> pickInitial(const char* option) {
+  return [option](QWidget& w) {
+    child<QAbstractButton>(w, option)->click();
+    pressNext(w);
+  };
 }
 
 void typeText(QWidget& widget, const QString& text) {

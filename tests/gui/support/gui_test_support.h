@@ -16,9 +16,12 @@
 #include "core/reading/compute_reading.h"
 #include "core/shell/reading_state.h"
 #include "core/shell/window_placement.h"
+#include "core/store/dbase.h"
+#include "core/store/store_chart_rows.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/image_list.h"
 #include "gui/platform/message_boxes.h"
+#include "gui/platform/spread_grid.h"
 #include "gui/platform/window_printer.h"
 #include "gui/forms/program_services.h"
 #include "gui/results/result_windows.h"
@@ -56,7 +59,9 @@ class RecordingPrinter final : public gui::WindowPrinter {
     QStringList buttons;
   };
   void PrintWindow(QWidget& window, const QList<QWidget*>& buttons) override;
+  void PrintGrid(gui::SpreadGrid& grid, const gui::GridPrintSettings& settings) override;
   std::vector<Call> calls;
+  std::vector<gui::GridPrintSettings> gridPrints;
 };
 
 class ScriptedQuestions final : public ExperienceQuestions {
@@ -95,6 +100,20 @@ struct TestServices {
   gui::ResultWindows results{services};
   ProgramFolder folder;
   int endProgramCalls = 0;
+  gui::ProgramServices services;
+};
+
+// The doubles over a real, empty store file "Tavi.db" in the program folder: the
+// services write chart rows into it.
+struct StoreTestServices {
+  StoreTestServices();
+
+  // The listed surnames of a table, blanks trimmed, in stored order.
+  QStringList surnames(std::string_view initial);
+
+  TestServices t;
+  DBase store;
+  StoreChartRows chartRows{store};
   gui::ProgramServices services;
 };
 
@@ -140,6 +159,11 @@ void activate(QWidget& window);
 
 // Clicks the named button of a window.
 void click(const QWidget& window, const char* name);
+
+// "次へ" (Command1) of an entry or initial window, with what it holds.
+void pressNext(QWidget& window);
+// Picks a kana of the initial window ("Option12") and presses "次へ".
+std::function<void(QWidget&)> pickInitial(const char* option);
 
 // Types text into the focused widget as key presses that carry it (Japanese included).
 void typeText(QWidget& widget, const QString& text);

@@ -1,0 +1,145 @@
+#include "gui/store/data_creation_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/chart/year_data_error.h"
+#include "core/platform/twips.h"
+#include "core/store/data_creation.h"
+#include "core/store/store_error.h"
+#include "gui/forms/control_kit.h"
+#include "gui/forms/wrapping_button.h"
+#include "gui/platform/help_viewer.h"
+#include "gui/platform/message_boxes.h"
+#include "gui/platform/qt_text.h"
+#include "gui/platform/window_placement_qt.h"
+#include "gui/store/initial_combo_box.h"
+#include "resources/texts/store_messages.h"
+#include "resources/texts/window_texts.h"
+
+namespace tavi::gui {
+namespace {
+
+constexpr int kWidthTwips = 10170;
+constexpr int kHeightTwips = 6255;
+constexpr int kLeftTwips = 375;  // of the frame
+constexpr int kTopTwips = 1080;
+constexpr int16_t kHelpTopic = 7;
+
+constexpr Control<WrappingButton> kBackButton{"MODORU", {9120, 3600, 975, 735}, captions::kBackToMenu};
+constexpr Control<QPushButton> kHelpButton{"Command2", {9120, 4440, 975, 495}, captions::kHelpButton};
+constexpr Control<QPushButton> kRegisterButton{"cmdToroku", {9120, 5040, 975, 495}, captions::kRegister};
+constexpr Control<QLabel> kInitialNote{"Label9", {6120, 5400, 2775, 495}, captions::kInitialBoxNote};
+constexpr Control<InitialComboBox> kInitialBox{"cboKasira", {6600, 5880, 1815, 300}};
+
+// The boxes after a stored person, in field order.
+constexpr std::array<std::string_view, 10> kNextSample = {
+    captions::kNextSampleSurname, captions::kNextSampleName, "44", "1", "8", "12", "1", "3",
+    captions::kSampleBirthplace1, "3"};
+
+}  // namespace
+
+DataCreationWindow::DataCreationWindow(ProgramServices& services)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      services_(services),
+      fields_(*this, captions::kForm1FieldLabels) {
+  setObjectName(QStringLiteral("frmInputTavi"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(qs(captions::kDataCreationCaption));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
+  setPalette(colours);
+  setAutoFillBackground(true);
+  setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+  move(twipsToPixels(kLeftTwips), twipsToPixels(kTopTwips));
+
+  buildControls();
+  setTabOrder();
+
+  applySavedPlacement(*this, services_.placements);
+  fields_.setTexts(kSamplePerson1);
+  fields_.selectDefaultOptions(kMale);
+  cboListSet();
+}
+
+void DataCreationWindow::buildControls() {
+  backToMenu_ = placeControl(*this, kBackButton);
+  help_ = placeControl(*this, kHelpButton);
+  register_ = placeControl(*this, kRegisterButton);
+  placeControl(*this, kInitialNote);
+  initial_ = placeControl(*this, kInitialBox);
+  connect(register_, &QPushButton::clicked, this, &DataCreationWindow::cmdToroku_Click);
+  connect(backToMenu_, &QPushButton::clicked, this, &DataCreationWindow::close);
+  connect(help_, &QPushButton::clicked, this, [this] { services_.help.ShowHelpTopic(kHelpTopic); });
+}
+
+void DataCreationWindow::setTabOrder() {
+  // The fields, "登録", the option groups, "メニューへ戻る", "ヘルプ", the eras, the initial box last.
+  QList<QWidget*> order = fields_.tabOrder(register_, {backToMenu_, help_});
+  order.append(initial_);
+  for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void DataCreationWindow::cboListSet() {
+  for (std::string_view entry : kInitialListEntries) initial_->addItem(qs(entry));
+  initial_->setCurrentIndex(1);
+}
+
+void DataCreationWindow::cmdToroku_Click() {
+  if (services_.messages.ConfirmRegister(QString()) != MessageAnswer::Yes) return;
+  try {
+    RegisterOutcome outcome = registerPerson(services_.state, services_.programFolder, services_.chartRows,
+                                             fields_.texts(), fields_.options(), utf8(initial_->currentText()));
+    switch (outcome.kind) {
+      case RegisterOutcome::Kind::Refused:
+        services_.messages.ShowWarning(qs(outcome.refusal->message));
+        // Unlike the entry windows, a box that is no number gets the focus too.
+        if (FilteredLineEdit* failing = fields_.field(outcome.refusal->field)) failing->setFocus(Qt::OtherFocusReason);
+        return;
+      case RegisterOutcome::Kind::InvalidInitial:
+        QApplication::beep();
+        services_.messages.ShowWarning(qs(messages::kInvalidInitial));
+        initial_->setFocus(Qt::OtherFocusReason);
+        return;
+      case RegisterOutcome::Kind::Stored:
+        FirstINPUT();
+        return;
+    }
+  } catch (const YearDataError& error) {
+    reportYearDataError(error);
+  } catch (const StoreError& error) {
+    services_.messages.ShowWarning(QString::fromUtf8(error.what()));
+  }
+}
+
+void DataCreationWindow::FirstINPUT() {
+  fields_.setTexts(kNextSample);
+  fields_.field(EntryField::Surname)->setFocus(Qt::OtherFocusReason);
+}
+
+void DataCreationWindow::reportYearDataError(const YearDataError& error) {
+  // A year outside the data ends the program, as it does in a reading.
+  if (error.endsProgram()) QApplication::beep();
+  services_.messages.ShowWarning(QString::fromUtf8(error.what()));
+  if (error.endsProgram()) services_.endProgram();
+}
+
+void DataCreationWindow::closeEvent(QCloseEvent* event) {
+  rememberPlacement(*this, services_.placements);
+  if (services_.mainWindow) services_.mainWindow->show();
+  event->accept();
+}
+
+void DataCreationWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace tavi::gui

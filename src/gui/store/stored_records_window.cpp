@@ -1,0 +1,171 @@
+#include "gui/store/stored_records_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+
+#include "core/platform/decimal_text.h"
+#include "core/shell/reading_state.h"
+#include "core/store/dbase.h"
+#include "core/store/picked_entry.h"
+#include "gui/forms/control_kit.h"
+#include "gui/forms/value_boxes.h"
+#include "gui/forms/wrapping_button.h"
+#include "gui/platform/fonts.h"
+#include "gui/platform/help_viewer.h"
+#include "gui/platform/message_boxes.h"
+#include "gui/platform/qt_text.h"
+#include "gui/platform/window_printer.h"
+#include "resources/texts/messages.h"
+#include "resources/texts/store_list_texts.h"
+#include "resources/texts/window_texts.h"
+
+namespace tavi::gui {
+namespace {
+
+constexpr int16_t kHelpTopic = 6;
+constexpr int kYearColumn = 3;
+constexpr int kFirstHiddenColumn = 14;
+
+constexpr Control<QLabel> kLabel1{"Label1", {0, 0, 5055, 975}, captions::kStoredGuide};
+constexpr Control<WrappingButton> kCommand1{"Command1", {5040, 0, 1335, 495}, captions::kTakeRow};
+constexpr Control<WrappingButton> kSAKUZYO{"SAKUZYO", {6360, 0, 1335, 495}, captions::kDeleteRow};
+constexpr Control<ValueBox> kText1{"Text1", {5040, 480, 1335, 495}};
+constexpr Control<QPushButton> kCommand3{"Command3", {6360, 480, 855, 495}, captions::kQuitButton};
+constexpr Control<QPushButton> kHELP{"HELP", {7200, 480, 735, 495}, captions::kHelpButton};
+constexpr Control<QPushButton> kCmdPrint{"cmdPrint", {7920, 480, 735, 495}, captions::kPrintButton};
+constexpr Control<QLabel> kLblKasira{"lblKasira", {9000, 480, 615, 375}};
+constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 960, 9435, 3810}};
+
+// Widths in pixels of the shown columns 1 to 13: names and birthplace wide, codes narrow.
+constexpr std::array<int, 13> kColumnWidths = {92, 92, 40, 32, 32, 32, 32, 32, 32, 80, 32, 32, 32};
+
+}  // namespace
+
+StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store, QWidget& mainWindow)
+    : ChainWindow(QStringLiteral("Form12"), 9705, 4995, services, mainWindow),
+      store_(store),
+      grid_(placeControl(*this, kGrid)),
+      number_(placeControl(*this, kText1)) {
+  setWindowTitle(qs(captions::kStoredCaption));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  setPalette(colours);
+  setAutoFillBackground(true);
+
+  auto* guide = placeControl(*this, kLabel1);
+  guide->setFont(windowsFont(kPMincho, 12));
+  guide->setAutoFillBackground(true);
+  guide->setStyleSheet(QStringLiteral("QLabel { background: #00FFFF; }"));
+  auto* take = placeControl(*this, kCommand1);
+  take->setFont(windowsFont(kPMincho, 9));
+  auto* erase = placeControl(*this, kSAKUZYO);
+  auto* quit = placeControl(*this, kCommand3);
+  auto* help = placeControl(*this, kHELP);
+  auto* print = placeControl(*this, kCmdPrint);
+  auto* initial = placeControl(*this, kLblKasira);
+  initial->setWordWrap(false);
+  initial->setAlignment(Qt::AlignCenter);
+  initial->setFont(windowsFont(kPGothic, 12));
+  initial->setFrameShape(QFrame::Box);
+  initial->setAutoFillBackground(true);
+  initial->setStyleSheet(QStringLiteral("QLabel { background: #FF8080; }"));
+  connect(take, &QPushButton::clicked, this, &StoredRecordsWindow::takeRow);
+  connect(erase, &QPushButton::clicked, this, &StoredRecordsWindow::deleteRow);
+  connect(quit, &QPushButton::clicked, this, [this] { services_.endProgram(); });
+  connect(help, &QPushButton::clicked, this, [this] { services_.help.ShowHelpTopic(kHelpTopic); });
+  connect(print, &QPushButton::clicked, this, &StoredRecordsWindow::printList);
+
+  grid_->setFont(windowsFont(kPGothic, 9));
+  grid_->setMaxCols(static_cast<int>(texts::kListColumnHeadings.size()));
+  for (int col = 1; col <= grid_->maxCols(); ++col)
+    grid_->setColumnHeading(col, qs(texts::kListColumnHeadings[static_cast<std::size_t>(col - 1)]));
+  for (std::size_t i = 0; i < kColumnWidths.size(); ++i) grid_->setColumnWidth(static_cast<int>(i), kColumnWidths[i]);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  connect(grid_, &SpreadGrid::rowLeft, this, [this](int row) { number_->display(QString::number(row)); });
+
+  restorePlacement();
+  for (int col = kFirstHiddenColumn; col <= grid_->maxCols(); ++col) grid_->setColumnHidden(col, true);
+  initial->setText(qs(services_.state.currentInitial));
+  listed_ = listTable();
+  grid_->lockAll();
+  // The active row after loading is 1, also for an empty list.
+  number_->display(QString::number(std::max(grid_->activeRow(), 1)));
+}
+
+bool StoredRecordsWindow::listTable() {
+  StoredList list;
+  try {
+    list = store_.DataListSet(services_.state.currentInitial);
+  } catch (const StoreError& error) {
+    services_.messages.ShowWarning(QString::fromUtf8(error.what()));
+    return false;
+  }
+  grid_->setRedraw(false);
+  grid_->setMaxRows(static_cast<int>(list.size()));
+  for (std::size_t record = 0; record < list.size(); ++record) {
+    grid_->setRow(static_cast<int>(record) + 1);
+    for (std::size_t column = 0; column < kStoreColumnCount; ++column) {
+      grid_->setCol(static_cast<int>(column) + 1);
+      grid_->setText(qs(list.cell(record, column)));
+    }
+  }
+  grid_->setRedraw(true);
+  return true;
+}
+
+void StoredRecordsWindow::takeRow() {
+  int row = static_cast<int>(roundHalfEven(std::min(leadingNumber(utf8(number_->text())), 1e9)));
+  if (row < 1) {
+    services_.messages.ShowWarning(qs(messages::kNoRowNumber));
+    return;
+  }
+  if (grid_->cellText(kYearColumn, row).isEmpty()) {
+    services_.messages.ShowWarning(qs(messages::kInvalidStoredRow));
+    services_.endProgram();
+    return;
+  }
+  std::array<std::string, kPickedColumns> cells;
+  int active = grid_->activeRow();
+  for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = utf8(grid_->cellText(static_cast<int>(i) + 1, active));
+  takeListedRecord(services_.state.pickedEntry, cells);
+  goForward();
+}
+
+void StoredRecordsWindow::deleteRow() {
+  int row = grid_->activeRow();
+  try {
+    if (!store_.DataRecordDelete(services_.state.currentInitial, row)) return;
+  } catch (const StoreError& error) {
+    services_.messages.ShowWarning(QString::fromUtf8(error.what()));
+    return;
+  }
+  grid_->clearRow(row);
+  grid_->setRedraw(false);
+  grid_->moveRowsUp(row + 1, grid_->maxRows(), row);
+  grid_->setMaxRows(grid_->maxRows() - 1);
+  grid_->setRedraw(true);
+  listTable();  // renumbers: the rows below take numbers one lower
+  // The selection stays on the row that took the deleted one's place, or the new last row.
+  int stay = std::min(row, grid_->maxRows());
+  if (stay > 0) grid_->setActiveCell(1, stay);
+  number_->display(QString::number(std::max(stay, 1)));
+}
+
+GridPrintSettings StoredRecordsWindow::printSettings() {
+  QString font = qs(captions::kListPrintFont);
+  return {.abortMessage = qs(captions::kListPrintAbort),
+          .jobName = qs(captions::kListPrintJob),
+          .gridLines = true,
+          .border = true,
+          .header = font + qs(captions::kListPrintHeader),
+          .footer = font + qs(captions::kListPrintFooter)};
+}
+
+void StoredRecordsWindow::printList() { services_.printer.PrintGrid(*grid_, printSettings()); }
+
+bool StoredRecordsWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) grid_->takeFocus();
+  return ChainWindow::event(event);
+}
+
+}  // namespace tavi::gui

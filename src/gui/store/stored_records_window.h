@@ -1,0 +1,50 @@
+#pragma once
+// The stored-records window Form12: the persons of one initial's table in a grid. The
+// selected row's number follows into the number box; "①" takes that row into the
+// PickedEntry and closes, "②" deletes it from the store, "印刷" prints the list, "終了"
+// ends the program and the close box goes back to the menu.
+#include "gui/forms/chain_window.h"
+#include "gui/platform/spread_grid.h"
+
+class QLabel;
+
+namespace tavi {
+class DBase;
+}
+
+namespace tavi::gui {
+
+class ValueBox;
+
+class StoredRecordsWindow final : public ChainWindow {
+  Q_OBJECT
+
+ public:
+  // Loads the window: placement, then the table of currentInitial, renumbered and listed.
+  // A store failure is shown, and the window then has nothing listed (see listed()).
+  StoredRecordsWindow(ProgramServices& services, DBase& store, QWidget& mainWindow);
+
+  // False when the table could not be listed.
+  bool listed() const { return listed_; }
+  SpreadGrid& grid() { return *grid_; }
+
+  // How "印刷" prints the list: header "データ一覧印刷" top left, "Nﾍﾟｰｼﾞ" centred below.
+  static GridPrintSettings printSettings();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  // Renumbers the table and fills the grid from it; false (after the message) on a failure.
+  bool listTable();
+  void takeRow();
+  void deleteRow();
+  void printList();
+
+  DBase& store_;
+  SpreadGrid* grid_;
+  ValueBox* number_;
+  bool listed_ = false;
+};
+
+}  // namespace tavi::gui

@@ -1,0 +1,171 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "core/platform/fixed_text.h"
+#include "core/store/stored_chart_row.h"
+#include "gui/platform/program_looks.h"
+#include "gui/store/stored_records_window.h"
+#include "gui_test_support.h"
+#include "resources/texts/messages.h"
+
+using namespace tavi;
+using test::child;
+using test::click;
+
+namespace {
+
+// A stored person: surname and birth year differ by number, the rest is fixed.
+StoredPerson person(const QString& surname, int year) {
+  PersonEntry entry;
+  entry.surname = fixedText(surname.toStdString());
+  entry.givenName = fixedText("花子");
+  entry.birthplace = fixedText("北海道");
+  entry.birthYear = static_cast<int16_t>(year);
+  entry.birthMonth = 9;
+  entry.birthDay = 28;
+  entry.birthHour = 12;
+  entry.birthMinute = 1;
+  entry.sex = kFemale;
+  entry.bloodType = kBloodAB;
+  entry.looks = 4;
+  entry.workSuccess = 2;
+  entry.eldestChild = kEldest;
+  return chartRow(entry, ChartRecord{});
+}
+
+QString boxText(const QWidget& window) { return child<QLineEdit>(window, "Text1")->text(); }
+
+}  // namespace
+
+class TestStoredRecordsWindow : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<test::StoreTestServices> s_;
+  std::unique_ptr<QWidget> main_;
+
+  std::unique_ptr<gui::StoredRecordsWindow> open(const char* initial = "KA") {
+    s_->t.state.currentInitial = initial;
+    auto window = std::make_unique<gui::StoredRecordsWindow>(s_->services, s_->store, *main_);
+    window->show();
+    return window;
+  }
+
+ private slots:
+  void initTestCase() { gui::installProgramLooks(*qApp); }
+
+  void init() {
+    s_ = std::make_unique<test::StoreTestServices>();
+    main_ = std::make_unique<QWidget>();
+    for (int i = 1; i <= 5; ++i) s_->store.appendRecord("KA", person(QStringLiteral("人%1").arg(i), 1960 + i));
+  }
+
+  void theTableIsListedInStoredOrderWithItsNumbers() {
+    auto form12 = open();
+    QCOMPARE(form12->windowTitle(), QString("ファイルからデータを　　　　　　入力"));
+    QCOMPARE(child<QLabel>(*form12, "lblKasira")->text(), QString("KA"));
+    gui::SpreadGrid& grid = form12->grid();
+    QCOMPARE(grid.maxRows(), 5);
+    QCOMPARE(grid.maxCols(), 32);
+    for (int row = 1; row <= 5; ++row) {
+      QCOMPARE(grid.cellText(1, row), QStringLiteral("人%1").arg(row) + QString(18, ' '));
+      QCOMPARE(grid.cellText(32, row), QString::number(row));
+    }
+    QCOMPARE(grid.cellText(8, 1), QString("AB"));
+    QCOMPARE(grid.cellText(12, 1), QString("長"));
+    QCOMPARE(grid.cellText(13, 1), QString("女"));
+    QVERIFY(!grid.isColumnHidden(12));  // column 13, counted from 0 by the view
+    for (int col = 14; col <= 32; ++col) QVERIFY(grid.isColumnHidden(col - 1));
+    QVERIFY(!(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable));
+    QCOMPARE(boxText(*form12), QString("1"));
+  }
+
+  void deletingTheSelectedRowRelistsTheRest() {
+    auto form12 = open();
+    form12->grid().setActiveCell(1, 4);
+    QCOMPARE(boxText(*form12), QString("4"));
+    click(*form12, "SAKUZYO");
+    gui::SpreadGrid& grid = form12->grid();
+    QCOMPARE(grid.maxRows(), 4);
+    QCOMPARE(grid.cellText(1, 4), QString("人5") + QString(18, ' '));
+    for (int row = 1; row <= 4; ++row) QCOMPARE(grid.cellText(32, row), QString::number(row));
+    QCOMPARE(s_->surnames("KA"), QStringList({"人1", "人2", "人3", "人5"}));
+    QCOMPARE(grid.activeRow(), 4);
+    QCOMPARE(boxText(*form12), QString("4"));
+
+    grid.setActiveCell(1, 4);  // the last row: the selection moves up to the new last one
+    click(*form12, "SAKUZYO");
+    QCOMPARE(s_->surnames("KA"), QStringList({"人1", "人2", "人3"}));
+    QCOMPARE(boxText(*form12), QString("3"));
+  }
+
+  void takingARowFillsThePickedEntryAndCloses() {
+    for (int row : {1, 2}) {
+      auto form12 = open();
+      if (row != 1) form12->grid().setActiveCell(1, row);  // row 1 is taken right after loading
+      click(*form12, "Command1");
+      QVERIFY(!form12->isVisible());
+      QCOMPARE(form12->result(), int(QDialog::Accepted));
+      const PersonEntry& picked = s_->t.state.pickedEntry;
+      QCOMPARE(picked.surname, fixedText(QStringLiteral("人%1").arg(row).toStdString()));
+      QCOMPARE(picked.birthplace, fixedText("北海道"));
+      QCOMPARE(picked.birthYear, 1960 + row);
+      QCOMPARE(picked.bloodType, int16_t(kBloodAB));
+      QCOMPARE(picked.eldestChild, int16_t(kEldest));
+      QCOMPARE(picked.sex, int16_t(kFemale));
+      QCOMPARE(s_->t.state.returnToMenu, 0);
+    }
+  }
+
+  void takingFromAnEmptyListEndsTheProgram() {
+    auto form12 = open("SA");
+    QCOMPARE(form12->grid().maxRows(), 0);
+    QCOMPARE(boxText(*form12), QString("1"));
+    click(*form12, "Command1");
+    QCOMPARE(s_->t.messages.shown.size(), size_t(1));
+    QCOMPARE(s_->t.messages.shown[0].text, QString::fromUtf8(messages::kInvalidStoredRow));
+    QCOMPARE(s_->t.endProgramCalls, 1);
+  }
+
+  void aTableTheStoreLacksIsSaidAndNothingIsListed() {
+    auto form12 = open("XX");
+    QVERIFY(!form12->listed());
+    QCOMPARE(s_->t.messages.shown.size(), size_t(1));
+  }
+
+  void printHelpQuitAndTheCloseBox() {
+    auto form12 = open();
+    click(*form12, "cmdPrint");
+    QCOMPARE(s_->t.printer.gridPrints.size(), size_t(1));
+    QVERIFY(s_->t.printer.gridPrints[0].header.endsWith("/l/f2データ一覧印刷/n"));
+    click(*form12, "HELP");
+    QCOMPARE(s_->t.help.topics, std::vector<int>({6}));
+    click(*form12, "Command3");
+    QCOMPARE(s_->t.endProgramCalls, 1);
+    main_->hide();
+    form12->close();
+    QCOMPARE(s_->t.state.returnToMenu, 1);
+    QVERIFY(main_->isVisible());
+  }
+
+  void theListPrintsWithItsHeaderAndAPageNumberOnEveryPage() {
+    for (int i = 6; i <= 120; ++i) s_->store.appendRecord("KA", person(QStringLiteral("人%1").arg(i), 1950));
+    auto form12 = open();
+    QTemporaryDir folder;
+    QString path = folder.filePath("list.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    int pages = form12->grid().printOn(printer, gui::StoredRecordsWindow::printSettings());
+    QVERIFY(pages > 1);
+    QVERIFY(test::pdfText(path, 1).contains("データ一覧印刷"));
+    QVERIFY(test::pdfText(path, 1).contains("1ﾍﾟｰｼﾞ"));
+    QVERIFY(test::pdfText(path, 2).contains("2ﾍﾟｰｼﾞ"));
+  }
+};
+
+QTEST_MAIN(TestStoredRecordsWindow)
+#include "test_stored_records_window.moc"
