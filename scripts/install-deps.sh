@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
   libsqlite3-dev sqlite3 nlohmann-json3-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth poppler-utils
+  xvfb xauth x11-utils openbox poppler-utils
   libswe-dev swe-standard-data
 )
 

@@ -87,8 +87,9 @@ inline constexpr std::string_view kNotEnteredData = "データ";
 // Summary Form17
 inline constexpr std::string_view kSummaryCaption = "「ルミナート」概略鑑定結果";
 inline constexpr std::string_view kSummaryTitle = "概略鑑定";
-inline constexpr std::string_view kHeFeels = "彼が彼女に対して感じていること";
-inline constexpr std::string_view kSheFeels = "彼女が彼に対して感じていること";
+// The two headings are shown on two lines each, broken between their phrases.
+inline constexpr std::string_view kHeFeels = "彼が彼女に対して\n感じていること";
+inline constexpr std::string_view kSheFeels = "彼女が彼に対して\n感じていること";
 inline constexpr std::string_view kDegreeOfLiking = "相手を好きな程度";
 inline constexpr std::string_view kDetails = "詳細";
 

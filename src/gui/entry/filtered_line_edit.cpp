@@ -56,6 +56,14 @@ TextSelection FilteredLineEdit::selection() const {
 void FilteredLineEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   selectAll();
+  // A click places the caret when the button is pressed; entering by mouse still selects all.
+  selectOnRelease_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (selectOnRelease_ && !hasSelectedText()) selectAll();
+  selectOnRelease_ = false;
 }
 
 void FilteredLineEdit::pressKey(int16_t code, const QString& character) {
@@ -76,7 +84,9 @@ void FilteredLineEdit::pressKey(int16_t code, const QString& character) {
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
   int16_t editingKey = editingKeyCode(*event);
-  if (isShortcut(*event) || (editingKey == 0 && event->text().isEmpty())) {
+  // Delete comes with the text 0x7f: an editing key like the arrows, not a character.
+  bool typesNothing = event->text().isEmpty() || !event->text().front().isPrint();
+  if (isShortcut(*event) || (editingKey == 0 && typesNothing)) {
     QLineEdit::keyPressEvent(event);
     return;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // An entry field with the keystroke filters: its whole text is selected when it gets
-// the focus, every typed or committed character goes through the filters of its byte
+// the focus, by keyboard or by mouse, every typed or committed character goes through the filters of its byte
 // limit and digit setting, and Enter moves to the next control in tab order.
 #include <QLineEdit>
 #include <cstdint>
@@ -21,6 +21,7 @@ class FilteredLineEdit final : public QLineEdit {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
 
@@ -30,6 +31,7 @@ class FilteredLineEdit final : public QLineEdit {
   TextSelection selection() const;
 
   FieldFilter filter_;
+  bool selectOnRelease_ = false;
 };
 
 }  // namespace tavi::gui

@@ -9,6 +9,7 @@
 #include "core/entry/initials.h"
 #include "core/shell/reading_state.h"
 #include "gui/forms/control_kit.h"
+#include "gui/forms/option_groups.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/message_boxes.h"
@@ -70,6 +71,13 @@ InitialWindow::InitialWindow(ProgramServices& services, QWidget& mainWindow)
   QPushButton* quit = placeControl(*this, kQuitButton);
   QPushButton* help = placeControl(*this, kHelpButton);
   QPushButton* next = placeControl(*this, kNextButton);
+  // After the chart comes 次へ, then ヘルプ, and 終了 last: Space there ends the program.
+  QWidget* last = kana_->buttons().constLast();
+  for (QWidget* button : {static_cast<QWidget*>(next), static_cast<QWidget*>(help), static_cast<QWidget*>(quit)}) {
+    QWidget::setTabOrder(last, button);
+    last = button;
+  }
+  tabIntoSelectedOption(*kana_);
   connect(quit, &QPushButton::clicked, this, [this] { services_.endProgram(); });
   connect(help, &QPushButton::clicked, this, [this] { services_.help.ShowHelpTopic(kHelpTopic); });
   connect(next, &QPushButton::clicked, this, &InitialWindow::next);

@@ -60,6 +60,9 @@ PersonEntryWindow::PersonEntryWindow(int person, ProgramServices& services, QWid
   QPalette colours = palette();
   colours.setColor(QPalette::Window, d.background);
   colours.setColor(QPalette::WindowText, Qt::white);
+  // The focus frame and selected text in gold, plainly visible on the dark background.
+  colours.setColor(QPalette::Highlight, QColor(0xFF, 0xD8, 0x00));
+  colours.setColor(QPalette::HighlightedText, Qt::black);
   setPalette(colours);
   setAutoFillBackground(true);
 

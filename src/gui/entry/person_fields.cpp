@@ -9,6 +9,7 @@
 #include "core/entry/entry_fields.h"
 #include "core/entry/eras.h"
 #include "gui/forms/control_kit.h"
+#include "gui/forms/option_groups.h"
 #include "gui/platform/qt_text.h"
 
 namespace tavi::gui {
@@ -85,6 +86,7 @@ PersonFields::PersonFields(QWidget& window, const std::array<std::string_view, 1
   placeOptions(*placeControl(window, kSexFrame), *sexes_, kSexOptions, kMale);
   placeOptions(*placeControl(window, kBloodFrame), *bloodTypes_, kBloodOptions, kBloodO);
   placeOptions(*placeControl(window, kEldestFrame), *eldest_, kEldestOptions, kEldest);
+  for (QButtonGroup* group : {eras_, sexes_, bloodTypes_, eldest_}) tabIntoSelectedOption(*group);
 }
 
 FilteredLineEdit* PersonFields::field(EntryField f) const {

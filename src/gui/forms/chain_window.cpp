@@ -26,9 +26,8 @@ void ChainWindow::goForward() { accept(); }
 
 void ChainWindow::reject() {
   services_.state.returnToMenu = 1;
-  hide();
+  QDialog::reject();  // unloads: saved while its frame is still known, then hidden
   parentWidget()->show();
-  QDialog::reject();
 }
 
 void ChainWindow::done(int result) {

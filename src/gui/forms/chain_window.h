@@ -17,7 +17,7 @@ class ChainWindow : public QDialog {
   // viewer stays usable.
   ChainWindow(const QString& name, int widthTwips, int heightTwips, ProgramServices& services, QWidget& mainWindow);
 
-  // Back to the menu: returnToMenu := 1, hide, show the main window, unload.
+  // Back to the menu: returnToMenu := 1, unload, show the main window.
   void reject() override;
 
  protected:

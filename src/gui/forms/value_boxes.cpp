@@ -9,6 +9,11 @@ void ValueBox::display(const QString& text) {
   setCursorPosition(0);
 }
 
+void ValueBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  setCursorPosition(0);
+}
+
 ProseBox::ProseBox(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

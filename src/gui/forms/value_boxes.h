@@ -5,13 +5,17 @@
 
 namespace tavi::gui {
 
-// One line: a name, a number or a phrase, shown from its first character.
+// One line: a name, a number or a phrase, shown from its first character whatever has
+// the focus (a 20-character name ends in blanks that would otherwise fill the box).
 class ValueBox final : public QLineEdit {
   Q_OBJECT
 
  public:
   explicit ValueBox(QWidget* parent);
   void display(const QString& text);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
 };
 
 // Several lines of text, wrapped to the box, without scroll bars.

@@ -1,6 +1,8 @@
 #include "gui/platform/help_viewer.h"
 
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -10,6 +12,11 @@
 #include "resources/texts/window_texts.h"
 
 namespace tavi::gui {
+namespace {
+
+constexpr int kRoomBelow = 2000;  // pixels: more than the viewer is high
+
+}  // namespace
 
 HelpViewer::HelpViewer() : browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("helpViewer"));
@@ -28,7 +35,13 @@ QString HelpViewer::topicAnchor(int16_t topic) { return QStringLiteral("topic%1"
 
 void HelpViewer::ShowHelpTopic(int16_t topic) {
   QUrl document(QStringLiteral("qrc") + resourcePath(QStringLiteral("help/tavi_help.html")));
-  if (browser_->source() != document) browser_->setSource(document);
+  if (browser_->source() != document) {
+    browser_->setSource(document);
+    // Room below the last topic, so that it too opens at the top of the viewer.
+    QTextFrameFormat page = browser_->document()->rootFrame()->frameFormat();
+    page.setBottomMargin(kRoomBelow);
+    browser_->document()->rootFrame()->setFrameFormat(page);
+  }
   show();
   raise();
   activateWindow();

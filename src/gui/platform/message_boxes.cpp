@@ -1,6 +1,7 @@
 #include "gui/platform/message_boxes.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -9,6 +10,11 @@
 #include "resources/texts/window_texts.h"
 
 namespace tavi::gui {
+namespace {
+
+constexpr int kTitleBarButtons = 120;  // pixels for the icon and the close, maximise and minimise buttons
+
+}  // namespace
 
 void MessageBoxes::ShowWarning(const QString& text) { show(MessageIcon::Exclamation, text); }
 
@@ -28,6 +34,12 @@ MessageAnswer QtMessageBoxes::show(MessageIcon icon, const QString& text) {
   box.setWindowTitle(qs(messages::kTitle));
   box.setText(text);
   box.setWindowModality(Qt::ApplicationModal);
+  // Wide enough for a title bar to show the title whole beside its buttons, however short the text.
+  if (auto* layout = qobject_cast<QGridLayout*>(box.layout())) {
+    int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 3 / 2 + kTitleBarButtons;
+    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), layout->rowCount(), 0, 1,
+                    layout->columnCount());
+  }
   switch (icon) {
     case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPicture>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -22,10 +23,12 @@ namespace tavi::gui {
 bool paintWindowPage(QPrinter& printer, QWidget& window, const QList<QWidget*>& buttons) {
   // Qt renders a widget straight onto a printer only as a picture of pixels; recorded
   // into a QPicture first, its drawing commands, texts included, reach the page as they are.
+  QPointer<QWidget> focus = window.focusWidget();  // hiding a focused button moves the focus on
   for (QWidget* button : buttons) button->setVisible(false);
   QPicture drawing;
   window.render(&drawing, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
   for (QWidget* button : buttons) button->setVisible(true);
+  if (focus) focus->setFocus(Qt::OtherFocusReason);
 
   QPainter painter;
   if (!painter.begin(&printer)) return false;

@@ -49,8 +49,8 @@ constexpr Control<ValueBox> kText23{"Text23", {3000, 600, 1740, 360}};
 constexpr Control<ValueBox> kText25{"Text25", {3000, 1080, 1740, 360}};
 constexpr Control<ValueBox> kText24{"Text24", {4800, 600, 1740, 360}};
 constexpr Control<ValueBox> kText26{"Text26", {4800, 1080, 1740, 360}};
-constexpr Control<QLabel> kLabel1{"Label1", {3000, 1650, 1980, 510}, captions::kHeFeels};
-constexpr Control<QLabel> kLabel11{"Label11", {5040, 1650, 1890, 510}, captions::kSheFeels};
+constexpr Control<QLabel> kLabel1{"Label1", {3000, 1650, 1860, 510}, captions::kHeFeels};
+constexpr Control<QLabel> kLabel11{"Label11", {5040, 1650, 1860, 510}, captions::kSheFeels};
 constexpr Control<QLabel> kLabel2{"Label2", {1440, 2340, 1440, 270}, captions::kDegreeOfLiking};
 constexpr Control<QLabel> kLabel3{"Label3", {6720, 2340, 1440, 270}, captions::kDegreeOfLiking};
 constexpr Control<ValueBox> kText9{"Text9", {2880, 2280, 660, 360}};
@@ -79,7 +79,8 @@ SummaryWindow::SummaryWindow(ProgramServices& services)
   setFont(windowsFont(kMincho, 9));
 
   placeTitle(kTitle, windowsFont(kGothic, 14.25));
-  for (const auto* label : {&kLabel1, &kLabel11, &kLabel2, &kLabel3}) placeControl(*this, *label);
+  for (const auto* label : {&kLabel2, &kLabel3}) placeControl(*this, *label);
+  for (const auto* heading : {&kLabel1, &kLabel11}) placeControl(*this, *heading)->setAlignment(Qt::AlignCenter);
 
   QPushButton* print = placeControl(*this, kCommand4);
   QPushButton* details = placeControl(*this, kCommand1);

@@ -81,6 +81,12 @@ void MainWindow::SEIHIN_Click() { services_.help.ShowHelpTopic(kProductHelpTopic
 
 void MainWindow::PRINT_Click() { services_.printer.PrintWindow(*centralWidget(), {}); }
 
+void MainWindow::setVisible(bool visible) {
+  if (!visible && isVisible()) placeWhenHidden_ = pos();
+  if (visible && !isVisible() && placeWhenHidden_) move(*placeWhenHidden_);
+  QMainWindow::setVisible(visible);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   services_.endProgram();
   event->accept();

@@ -2,6 +2,7 @@
 // The main menu Form11: the picture and the menu bar. It lives for the whole run;
 // closing it ends the program at once.
 #include <QMainWindow>
+#include <optional>
 
 #include "gui/forms/program_services.h"
 #include "gui/shell/reading_commands.h"
@@ -19,6 +20,11 @@ class MainWindow final : public QMainWindow {
   explicit MainWindow(ProgramServices& services);
 
   ReadingCommands& commands() { return commands_; }
+
+ public:
+  // Shown again, it comes back where it was when hidden: a window manager places a window
+  // shown without a position wherever it likes.
+  void setVisible(bool visible) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -38,6 +44,7 @@ class MainWindow final : public QMainWindow {
 
   ProgramServices& services_;
   ReadingCommands commands_;
+  std::optional<QPoint> placeWhenHidden_;
 };
 
 }  // namespace tavi::gui

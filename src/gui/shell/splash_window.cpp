@@ -8,7 +8,9 @@
 
 namespace tavi::gui {
 
-SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+// Above every other window, the main window included, until it closes.
+SplashWindow::SplashWindow()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("frmSplash"));
   setFixedSize(twipsToPixels(9585), twipsToPixels(5265));
   placeControl(*this, Control<PictureBox>{"Image1", {0, 0, 9585, 5265}})->setPicture(QStringLiteral("images/splash.svg"));

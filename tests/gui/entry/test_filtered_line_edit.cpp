@@ -103,6 +103,32 @@ class TestFilteredLineEdit : public QObject {
     QVERIFY(!month_->hasFocus());
   }
 
+  void deleteRemovesTheCharacterAfterTheCaretOrTheSelection() {
+    for (FilteredLineEdit* field : {year_, name_}) {
+      field->setText(field == year_ ? "1962" : "山田太郎");
+      focus(field);
+      QTest::keyClick(field, Qt::Key_Home);
+      // Delete comes with its control character as text, as Qt delivers it on X11.
+      QTest::sendKeyEvent(QTest::Press, field, Qt::Key_Delete, QChar(0x7f), Qt::NoModifier);
+      QCOMPARE(field->text(), field == year_ ? QString("962") : QString("田太郎"));
+      field->selectAll();
+      QTest::sendKeyEvent(QTest::Press, field, Qt::Key_Delete, QChar(0x7f), Qt::NoModifier);
+      QCOMPARE(field->text(), QString());
+    }
+  }
+
+  void aClickIntoTheFieldSelectsItsTextAsTabDoes() {
+    year_->setText("1962");
+    focus(month_);
+    QTest::mouseClick(year_, Qt::LeftButton, {}, QPoint(5, year_->height() / 2));
+    QVERIFY(year_->hasFocus());
+    QCOMPARE(year_->selectedText(), QString("1962"));
+    QTest::keyClicks(year_, "1975");
+    QCOMPARE(year_->text(), QString("1975"));
+    QTest::mouseClick(year_, Qt::LeftButton, {}, QPoint(5, year_->height() / 2));  // a click inside places the caret
+    QVERIFY(!year_->hasSelectedText());
+  }
+
   void escapeTypesNothing() {
     month_->setText("12");
     focus(month_);

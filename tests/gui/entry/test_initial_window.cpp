@@ -55,6 +55,18 @@ class TestInitialWindow : public QObject {
     QCOMPARE(at("Option46").x(), at("Option1").x());
   }
 
+  void tabGoesFromTheChartToNextThenHelpAndQuitLast() {
+    auto form15 = open();
+    test::activate(*form15);
+    child<QWidget>(*form15, "Option1")->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(form15->focusWidget(), Qt::Key_Tab);
+      order << form15->focusWidget()->objectName();
+    }
+    QCOMPARE(order, QStringList({"Command1", "Command2", "MODORU"}));
+  }
+
   void nextHandsBackTheCodeOfThePickedKana_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("code");

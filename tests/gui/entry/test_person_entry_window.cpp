@@ -187,16 +187,31 @@ class TestPersonEntryWindow : public QObject {
     QCOMPARE(form1->result(), int(QDialog::Accepted));
   }
 
-  void tabOrderEndsWithTheButtonsAndTheEras() {
+  void tabOrderEndsWithTheButtonsAndTheGroupsAtTheirSelectedButtons() {
     auto form1 = open(1);
     QStringList order;
     QWidget* w = child<QWidget>(*form1, "Command1");
-    for (; order.size() < 15; w = w->nextInFocusChain()) {
+    for (; order.size() < 8; w = w->nextInFocusChain()) {
       if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
     }
-    QCOMPARE(order, QStringList({"Command1", "Option1", "Option2", "Option3", "Option4", "Option5", "Option6",
-                                 "Option7", "Option8", "MODORU", "Command2", "Option9", "Option10", "Option11",
-                                 "Option12"}));
+    // 男, A, それ以外, then the buttons, 昭和 and round to the surname.
+    QCOMPARE(order, QStringList({"Command1", "Option1", "Option4", "Option8", "MODORU", "Command2", "Option12",
+                                 "Text1"}));
+  }
+
+  void tabEntersAGroupAtItsSelectedButtonAndTheArrowsMoveWithin() {
+    auto form1 = open(1);
+    test::activate(*form1);
+    child<QWidget>(*form1, "Option1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form1->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(form1->focusWidget()->objectName(), QString("Option4"));  // A, not O
+    QTest::keyClick(form1->focusWidget(), Qt::Key_Space);
+    QVERIFY(child<QRadioButton>(*form1, "Option4")->isChecked());  // Space changes nothing
+    QTest::keyClick(form1->focusWidget(), Qt::Key_Right);
+    QCOMPARE(form1->focusWidget()->objectName(), QString("Option5"));
+    QVERIFY(child<QRadioButton>(*form1, "Option5")->isChecked());
+    QTest::keyClick(form1->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(form1->focusWidget()->objectName(), QString("Option8"));  // out of the group
   }
 
   void backToMenuAndTheCloseBoxReturnToTheMenu() {
@@ -222,6 +237,15 @@ class TestPersonEntryWindow : public QObject {
     QTest::keyClick(child<QWidget>(*form1, "Option4"), Qt::Key_Escape);
     QVERIFY(form1->isVisible());
     QCOMPARE(t_->state.returnToMenu, 0);
+  }
+
+  void theFocusFrameStandsOutFromTheDarkBackground() {
+    for (int person : {1, 2}) {
+      auto window = open(person);
+      QColor focus = window->palette().color(QPalette::Highlight);
+      QColor background = window->palette().color(QPalette::Window);
+      QVERIFY2(focus.lightness() - background.lightness() > 100, qPrintable(focus.name()));
+    }
   }
 
   void helpOpensTheWindowsTopic() {

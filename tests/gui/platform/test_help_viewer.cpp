@@ -53,12 +53,14 @@ class TestHelpViewer : public QObject {
     QCOMPARE(viewer.windowTitle(), QString("「ルミナート」ヘルプ"));
     auto* text = viewer.findChild<QTextBrowser*>();
     QVERIFY(!text->toPlainText().isEmpty());
-    for (int16_t topic : {12, 2, 8}) {
+    for (int16_t topic : {12, 2, 8, 13}) {
       viewer.ShowHelpTopic(topic);
       int top = anchorTop(*text, topic);
       QVERIFY(top >= 0);
-      QVERIFY(qAbs(text->verticalScrollBar()->value() - qMin(top, text->verticalScrollBar()->maximum())) <= 2);
+      // At the top of the viewer: the last topic as well, with nothing of the one before above it.
+      QVERIFY2(qAbs(text->verticalScrollBar()->value() - top) <= 2, qPrintable(QString::number(topic)));
     }
+    QVERIFY(!text->toPlainText().contains("&"));  // access keys as the menus show them, "(A)"
   }
 };
 

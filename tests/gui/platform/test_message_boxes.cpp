@@ -18,6 +18,8 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
   Qt::WindowModality modality = Qt::NonModal;
+  int width = 0;
+  int titleWidth = 0;  // of the title in the box's font
 };
 
 // Looks at the message box once it is up, then presses the button with `press` on it.
@@ -26,7 +28,8 @@ SeenBox answer(const QString& press, const std::function<void()>& show) {
   QTimer::singleShot(50, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     QVERIFY(box);
-    seen = {box->windowTitle(), box->text(), box->icon(), {}, box->windowModality()};
+    seen = {box->windowTitle(), box->text(),   box->icon(), {}, box->windowModality(), box->width(),
+            box->fontMetrics().horizontalAdvance(box->windowTitle())};
     QAbstractButton* target = nullptr;
     for (QAbstractButton* b : box->buttons()) {
       seen.buttons << b->text();
@@ -56,6 +59,7 @@ class TestMessageBoxes : public QObject {
     QCOMPARE(seen.icon, QMessageBox::Warning);
     QCOMPARE(seen.buttons, QStringList({"OK"}));
     QCOMPARE(seen.modality, Qt::ApplicationModal);
+    QVERIFY2(seen.width >= seen.titleWidth + 120, qPrintable(QString::number(seen.width)));  // the title fits
   }
 
   void notEnteredNamesWhatIsMissing() {

@@ -1,3 +1,5 @@
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,8 +65,7 @@ class TestWindowPlacementQt : public QObject {
     auto w = window("Form2");
     gui::applySavedPlacement(*w, *registry());
     QCOMPARE(w->pos(), QPoint(0, 0));
-    QCOMPARE(w->height(), 419);
-    QCOMPARE(w->maximumWidth(), 0);  // a width below 1000 twips restores as 0
+    QCOMPARE(w->size(), QSize(678, 419));  // never narrower than designed, however small the stored width
 
     {
       QSettings raw(file(), QSettings::IniFormat);
@@ -73,7 +74,18 @@ class TestWindowPlacementQt : public QObject {
     }
     auto defaults = window("Form2");
     gui::applySavedPlacement(*defaults, *registry());
-    QCOMPARE(defaults->size(), QSize(467, 333));  // 7000 x 5000 twips
+    QCOMPARE(defaults->size(), QSize(678, 417));  // 7000 x 5000 twips would cut it off
+  }
+
+  void aWindowStoredOffEveryScreenComesBackOnOne() {
+    {
+      auto store = registry();
+      SaveWindowPlacement(*store, "Form1", {900000, 900000, 6255, 10170});
+    }
+    auto w = window("Form1");
+    gui::applySavedPlacement(*w, *registry());
+    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(QRect(w->pos(), QSize(100, 20))), qPrintable(QString("%1,%2").arg(w->x()).arg(w->y())));
   }
 };
 

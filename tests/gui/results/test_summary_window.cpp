@@ -1,4 +1,6 @@
 #include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -11,6 +13,7 @@
 #include "core/shell/window_placement.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/program_looks.h"
+#include "gui/platform/window_printer.h"
 #include "gui/results/summary_window.h"
 #include "gui_test_support.h"
 
@@ -104,6 +107,28 @@ class TestSummaryWindow : public QObject {
                                  "とても頼りになると思ってます", "価値観を気に入ってます",
                                  "やや性的魅力を感じています", "会話、話題は気に入ってます",
                                  "とても主導権がとれるので快適です"}));
+  }
+
+  void theNamesShowFromTheirFirstCharacterAfterFocusAndInThePrintout() {
+    f_->t.state.person1.surname = fixedText("佐藤");
+    auto form17 = open();
+    test::activate(*form17);
+    auto* surname = child<QLineEdit>(*form17, "Text23");
+    surname->setFocus(Qt::TabFocusReason);
+    QCOMPARE(surname->cursorPosition(), 0);  // not scrolled to the trailing blanks
+
+    auto* print = child<QPushButton>(*form17, "Command4");
+    print->setFocus(Qt::TabFocusReason);
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("form17.pdf"));
+    QList<QWidget*> buttons;
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) buttons << child<QWidget>(*form17, name);
+    QVERIFY(gui::paintWindowPage(printer, *form17, buttons));
+    QVERIFY(test::pdfText(folder.filePath("form17.pdf")).contains("佐藤"));
+    QVERIFY(print->hasFocus());  // the focus is given back to the button that had it
+    QCOMPARE(surname->cursorPosition(), 0);
   }
 
   void printHidesTheFourButtons() {

@@ -111,10 +111,10 @@ class TestDataCreationWindow : public QObject {
       if ((next->focusPolicy() & Qt::TabFocus) && !next->objectName().isEmpty()) order << next->objectName();
       next = next->nextInFocusChain();
     } while (next != start);
-    QCOMPARE(order, QStringList({"Text1",   "Text2",   "Text3",    "Text4",    "Text5",    "Text6",    "Text7",
-                                 "Text8",   "Text10",  "Text11",   "cmdToroku", "Option1", "Option2",  "Option3",
-                                 "Option4", "Option5", "Option6",  "Option7",  "Option8",  "MODORU",   "Command2",
-                                 "Option9", "Option10", "Option11", "Option12", "Option13", "Option14", "cboKasira"}));
+    // Each option group is entered at its selected button: 男, A, それ以外, 昭和.
+    QCOMPARE(order, QStringList({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text10",
+                                 "Text11", "cmdToroku", "Option1", "Option4", "Option8", "MODORU", "Command2",
+                                 "Option12", "cboKasira"}));
   }
 
   void storesThePersonUnderTheInitialAndShowsTheNextSample_data() {
