@@ -23,12 +23,22 @@ inline constexpr std::string_view kInvalidStoredRow =
 inline constexpr std::string_view kReadingInputNotJson = "入力をJSONとして読めません。";
 inline constexpr std::string_view kReadingInputShape = "入力には person1 と person2 のオブジェクトが必要です。";
 
+// Settings file: a value that is not text in the file's code page; `setting` names
+// it as the user knows it, e.g. "年データのフォルダ（NenFile）".
+std::string settingUnreadable(std::string_view setting);
+
 // Year data
 std::string uncoveredYear(int year);
 std::string yearDataFolderNotSet();
+std::string yearDataFolderUnreadable();
 std::string yearFileUnreadable(std::string_view path);
 std::string yearFileEmpty(std::string_view path);
 std::string dayMissing(std::string_view path, int year, int month, int day);
 std::string yearFileDamaged(std::string_view path, int record, int item);
+
+// Command-line tool: input the entry windows would not take, and failures nothing else reports
+inline constexpr std::string_view kTooLongForField =
+    "長すぎて入力欄に入りません。全角なら5文字、半角なら9文字までです。";
+inline constexpr std::string_view kUnexpectedFailure = "予期しないエラーのため中止しました。";
 
 }  // namespace tavi::messages

@@ -1,9 +1,19 @@
 #include "resources/texts/store_messages.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace tavi::messages {
 namespace {
 
 std::string quoted(std::string_view text) { return "「" + std::string(text) + "」"; }
+
+std::string tableOf(std::string_view path, std::string_view name) {
+  return "データファイル" + quoted(path) + "の頭文字" + quoted(name) + "の表";
+}
+
+// The largest row number: Num is a 32-bit integer.
+const std::string kNumLimit = std::to_string(std::numeric_limits<int32_t>::max());
 
 }  // namespace
 
@@ -15,6 +25,15 @@ std::string storeNotOpened() { return "データファイルが開かれてい�
 
 std::string storeCannotOpen(std::string_view path) {
   return "データファイル" + quoted(path) + "を開けません。ファイルがあるか確かめてください。";
+}
+
+std::string storeUnreadable(std::string_view path) {
+  return "データファイル" + quoted(path) + "を読み込めません。ファイルを読み取る権限があるか確かめてください。";
+}
+
+std::string storeNotAFile(std::string_view path) {
+  return quoted(path) + "はフォルダなどでファイルではないため、データファイルとして使えません。"
+         "設定ファイル「Tavi.ini」のデータファイル（DataFile）を確かめてください。";
 }
 
 std::string storeNotADatabase(std::string_view path) {
@@ -51,7 +70,21 @@ std::string storeTableMissing(std::string_view path, std::string_view name) {
 }
 
 std::string storeTableLayout(std::string_view path, std::string_view name) {
-  return "データファイル" + quoted(path) + "の頭文字" + quoted(name) + "の表の形式が正しくありません。";
+  return tableOf(path, name) + "の形式が正しくありません。";
+}
+
+std::string storeTableFull(std::string_view path, std::string_view name) {
+  return tableOf(path, name) + "はいっぱいです。行番号（Num）が上限の" + kNumLimit +
+         "に達しているため、これ以上登録できません。";
+}
+
+std::string storeTooManyRows(std::string_view path, std::string_view name) {
+  return tableOf(path, name) + "は行数が行番号（Num）の上限の" + kNumLimit + "を超えているため、番号を振り直せません。";
+}
+
+std::string storeLastNumOutOfRange(std::string_view path, std::string_view name) {
+  return tableOf(path, name) + "の最後の行の行番号（Num）が範囲外のため、次の番号を付けられません。"
+         "一覧を表示すると番号が振り直されます。";
 }
 
 std::string storeAlreadyExists(std::string_view path) {

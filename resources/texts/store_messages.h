@@ -12,6 +12,8 @@ inline constexpr std::string_view kInvalidInitial = "頭文字が不正です。
 std::string storeFileNotSet();
 std::string storeNotOpened();
 std::string storeCannotOpen(std::string_view path);
+std::string storeUnreadable(std::string_view path);
+std::string storeNotAFile(std::string_view path);
 std::string storeNotADatabase(std::string_view path);
 std::string storeDamaged(std::string_view path);
 std::string storeReadOnly(std::string_view path);
@@ -21,6 +23,9 @@ std::string storeFailed(std::string_view path, std::string_view detail);
 std::string storeTableRefused(std::string_view name);
 std::string storeTableMissing(std::string_view path, std::string_view name);
 std::string storeTableLayout(std::string_view path, std::string_view name);
+std::string storeTableFull(std::string_view path, std::string_view name);
+std::string storeTooManyRows(std::string_view path, std::string_view name);
+std::string storeLastNumOutOfRange(std::string_view path, std::string_view name);
 std::string storeAlreadyExists(std::string_view path);
 std::string storeCannotCreate(std::string_view path);
 

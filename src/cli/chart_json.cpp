@@ -6,8 +6,6 @@
 namespace tavi::cli {
 namespace {
 
- 
-
 // A 32-bit real as the shortest decimal that reads back the same, so 0.1 prints as 0.1.
 double shortestReal(float value) {
   char buffer[32];

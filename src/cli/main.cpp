@@ -1,12 +1,20 @@
 // tavi-cli: readings, chart records and the pair store without windows, for scripts and checks.
+#include <exception>
 #include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/arguments.h"
 #include "cli/chart_command.h"
 #include "cli/reading_command.h"
 #include "cli/store_command.h"
+#include "resources/texts/messages.h"
 
 namespace {
+
+constexpr int kUsageError = 1;
+constexpr int kFailed = 2;
 
 constexpr const char* kUsage =
     "usage:\n"
@@ -16,14 +24,12 @@ constexpr const char* kUsage =
 
 int usageError() {
   std::cerr << kUsage;
-  return 1;
+  return kUsageError;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int run(std::vector<std::string> words) {
   using namespace tavi::cli;
-  Arguments args(std::vector<std::string>(argv + 1, argv + argc));
+  Arguments args(std::move(words));
   std::string command = args.takeWord();
   if (command == "reading") {
     std::string folder = args.takeProgramFolder();
@@ -34,4 +40,19 @@ int main(int argc, char* argv[]) {
   if (command == "chart") return runChartCommand(args, std::cout, std::cerr);
   if (command == "store") return runStoreCommand(args.rest(), std::cin, std::cout, std::cerr);
   return usageError();
+}
+
+}  // namespace
+
+// The commands answer what they foresee themselves; anything else still ends with a
+// message and the status of a refusal, never with an escaped exception.
+int main(int argc, char* argv[]) {
+  try {
+    return run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& e) {
+    std::cerr << tavi::messages::kUnexpectedFailure << " (" << e.what() << ")\n";
+  } catch (...) {
+    std::cerr << tavi::messages::kUnexpectedFailure << "\n";
+  }
+  return kFailed;
 }

@@ -5,8 +5,6 @@
 namespace tavi::cli {
 namespace {
 
- 
-
 // An option code; 0 (refused by the entry checks) when it is no whole number.
 int16_t optionCode(const Json& object, const char* key, int16_t fallback) {
   if (!object.contains(key)) return fallback;
@@ -42,11 +40,13 @@ PersonInput readPersonInput(const Json& object, int person) {
   o.bloodType = optionCode(object, "bloodType", kBloodA);
   o.eldestChild = optionCode(object, "eldestChild", kNotEldest);
 
-  if (auto it = object.find("chart"); it != object.end() && it->is_object()) {
-    ChartRecord chart;
-    chart.seiNumber = typedText(*it, "seiNumber");
-    chart.touyouCode = typedText(*it, "touyouCode");
-    chart.syuCode = typedText(*it, "syuCode");
+  if (auto it = object.find("chart"); it != object.end() && !it->is_null()) {
+    ChartRecord chart;  // one that is no object gives empty codes, which are refused
+    if (it->is_object()) {
+      chart.seiNumber = typedText(*it, "seiNumber");
+      chart.touyouCode = typedText(*it, "touyouCode");
+      chart.syuCode = typedText(*it, "syuCode");
+    }
     in.chart = chart;
   }
   return in;

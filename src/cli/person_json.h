@@ -15,7 +15,7 @@ namespace tavi::cli {
 struct PersonInput {
   EntryTexts texts;
   EntryOptions options;
-  std::optional<ChartRecord> chart;  // codes given in place of the year data
+  std::optional<ChartRecord> chart;  // codes given in place of the year data (see checkChartCodes)
 };
 
 // A JSON value as the text typed into a field: strings as they are, numbers as

@@ -2,10 +2,13 @@
 
 #include <istream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <variant>
 
 #include "cli/chart_json.h"
+#include "cli/input_checks.h"
+#include "cli/json_input.h"
 #include "cli/person_json.h"
 #include "core/chart/chart_record.h"
 #include "core/chart/year_data_error.h"
@@ -96,6 +99,8 @@ ReadingResult runReading(const Json& input, const std::string& programFolder) {
   ChartRecord* charts[2] = {&state.chart1, &state.chart2};
 
   for (int i = 0; i < 2; ++i) {
+    if (auto tooLong = checkTextLengths(persons[i].texts))
+      return {refusal(i + 1, tooLong->field, tooLong->message), true};
     auto taken = takeEntry(persons[i].texts, persons[i].options);
     if (auto* refused = std::get_if<EntryRefusal>(&taken))
       return {refusal(i + 1, entryFieldName(refused->field), refused->message), true};
@@ -103,6 +108,7 @@ ReadingResult runReading(const Json& input, const std::string& programFolder) {
   }
   for (int i = 0; i < 2; ++i) {
     if (persons[i].chart) {
+      if (auto bad = checkChartCodes(*persons[i].chart)) return {refusal(i + 1, bad->field, bad->message), true};
       *charts[i] = *persons[i].chart;
       continue;
     }
@@ -124,10 +130,9 @@ ReadingResult runReading(const Json& input, const std::string& programFolder) {
 int runReadingCommand(std::istream& in, std::ostream& out, const std::string& programFolder, bool jsonLines) {
   bool anyRefused = false;
   auto answer = [&](const std::string& text) {
-    Json input = Json::parse(text, nullptr, false);
-    ReadingResult result = input.is_discarded()
-                               ? ReadingResult{refusal(0, "", std::string(messages::kReadingInputNotJson)), true}
-                               : runReading(input, programFolder);
+    std::optional<Json> input = parseInput(text);
+    ReadingResult result = input ? runReading(*input, programFolder)
+                                 : ReadingResult{refusal(0, "", std::string(messages::kReadingInputNotJson)), true};
     anyRefused = anyRefused || result.refused;
     out << result.output.dump(jsonLines ? -1 : 2, ' ', false, Json::error_handler_t::replace) << '\n';
   };

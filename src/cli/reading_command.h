@@ -13,9 +13,12 @@ struct ReadingResult {
 };
 
 // Runs the reading of one input object against the year data of the program folder.
+// Refused, naming the person and the field, when a text is longer than its entry field
+// takes, an entry check fails, or a given chart holds a code outside its table.
 ReadingResult runReading(const Json& input, const std::string& programFolder);
 
-// Reads one object (or with jsonLines one per line) and writes one result each.
+// Reads one object (or with jsonLines one per line) and writes one result each; input
+// that is no JSON or nests too deep (see parseInput) is refused.
 // Returns 0 when every input succeeded, 2 when any was refused.
 int runReadingCommand(std::istream& in, std::ostream& out, const std::string& programFolder, bool jsonLines);
 

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "cli/arguments.h"
+#include "cli/input_checks.h"
+#include "cli/json_input.h"
 #include "cli/json_text.h"
 #include "cli/person_json.h"
 #include "core/chart/year_data_error.h"
@@ -78,6 +80,7 @@ int init(const StoreArguments& a, std::ostream& out) {
     createEmptyStore(path);
   } catch (const StoreError& e) {
     if (e.kind() != StoreError::Kind::AlreadyExists) throw;
+    DBase().openFile(path);  // the file kept must be a store the program can use
     out << e.what() << "\n";
     return 0;
   }
@@ -135,12 +138,16 @@ int list(const StoreArguments& a, std::ostream& out) {
 
 int add(const StoreArguments& a, std::istream& in, std::ostream& out, std::ostream& err) {
   expectOperands(a, 1);
-  Json input = Json::parse(in, nullptr, false);
-  if (!input.is_object()) {
+  std::optional<Json> input = parseInput(in);
+  if (!input || !input->is_object()) {
     err << messages::kReadingInputNotJson << "\n";
     return kRefused;
   }
-  PersonInput person = readPersonInput(input, 1);
+  PersonInput person = readPersonInput(*input, 1);
+  if (auto tooLong = checkTextLengths(person.texts)) {
+    err << tooLong->message << " (" << tooLong->field << ")\n";
+    return kRefused;
+  }
   ReadingState state;
   state.manualPaths = readManualPaths(a.programFolder);
   DBase store;

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "cli/json_input.h"
 #include "year_data_fixture.h"
 
 namespace tavi::cli {
@@ -95,6 +96,101 @@ TEST_F(ReadingCommandTest, RefusalsNamePersonFieldAndMessage) {
   EXPECT_TRUE(r.refused);
   EXPECT_EQ(r.output["error"]["field"], "day");
   EXPECT_NE(r.output["error"]["message"].get<std::string>().find("1962年4月31日"), std::string::npos);
+}
+
+TEST_F(ReadingCommandTest, GivenChartCodesOutsideTheirTablesAreRefused) {
+  struct Case {
+    Json chart;
+    const char* field;  // nullptr: accepted
+  } cases[] = {
+      {{{"seiNumber", "12"}, {"touyouCode", "K"}, {"syuCode", "Z9"}}, nullptr},
+      {{{"seiNumber", 1}, {"touyouCode", "A"}, {"syuCode", "X1"}}, nullptr},
+      {{{"seiNumber", "13"}, {"touyouCode", "Z"}, {"syuCode", "Q0"}}, "chart.seiNumber"},
+      {{{"seiNumber", "04"}, {"touyouCode", "A"}, {"syuCode", "X1"}}, "chart.seiNumber"},
+      {{{"seiNumber", "0"}, {"touyouCode", "A"}, {"syuCode", "X1"}}, "chart.seiNumber"},
+      {{{"seiNumber", "4"}, {"touyouCode", "L"}, {"syuCode", "X1"}}, "chart.touyouCode"},
+      {{{"seiNumber", "4"}, {"touyouCode", "a"}, {"syuCode", "X1"}}, "chart.touyouCode"},
+      {{{"seiNumber", "4"}, {"touyouCode", "AB"}, {"syuCode", "X1"}}, "chart.touyouCode"},
+      {{{"seiNumber", "4"}, {"touyouCode", "F"}, {"syuCode", "X0"}}, "chart.syuCode"},
+      {{{"seiNumber", "4"}, {"touyouCode", "F"}, {"syuCode", "x1"}}, "chart.syuCode"},
+      {{{"seiNumber", "4"}, {"touyouCode", "F"}, {"syuCode", "Z10"}}, "chart.syuCode"},
+      {{{"seiNumber", "4"}, {"touyouCode", "F"}}, "chart.syuCode"},
+      {"X2", "chart.seiNumber"},
+  };
+  for (const Case& c : cases) {
+    Json p2 = person("昭和", 37, 1, 1, 2);
+    p2["chart"] = c.chart;
+    ReadingResult r = run({{"person1", person("昭和", 37, 1, 1, 1)}, {"person2", p2}});
+    if (!c.field) {
+      EXPECT_FALSE(r.refused) << r.output.dump();
+      continue;
+    }
+    EXPECT_EQ(r.output, Json({{"error", {{"person", 2}, {"field", c.field}, {"message", "データが不正です"}}}}))
+        << c.chart.dump();
+  }
+}
+
+TEST_F(ReadingCommandTest, TextsLongerThanTheirEntryFieldTakesAreRefused) {
+  struct Case {
+    const char* field;
+    std::string text;
+    bool accepted;
+  } cases[] = {
+      {"surname", "山田太郎花", true},          // the fifth full-width character typed at 8 bytes
+      {"surname", "山田太郎花子", false},
+      {"givenName", "abcdefghi", true},
+      {"givenName", "abcdefghij", false},     // the tenth typed at 9 bytes
+      {"givenName", "abcdefgh山", true},
+      {"givenName", "abcdefghi山", false},
+      {"birthplace", "ｱｲｳｴｵｶｷｸｹ", true},      // half-width kana are one byte
+      {"birthplace", "ｱｲｳｴｵｶｷｸｹｺ", false},
+      {"birthplace", "埼玉県" + std::string(17, ' '), true},  // the stored text read back
+      {"birthplace", "a b c d e f", false},  // eleven characters
+      {"surname", "abcdefgh X", false},     // a blank passes at 8 bytes, then the field is full
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.text);
+    Json p1 = person("昭和", 37, 1, 8, 1);
+    p1[c.field] = c.text;
+    ReadingResult r = run({{"person1", p1}, {"person2", person("昭和", 37, 9, 28, 2)}});
+    EXPECT_EQ(r.refused, !c.accepted) << r.output.dump();
+    if (c.accepted) continue;
+    EXPECT_EQ(r.output, Json({{"error",
+                               {{"person", 1},
+                                {"field", c.field},
+                                {"message", "長すぎて入力欄に入りません。全角なら5文字、半角なら9文字までです。"}}}}));
+  }
+}
+
+TEST_F(ReadingCommandTest, InputNestedBeyondTheFormatIsRefusedAsNoJson) {
+  auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  Json p1 = person("昭和", 37, 1, 8, 1), p2 = person("昭和", 37, 9, 28, 2);
+  // The input with its last value put in as raw text: {"person1": ..., "person2": ..., key: value}.
+  auto withRaw = [&](Json persons, const std::string& key, const std::string& value) {
+    std::string text = persons.dump();
+    text.pop_back();
+    return text + "," + Json(key).dump() + ":" + value + "}";
+  };
+  Json noSurname = p1;
+  noSurname.erase("surname");
+  const std::string lines[] = {
+      withRaw({{"person1", p1}, {"person2", p2}}, "note", nested(kMaxInputNesting - 1)),  // the input is a level
+      withRaw({{"person1", p1}, {"person2", p2}}, "note", nested(kMaxInputNesting)),
+      withRaw({{"person1", p1}, {"person2", p2}}, "note", nested(1000000)),
+      "{\"person2\":" + p2.dump() + ",\"person1\":" + withRaw(noSurname, "surname", nested(1000000)) + "}",
+  };
+  std::string input;
+  for (const std::string& line : lines) input += line + "\n";
+  std::istringstream in(input);
+  std::ostringstream out;
+  EXPECT_EQ(runReadingCommand(in, out, folder.str(), true), 2);
+  std::istringstream results(out.str());
+  std::vector<Json> answers;
+  for (std::string line; std::getline(results, line);) answers.push_back(Json::parse(line));
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_TRUE(answers[0].contains("scores12")) << answers[0].dump();
+  for (std::size_t i = 1; i < answers.size(); ++i)
+    EXPECT_EQ(answers[i], Json({{"error", {{"message", "入力をJSONとして読めません。"}}}})) << i;
 }
 
 TEST_F(ReadingCommandTest, JsonLinesAnswerEachLineInOrder) {

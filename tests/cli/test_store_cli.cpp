@@ -1,5 +1,5 @@
 // `tavi-cli store` run in-process: the streamed listing against the document the
-// store's own list gives, and usage errors.
+// store's own list gives, input that add refuses, and usage errors.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -22,9 +22,9 @@ class StoreCliTest : public ::testing::Test {
  protected:
   StoreCliTest() { store.openFile(program.storePath); }
 
-  StoreRun run(std::vector<std::string> args) {
+  StoreRun run(std::vector<std::string> args, const std::string& input = "") {
     args.insert(args.end(), {"--program-folder", program.folder.path()});
-    std::istringstream in;
+    std::istringstream in(input);
     std::ostringstream out, err;
     int status = runStoreCommand(args, in, out, err);
     return {status, out.str(), err.str()};
@@ -87,6 +87,27 @@ TEST_F(StoreCliTest, ListingsAreTheDocumentsOfTheWholeListRenumbered) {
   EXPECT_EQ(records[2]["A2P"], "");
   for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i]["Num"], std::to_string(i + 1));
   EXPECT_EQ(testing::rawQuery(program.storePath, "SELECT Num FROM \"KA\" WHERE Seq = 3")[0][0], "3");
+}
+
+TEST_F(StoreCliTest, AddRefusesInputNestedTooDeepOrTooLongForItsFieldAndStoresNothing) {
+  auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  const std::string person = R"({"givenName": "花子", "era": "昭和", "year": "44", "month": 8, "day": 20, )"
+                             R"("hour": 15, "minute": 45, "birthplace": "埼玉県", "workSuccess": 5, "looks": 1, )";
+  struct Case {
+    std::string input, message;
+  } cases[] = {
+      {person + R"("surname": )" + nested(1000000) + "}", "入力をJSONとして読めません。\n"},
+      {person + R"("surname": "山田", "note": )" + nested(1000000) + "}", "入力をJSONとして読めません。\n"},
+      {person + R"("surname": "山田太郎花子"})",
+       "長すぎて入力欄に入りません。全角なら5文字、半角なら9文字までです。 (surname)\n"},
+  };
+  for (const Case& c : cases) {
+    StoreRun added = run({"add", "KA"}, c.input);
+    EXPECT_EQ(added.status, 2);
+    EXPECT_EQ(added.err, c.message);
+    EXPECT_EQ(added.out, "");
+  }
+  EXPECT_TRUE(store.DataListSet("KA").empty());
 }
 
 TEST_F(StoreCliTest, UsageErrorsExitWithOneAndTheUsage) {

@@ -49,7 +49,8 @@ class DBase {
   // is read, in the same transaction: memory stays flat however large the table.
   void listRecords(std::string_view initial, const std::function<void(const ListedRecord&)>& visit);
 
-  // Appends one row to the table of an initial and returns its Num.
+  // Appends one row to the table of an initial and returns its Num; a table whose
+  // next Num would pass the 32-bit limit is full (StoreError NumOutOfRange).
   int32_t appendRecord(std::string_view initial, const StoredPerson& person);
 
  private:

@@ -1,5 +1,7 @@
 #include "core/store/kasira_table.h"
 
+#include <limits>
+
 #include "core/store/sqlite_connection.h"
 #include "core/store/store_error.h"
 #include "resources/texts/store_messages.h"
@@ -8,6 +10,10 @@ namespace tavi {
 namespace {
 
 const std::string kSeq(kStoreOrderColumn);
+
+// Num is a 32-bit integer: a number beyond it is refused, never wrapped round.
+constexpr int64_t kMaxNum = std::numeric_limits<int32_t>::max();
+constexpr int64_t kMinNum = std::numeric_limits<int32_t>::min();
 
 std::string columnList() {
   std::string list;
@@ -44,6 +50,11 @@ void KasiraTable::renumber() {
                                   ") AS numbered WHERE " + quoted_ + "." + kSeq + " = numbered." + kSeq +
                                   " AND " + quoted_ + ".Num IS NOT numbered.n");
   update.step();
+  // The last row now holds the count, found at once where counting would read every row.
+  // Past Num's 32 bits the caller's transaction takes the numbers back.
+  SqliteStatement last(db_, "SELECT Num FROM " + quoted_ + " ORDER BY " + kSeq + " DESC LIMIT 1");
+  if (last.step() && last.integer(0) > kMaxNum)
+    throw StoreError(StoreError::Kind::NumOutOfRange, messages::storeTooManyRows(db_.path(), name_));
 }
 
 StoredList KasiraTable::listedRecords() {
@@ -73,19 +84,25 @@ bool KasiraTable::deleteNum(int32_t num) {
   return db_.changes() > 0;
 }
 
-int64_t KasiraTable::nextNum() {
+int32_t KasiraTable::nextNum() {
   SqliteStatement last(db_, "SELECT Num FROM " + quoted_ + " ORDER BY " + kSeq + " DESC LIMIT 1");
   if (!last.step()) return 1;
-  int64_t lastNum = last.integer(0);
-  if (lastNum >= 1) return lastNum + 1;
-  // The last row has no proper number: the rule asks whether any row has one.
-  SqliteStatement any(db_, "SELECT 1 FROM " + quoted_ + " WHERE Num >= ?1 LIMIT 1");
-  any.bind(1, int64_t{1});
-  return any.step() ? lastNum + 1 : 1;
+  const int64_t lastNum = last.integer(0);
+  if (lastNum < 1) {
+    // The last row has no proper number: the rule asks whether any row has one.
+    SqliteStatement any(db_, "SELECT 1 FROM " + quoted_ + " WHERE Num >= ?1 LIMIT 1");
+    any.bind(1, int64_t{1});
+    if (!any.step()) return 1;
+  }
+  if (lastNum >= kMaxNum)
+    throw StoreError(StoreError::Kind::NumOutOfRange, messages::storeTableFull(db_.path(), name_));
+  if (lastNum < kMinNum - 1)
+    throw StoreError(StoreError::Kind::NumOutOfRange, messages::storeLastNumOutOfRange(db_.path(), name_));
+  return static_cast<int32_t>(lastNum + 1);
 }
 
 int32_t KasiraTable::append(const StoredPerson& p) {
-  auto num = static_cast<int32_t>(nextNum());
+  const int32_t num = nextNum();
   std::string placeholders;
   for (std::size_t i = 1; i <= kStoreColumnCount; ++i) placeholders += (i == 1 ? "?" : ", ?") + std::to_string(i);
   SqliteStatement insert(db_, "INSERT INTO " + quoted_ + " (" + columnList() + ") VALUES (" + placeholders + ")");

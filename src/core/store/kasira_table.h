@@ -21,7 +21,8 @@ class KasiraTable {
 
   const std::string& name() const { return name_; }
 
-  // Rewrites Num as 1..n in stored order; rows already right are not written.
+  // Rewrites Num as 1..n in stored order; rows already right are not written. Throws
+  // StoreError (NumOutOfRange) when n does not fit Num, for the caller to roll back.
   void renumber();
 
   // Every record in stored order, as the list shows it.
@@ -34,11 +35,12 @@ class KasiraTable {
   bool deleteNum(int32_t num);
 
   // Appends a row and returns its Num: the last row's Num plus 1, or 1 when no
-  // row has a Num of at least 1.
+  // row has a Num of at least 1. Throws StoreError (NumOutOfRange) when that number
+  // would not fit Num: the table is full.
   int32_t append(const StoredPerson& person);
 
  private:
-  int64_t nextNum();
+  int32_t nextNum();
 
   SqliteConnection& db_;
   std::string name_;

@@ -11,6 +11,11 @@
 namespace tavi {
 namespace {
 
+// True when the file exists but may not be read.
+bool isUnreadable(const std::string& path) {
+  return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), R_OK) != 0;
+}
+
 // True when the file exists but it or its folder cannot be written, which is
 // what keeps SQLite from writing the file or its journal.
 bool isWriteProtected(const std::string& path) {
@@ -37,6 +42,7 @@ StoreError errorFor(int resultCode, const std::string& path, const char* detail)
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_IOERR:
+      if (isUnreadable(path)) return StoreError(Kind::CannotOpen, messages::storeUnreadable(path));
       if (isWriteProtected(path)) return StoreError(Kind::ReadOnly, messages::storeReadOnly(path));
       if ((resultCode & 0xff) == SQLITE_IOERR) break;
       return StoreError(Kind::CannotOpen, messages::storeCannotOpen(path));
@@ -49,6 +55,10 @@ StoreError errorFor(int resultCode, const std::string& path, const char* detail)
 }  // namespace
 
 SqliteConnection::SqliteConnection(std::string path, Mode mode) : path_(std::move(path)) {
+  std::error_code ignored;
+  auto status = std::filesystem::status(path_, ignored);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw StoreError(StoreError::Kind::NotAFile, messages::storeNotAFile(path_));
   // One thread uses a connection, so SQLite's own locking of each call is not needed.
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
   int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);

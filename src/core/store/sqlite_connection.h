@@ -20,7 +20,8 @@ class SqliteConnection {
   // How long an operation waits for another program that holds the store.
   static constexpr int kBusyTimeoutMs = 5000;
 
-  // Opens the file and checks that it is a database; throws StoreError.
+  // Opens the file and checks that it is a database; throws StoreError, NotAFile
+  // for a folder or anything else that is no file.
   SqliteConnection(std::string path, Mode mode);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "core/store/sqlite_connection.h"
 #include "core/store/store_error.h"
@@ -11,25 +12,45 @@
 #include "resources/texts/store_messages.h"
 
 namespace tavi {
+namespace {
+
+// A file already there is kept; a folder or the like there can never become the store.
+void refuseTakenPath(const std::string& path) {
+  std::error_code ignored;
+  auto status = std::filesystem::status(path, ignored);
+  if (!std::filesystem::exists(status)) return;
+  if (!std::filesystem::is_regular_file(status))
+    throw StoreError(StoreError::Kind::NotAFile, messages::storeNotAFile(path));
+  throw StoreError(StoreError::Kind::AlreadyExists, messages::storeAlreadyExists(path));
+}
+
+// The user knows the store by its name, not by the temporary file it is built as.
+StoreError creationFailure(const StoreError& e, const std::string& path) {
+  if (e.kind() == StoreError::Kind::DiskFull) return StoreError(e.kind(), messages::storeDiskFull(path));
+  return StoreError(StoreError::Kind::CannotOpen, messages::storeCannotCreate(path));
+}
+
+}  // namespace
 
 void createEmptyStore(const std::string& path) {
-  if (::access(path.c_str(), F_OK) == 0)
-    throw StoreError(StoreError::Kind::AlreadyExists, messages::storeAlreadyExists(path));
+  refuseTakenPath(path);
   const std::string temporary = path + ".new-" + std::to_string(::getpid());
   std::remove(temporary.c_str());
   struct RemoveTemporary {
     const std::string& file;
     ~RemoveTemporary() { std::remove(file.c_str()); }
   } removeTemporary{temporary};
-  {
+  try {
     SqliteConnection db(temporary, SqliteConnection::Mode::Create);
     SqliteTransaction transaction(db);
     for (std::string_view name : kStoreTableNames) db.execute(createTableSql(name));
     transaction.commit();
+  } catch (const StoreError& e) {
+    throw creationFailure(e, path);
   }
   // link() fails when the path is taken, unlike rename(), which would replace it.
   if (::link(temporary.c_str(), path.c_str()) != 0) {
-    if (errno == EEXIST) throw StoreError(StoreError::Kind::AlreadyExists, messages::storeAlreadyExists(path));
+    if (errno == EEXIST) refuseTakenPath(path);
     throw StoreError(StoreError::Kind::CannotOpen, messages::storeCannotCreate(path));
   }
 }

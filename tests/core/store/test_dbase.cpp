@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "store_fixture.h"
 
 namespace tavi {
@@ -62,6 +65,61 @@ TEST_F(DBaseTest, AppendFollowsTheLastRowEvenWhenOnlyAnEarlierRowIsNumbered) {
   appendSamples("KA", 1, 2);
   setNums("KA", "[5, 0]");
   EXPECT_EQ(store.appendRecord("KA", samplePerson(3)), 1);  // last Num 0 plus 1
+}
+
+TEST_F(DBaseTest, AppendWhoseNumWouldPassThirtyTwoBitsIsRefusedAndWritesNothing) {
+  struct Case {
+    std::string numsBySeq;
+    std::optional<int32_t> next;  // nullopt: refused
+  };
+  const Case cases[] = {
+      {"[2147483646]", 2147483647},
+      {"[2147483647]", std::nullopt},
+      {"[9223372036854775807]", std::nullopt},
+      {"[1e300]", std::nullopt},
+      {"[5, -2147483649]", -2147483648},  // the last row's Num plus 1, however odd
+      {"[5, -2147483650]", std::nullopt},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const std::string table(kStoreTableNames[i]);
+    SCOPED_TRACE(c.numsBySeq);
+    appendSamples(table, 1, 1 + static_cast<int>(std::count(c.numsBySeq.begin(), c.numsBySeq.end(), ',')));
+    setNums(table, c.numsBySeq);
+    const auto before = rawNums(table);
+    try {
+      int32_t num = store.appendRecord(table, samplePerson(9));
+      EXPECT_EQ(std::optional<int32_t>(num), c.next);
+    } catch (const StoreError& e) {
+      EXPECT_FALSE(c.next) << e.what();
+      EXPECT_EQ(e.kind(), StoreError::Kind::NumOutOfRange);
+      EXPECT_NE(std::string(e.what()).find("「" + table + "」"), std::string::npos) << e.what();
+      EXPECT_EQ(rawNums(table), before);
+    }
+  }
+  try {
+    store.appendRecord("A", samplePerson(9));  // the first case's table, now at the limit
+    ADD_FAILURE() << "a full table took a row";
+  } catch (const StoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("いっぱいです"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(DBaseTest, ListingThatWouldNumberPastThirtyTwoBitsIsRefusedAndChangesNothing) {
+  appendSamples("KA", 1, 3);
+  setNums("KA", "[9, 9, 9]");
+  // Stands in for a table of more than 2147483647 rows: renumbering gives its last row 2147483648.
+  rawQuery(program.storePath,
+           "CREATE TRIGGER oversized AFTER UPDATE OF Num ON \"KA\" WHEN NEW.Seq = 3 "
+           "BEGIN UPDATE \"KA\" SET Num = 2147483648 WHERE Seq = 3; END");
+  try {
+    store.DataListSet("KA");
+    ADD_FAILURE() << "listed";
+  } catch (const StoreError& e) {
+    EXPECT_EQ(e.kind(), StoreError::Kind::NumOutOfRange);
+    EXPECT_NE(std::string(e.what()).find("振り直せません"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(rawNums("KA"), (std::vector<std::vector<std::string>>{{"9"}, {"9"}, {"9"}}));
 }
 
 TEST_F(DBaseTest, ListingRenumbersInStoredOrderWhateverTheNumbersWere) {

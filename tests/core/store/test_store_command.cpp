@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -118,8 +119,13 @@ TEST_F(StoreCommandTest, InitCreatesTheStoreOnceAndNeverReplacesIt) {
 }
 
 TEST_F(StoreCommandTest, RefusedInputAndFailuresExitWithTwoAndAMessage) {
-  TempFolder noStore;
+  TempFolder noStore, folderStore, textStore, noFolder;
   testing::writeSettings(noStore.path(), "0", "\\Tavi.db");
+  testing::writeSettings(folderStore.path(), "0", "\\Tavi.db");
+  std::filesystem::create_directory(folderStore.file("Tavi.db"));
+  testing::writeSettings(textStore.path(), "0", "\\Tavi.db");
+  std::ofstream(textStore.file("Tavi.db")) << "no store\n";
+  testing::writeSettings(noFolder.path(), "0", "\\missing\\Tavi.db");
   struct Case {
     std::vector<std::string> args;
     std::string input, folder, message;
@@ -131,13 +137,31 @@ TEST_F(StoreCommandTest, RefusedInputAndFailuresExitWithTwoAndAMessage) {
       {{"add", "KA"}, "{\"surname\": ", "", "JSONとして読めません"},
       {{"list", "KA; DROP TABLE KA"}, "", "", "頭文字「KA; DROP TABLE KA」の表はありません"},
       {{"list", "KA"}, "", noStore.path(), "を開けません"},
+      {{"init"}, "", folderStore.path(), "「" + folderStore.file("Tavi.db") + "」はフォルダなどでファイルではない"},
+      {{"init"}, "", textStore.path(), "「" + textStore.file("Tavi.db") + "」はデータファイルではない"},
+      {{"init"}, "", noFolder.path(), "「" + noFolder.file("missing/Tavi.db") + "」を作れません"},
   };
   for (const Case& c : cases) {
     CliRun run = cli(c.args, c.input, c.folder);
     EXPECT_EQ(run.status, 2) << c.args[0] << " " << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
   }
   EXPECT_EQ(rawQuery(program.storePath, "SELECT count(*) FROM \"KA\"")[0][0], "0");
+}
+
+TEST_F(StoreCommandTest, FailureNoCommandForeseesEndsWithAMessageAndTwo) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+  // A surname larger than the address space the tool is given: taking it in throws bad_alloc.
+  std::string command = "ulimit -v 65536; { printf '{\"surname\": \"'; head -c 100000000 /dev/zero | tr '\\0' a; } | " +
+                        shellQuoted(TAVI_CLI) + " store add KA --program-folder " + shellQuoted(program.folder.path()) +
+                        " 2>" + scratch.file("err");
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(readFile(scratch.file("err")).find("予期しないエラーのため中止しました。"), std::string::npos);
 }
 
 }  // namespace

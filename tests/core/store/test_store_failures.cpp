@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/store/dbase.h"
+#include "core/store/store_creation.h"
 #include "store_fixture.h"
 
 namespace tavi {
@@ -74,13 +75,31 @@ TEST(StoreFailure, MissingTableOrColumnsConcernOnlyThatTable) {
   EXPECT_EQ(store.appendRecord("TA", samplePerson(1)), 1);
 }
 
-TEST(StoreFailure, FileThatIsNoDatabaseIsRefusedAtOpen) {
+TEST(StoreFailure, FileThatIsNoDatabaseOrAFolderIsRefusedAtOpen) {
   TempFolder folder;
   std::ofstream(folder.file("Tavi.db"), std::ios::binary) << std::string(8192, 'x');
+  std::filesystem::create_directory(folder.file("Folder.db"));
   DBase store;
   StoreError e = errorOf([&] { store.openFile(folder.file("Tavi.db")); });
   EXPECT_EQ(e.kind(), StoreError::Kind::NotADatabase);
   EXPECT_TRUE(mentions(e, "壊れています"));
+  e = errorOf([&] { store.openFile(folder.file("Folder.db")); });
+  EXPECT_EQ(e.kind(), StoreError::Kind::NotAFile);
+  EXPECT_TRUE(mentions(e, "「" + folder.file("Folder.db") + "」はフォルダなど"));
+}
+
+TEST(StoreFailure, CreationRefusesAFolderAndNamesTheStoreNotItsTemporaryFile) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.file("Tavi.db"));
+  StoreError e = errorOf([&] { createEmptyStore(folder.file("Tavi.db")); });
+  EXPECT_EQ(e.kind(), StoreError::Kind::NotAFile);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.file("Tavi.db")));
+
+  const std::string unreachable = folder.file("missing/Tavi.db");
+  e = errorOf([&] { createEmptyStore(unreachable); });
+  EXPECT_EQ(e.kind(), StoreError::Kind::CannotOpen);
+  EXPECT_TRUE(mentions(e, "「" + unreachable + "」を作れません")) << e.what();
+  EXPECT_FALSE(mentions(e, ".new-")) << e.what();
 }
 
 TEST(StoreFailure, DamagedTableIsReportedAndTheOthersStillWork) {
@@ -105,9 +124,13 @@ TEST(StoreFailure, DamagedTableIsReportedAndTheOthersStillWork) {
   ASSERT_EQ(store.DataListSet("SA").size(), 1u);
 }
 
-// Runs in a child process: as root, file permissions bind only after giving up root.
+// For scenarios run in a child process: as root, file permissions bind only after giving up root.
+bool actAsOrdinaryUser() {
+  return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0);
+}
+
 int readOnlyScenario(const std::string& storePath) {
-  if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+  if (!actAsOrdinaryUser()) return 10;
   DBase store;
   store.openFile(storePath);
   auto refusedAsReadOnly = [](auto&& operation) {
@@ -138,6 +161,26 @@ TEST(StoreFailure, ReadOnlyFileRefusesWritesAndKeepsItsRecords) {
   ::chmod(program.storePath.c_str(), 0444);
   EXPECT_EXIT(std::exit(readOnlyScenario(program.storePath)), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(rawQuery(program.storePath, "SELECT count(*) FROM \"KA\"")[0][0], "2");
+}
+
+int unreadableScenario(const std::string& storePath) {
+  if (!actAsOrdinaryUser()) return 10;
+  try {
+    DBase().openFile(storePath);
+  } catch (const StoreError& e) {
+    if (e.kind() == StoreError::Kind::CannotOpen && std::string(e.what()).find("読み込めません") != std::string::npos)
+      return 0;
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  return 2;
+}
+
+TEST(StoreFailure, UnreadableFileIsNotCalledReadOnly) {
+  ProgramFolder program;
+  ::chmod(program.folder.path().c_str(), 0755);
+  ::chmod(program.storePath.c_str(), 0);
+  EXPECT_EXIT(std::exit(unreadableScenario(program.storePath)), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(StoreFailure, SecondProgramHoldingTheStoreIsWaitedFor) {
