@@ -97,6 +97,7 @@ class TestMainWindow : public QObject {
   void startUpShowsTheMenuDisabledBehindTheCentredSplash() {
     gui::MainWindow form11(t_->services);
     bool checked = false;
+    QImage disabledPicture;
     QTimer::singleShot(150, [&] {
       QWidget* splash = nullptr;
       for (QWidget* w : QApplication::topLevelWidgets())
@@ -107,10 +108,13 @@ class TestMainWindow : public QObject {
       QCOMPARE(splash->geometry().center(), splash->screen()->geometry().center());
       QCOMPARE(splash->size(), QSize(639, 351));
       QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+      QVERIFY(splash->windowFlags() & Qt::WindowStaysOnTopHint);  // a click on the menu cannot cover it
+      disabledPicture = form11.findChild<QWidget*>("Image1")->grab().toImage();
       checked = true;
     });
     gui::showBehindSplash(form11, 0.4f);
     QVERIFY(checked);
+    QCOMPARE(form11.findChild<QWidget*>("Image1")->grab().toImage(), disabledPicture);  // not washed out
     QVERIFY(form11.isEnabled());
     for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(w->objectName() != "frmSplash");
   }
