@@ -12,6 +12,13 @@ std::string yearDataFolderNotSet() {
   return "設定ファイル「Tavi.ini」に年データのフォルダ（NenFile）が設定されていません。設定を確かめてください。";
 }
 
+std::string settingUnreadable(std::string_view setting) {
+  return "設定ファイル「Tavi.ini」の" + std::string(setting) +
+         "の値を読めません。ファイルを Shift-JIS か、BOM 付きの UTF-8 で保存し直してください。";
+}
+
+std::string yearDataFolderUnreadable() { return settingUnreadable("年データのフォルダ（NenFile）"); }
+
 std::string yearFileUnreadable(std::string_view path) {
   return "年データファイル「" + std::string(path) + "」を開けません。ファイルがあるか確かめてください。";
 }

@@ -7,6 +7,7 @@
 #include "core/shell/reading_state.h"
 
 namespace tavi {
+
 int32_t wrapToRange(int32_t x, int32_t n) {
   double r = x - n * std::floor(static_cast<double>(x) / n);
   return r == 0 ? n : static_cast<int32_t>(r);
@@ -18,8 +19,9 @@ std::string adjustSign(const std::string& seiNumber, int16_t recordDay, int16_t 
   bool afterChange =
       birthHour > seiChangeHour || (birthHour == seiChangeHour && birthMinute > seiChangeMinute);
   if (!afterChange) return seiNumber;
-  auto next = static_cast<int32_t>(roundHalfEven(leadingNumber(seiNumber) + 1));
-  return std::to_string(wrapToRange(next, 12));
+  // Reduced in 64 bits first, so any number gives a sign (the reader lets only "1" to "12" through).
+  long long next = roundHalfEven(leadingNumber(seiNumber) + 1);
+  return std::to_string(wrapToRange(static_cast<int32_t>(next % 12), 12));
 }
 
 ChartRecord chartFor(const DayRecord& record, const PersonEntry& person) {

@@ -12,12 +12,13 @@ namespace tavi {
 
 struct ReadingState;
 
-// x reduced into 1..n: r = x - n * floor(x / n), and n when r is 0.
+// x reduced into 1..n (n > 0): r = x - n * floor(x / n), and n when r is 0.
 int32_t wrapToRange(int32_t x, int32_t n);
 
 // The sign in effect at the birth minute: on the change day a birth after the
 // change minute takes the next sign (12 is followed by 1); otherwise the file's
-// text is returned untouched.
+// text is returned untouched. The next sign is the leading number of the text
+// plus one, reduced into 1..12, so any text gives one of "1" to "12".
 std::string adjustSign(const std::string& seiNumber, int16_t recordDay, int16_t birthHour, int16_t birthMinute,
                        int16_t seiChangeDay, int16_t seiChangeHour, int16_t seiChangeMinute);
 

@@ -8,12 +8,13 @@ namespace tavi {
 class YearDataError : public std::runtime_error {
  public:
   enum class Kind {
-    UncoveredYear,  // no file name exists for the year: the program ends after the message
-    FolderNotSet,   // "Manual" is 1 but "NenFile" is empty
-    Unreadable,     // the year's file is missing or cannot be read
-    Empty,          // the file holds no record
-    MissingDay,     // the file does not hold the wanted month and day
-    Damaged,        // an item does not parse or a record is cut short
+    UncoveredYear,     // no file name exists for the year: the program ends after the message
+    FolderNotSet,      // "Manual" is 1 but "NenFile" is empty
+    FolderUnreadable,  // "Manual" is 1 but "NenFile" is not text in the settings file's code page
+    Unreadable,        // the year's file is missing or cannot be read
+    Empty,             // the file holds no record
+    MissingDay,        // the file does not hold the wanted month and day
+    Damaged,           // an item or the sign does not parse, or a record is cut short
   };
 
   YearDataError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}

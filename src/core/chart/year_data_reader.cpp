@@ -1,8 +1,11 @@
 #include "core/chart/year_data_reader.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <type_traits>
 
+#include "core/chart/day_record_layout.h"
 #include "core/chart/year_data_error.h"
 #include "core/platform/cp932.h"
 #include "core/platform/decimal_text.h"
@@ -41,11 +44,13 @@ class RecordConverter {
     return *value;
   }
 
+  // A decimal number, with or without a sign, that a float holds; no infinity or NaN.
   float real(int index) const {
     std::string_view item = items_[index];
+    if (item.size() > 1 && item[0] == '+' && item[1] != '-') item.remove_prefix(1);
     float value = 0;
     auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), value);
-    if (ec != std::errc() || end != item.data() + item.size()) fail(index);
+    if (ec != std::errc() || end != item.data() + item.size() || !std::isfinite(value)) fail(index);
     return value;
   }
 
@@ -61,6 +66,15 @@ class RecordConverter {
     return std::string(item);
   }
 
+  // Exactly one of "1" to "12", as the reading takes it.
+  std::string sign(int index) const {
+    std::string_view item = items_[index];
+    bool oneDigit = item.size() == 1 && item[0] >= '1' && item[0] <= '9';
+    bool twoDigits = item.size() == 2 && item[0] == '1' && item[1] >= '0' && item[1] <= '2';
+    if (!oneDigit && !twoDigits) fail(index);
+    return std::string(item);
+  }
+
   [[noreturn]] void fail(int index) const {
     throw YearDataError(YearDataError::Kind::Damaged, messages::yearFileDamaged(path_, record_, index + 1));
   }
@@ -71,52 +85,19 @@ class RecordConverter {
   int record_;
 };
 
-// Item positions (0-based) of the fields that are not texts.
-constexpr int kYear = 0, kMonth = 1, kDay = 2;
-constexpr int kHourTextStart = 11;
-constexpr int kSeiNumber = 110;
-constexpr int kRealGridStart = 126;
-constexpr int kInt18Start = 152;
-
-void convertRecord(const RecordConverter& c, DayRecord& r) {
+// Converts a record's items into its fields. With numbersOnly the texts are left
+// alone: their conversion is only needed for the record that is kept.
+void convertRecord(const RecordConverter& c, DayRecord& r, bool numbersOnly) {
   int i = 0;
-  r.year = c.integer(i++);
-  r.month = c.integer(i++);
-  r.day = c.integer(i++);
-  for (std::string* s : {&r.a1a, &r.a1b, &r.a1h, &r.a1d, &r.a90a, &r.text3b, &r.text3c, &r.text3d}) *s = c.text(i++);
-  for (auto& block : r.hourText)
-    for (auto& s : block) s = c.text(i++);
-  for (std::string* s : {&r.text5a, &r.text5b, &r.text5c, &r.seiNumber}) *s = c.text(i++);
-  r.seiChangeDay = c.integer(i++);
-  r.seiChangeHour = c.integer(i++);
-  r.seiChangeMinute = c.integer(i++);
-  r.touyouCode = c.text(i++);
-  r.int7 = c.integer(i++);
-  r.syuCode = c.text(i++);
-  r.branchDay = c.text(i++);
-  r.branchHour = c.integer(i++);
-  r.branchMinute = c.integer(i++);
-  r.text9 = c.text(i++);
-  r.int9 = c.integer(i++);
-  r.real9 = c.real(i++);
-  for (std::string* s : {&r.seikuu1, &r.seikuu2, &r.seyouCode}) *s = c.text(i++);
-  for (auto& row : r.realGrid)
-    for (float& v : row) v = c.real(i++);
-  for (std::string* s : {&r.text15a, &r.text15b, &r.text15c, &r.yoA, &r.yoB, &r.yoC, &r.text17a, &r.text17b,
-                         &r.text17c})
-    *s = c.text(i++);
-  r.int17 = c.integer(i++);
-  for (int16_t& v : r.int18) v = c.integer(i++);
-}
-
-// Checks the numeric items of a record without converting its texts.
-void checkNumbers(const RecordConverter& c) {
-  for (int i : {kYear, kMonth, kDay, kSeiNumber + 1, kSeiNumber + 2, kSeiNumber + 3, 115, 118, 119, 121, 151})
-    c.integer(i);
-  for (int i = kInt18Start; i < kDayRecordItemCount; ++i) c.integer(i);
-  c.real(122);
-  for (int i = kRealGridStart; i < kRealGridStart + 16; ++i) c.real(i);
-  static_assert(kHourTextStart + 96 == 107);
+  auto convert = [&](ItemKind kind, auto& field) {
+    const int at = i++;
+    using Field = std::remove_cvref_t<decltype(field)>;
+    if constexpr (std::is_same_v<Field, int16_t>) field = c.integer(at);
+    else if constexpr (std::is_same_v<Field, float>) field = c.real(at);
+    else if (kind == ItemKind::Sign) field = c.sign(at);
+    else if (!numbersOnly) field = c.text(at);
+  };
+  forEachItem(r, convert);
 }
 
 }  // namespace
@@ -129,9 +110,11 @@ std::string yearFileName(int year) {
 
 std::string yearDataFolder(std::string_view programFolder, int16_t manualPaths) {
   if (manualPaths != 1) return std::string(programFolder) + "\\Data\\";
-  std::string folder = generalSettings(programFolder).IniString("NenFile");
-  if (folder.empty()) throw YearDataError(YearDataError::Kind::FolderNotSet, messages::yearDataFolderNotSet());
-  return folder;
+  IniValue folder = generalSettings(programFolder).ReadValue("NenFile");
+  if (folder.state == IniValue::State::Unreadable)
+    throw YearDataError(YearDataError::Kind::FolderUnreadable, messages::yearDataFolderUnreadable());
+  if (folder.text.empty()) throw YearDataError(YearDataError::Kind::FolderNotSet, messages::yearDataFolderNotSet());
+  return folder.text;
 }
 
 std::string yearDataPath(std::string_view programFolder, int16_t manualPaths, int year) {
@@ -155,19 +138,19 @@ int YearDataFile::readDayRecord(DayRecord& record) {
   Items items;
   if (!nextItems(items)) return 1;
   DayRecord read;
-  convertRecord(RecordConverter(items, path_, recordsRead_), read);
+  convertRecord(RecordConverter(items, path_, recordsRead_), read, false);
   record = std::move(read);
   return 0;
 }
 
 int YearDataFile::skipToDay(int16_t month, int16_t day, DayRecord& record) {
   Items items;
+  DayRecord read;
   while (nextItems(items)) {
     RecordConverter converter(items, path_, recordsRead_);
-    checkNumbers(converter);
-    if (converter.integer(kMonth) == month && converter.integer(kDay) == day) {
-      DayRecord read;
-      convertRecord(converter, read);
+    convertRecord(converter, read, true);
+    if (read.month == month && read.day == day) {
+      convertRecord(converter, read, false);
       record = std::move(read);
       return 0;
     }

@@ -17,7 +17,8 @@ inline constexpr int kLastDataYear = 2099;
 std::string yearFileName(int year);
 
 // The folder of the year data files: "NenFile" of the settings, read afresh, when
-// manualPaths is 1 (throws FolderNotSet when empty), else program folder + "\Data\".
+// manualPaths is 1 (throws FolderNotSet when empty, FolderUnreadable when its value
+// cannot be read), else program folder + "\Data\".
 std::string yearDataFolder(std::string_view programFolder, int16_t manualPaths);
 
 // The full path of a year's file (the file name is formed first, so an uncovered
@@ -32,12 +33,12 @@ class YearDataFile {
 
   // Reads the next record into record and returns the end flag: 0 after a record
   // was read, 1 when the file was already at its end (record left unchanged).
-  // Throws YearDataError (Damaged) for an item that does not parse or a record
-  // cut short.
+  // Throws YearDataError (Damaged) for an item that does not parse, a sign item
+  // that is not one of "1" to "12", or a record cut short.
   int readDayRecord(DayRecord& record);
 
   // Like readDayRecord, but converts the record only when its month and day match;
-  // the numbers of every record are still checked. Returns the end flag.
+  // the numbers and the sign of every record are still checked. Returns the end flag.
   int skipToDay(int16_t month, int16_t day, DayRecord& record);
 
   const std::string& path() const { return path_; }

@@ -1,6 +1,8 @@
 #include "core/platform/decimal_text.h"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace tavi {
@@ -30,6 +32,19 @@ std::string asciiDigits(std::string_view text) {
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The value of unsigned digits with an optional fraction ("12", "1.5", ".5", "5."),
+// infinity when too large for a double and 0 when too small.
+double unsignedDecimal(std::string_view digits) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc::result_out_of_range) return value;
+  // Out of range: too large when a digit before the period is not 0, else too small.
+  std::string_view whole = digits.substr(0, digits.find('.'));
+  bool large = whole.find_first_not_of('0') != std::string_view::npos;
+  return large ? std::numeric_limits<double>::infinity() : 0.0;
+}
 
 }  // namespace
 
@@ -37,21 +52,29 @@ double leadingNumber(std::string_view text) {
   std::string s = asciiDigits(text);
   std::size_t i = 0;
   while (i < s.size() && isBlank(s[i])) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   std::size_t start = i;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  std::size_t digitsStart = i;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-  bool hasDigits = i > digitsStart;
+  while (i < s.size() && isDigit(s[i])) ++i;
+  bool hasDigits = i > start;
   if (i < s.size() && s[i] == '.') {
     std::size_t fracStart = ++i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    while (i < s.size() && isDigit(s[i])) ++i;
     hasDigits = hasDigits || i > fracStart;
   }
   if (!hasDigits) return 0.0;
-  return std::stod(s.substr(start, i - start));
+  double value = unsignedDecimal(std::string_view(s).substr(start, i - start));
+  return negative ? -value : value;
 }
 
-long long roundHalfEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
+long long roundHalfEven(double value) {
+  if (std::isnan(value)) return 0;
+  // 2^63 is exactly representable; every double below it converts without overflow.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (value >= kLimit) return std::numeric_limits<long long>::max();
+  if (value < -kLimit) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(std::nearbyint(value));
+}
 
 std::optional<int16_t> parseInt16(std::string_view text) {
   std::size_t b = 0, e = text.size();
@@ -60,11 +83,12 @@ std::optional<int16_t> parseInt16(std::string_view text) {
   std::string_view t = text.substr(b, e - b);
   if (t.empty()) return std::nullopt;
   std::size_t i = (t[0] == '+' || t[0] == '-') ? 1 : 0;
-  if (i == t.size() || t.size() - i > 6) return std::nullopt;
+  if (i == t.size()) return std::nullopt;
   long value = 0;
   for (std::size_t k = i; k < t.size(); ++k) {
-    if (t[k] < '0' || t[k] > '9') return std::nullopt;
+    if (!isDigit(t[k])) return std::nullopt;
     value = value * 10 + (t[k] - '0');
+    if (value > 32768) return std::nullopt;  // leading zeros never get here
   }
   if (t[0] == '-') value = -value;
   if (value < -32768 || value > 32767) return std::nullopt;

@@ -26,4 +26,11 @@ std::size_t utf8CharCount(std::string_view text);
 // The first n characters of a text (all of it when shorter).
 std::string_view utf8Prefix(std::string_view text, std::size_t n);
 
+// True when the text is well-formed UTF-8: no stray, cut or overlong sequence,
+// no surrogate and nothing above U+10FFFF.
+bool isValidUtf8(std::string_view text);
+
+// The text cut to at most maxBytes without splitting a character.
+std::string_view cutUtf8Bytes(std::string_view text, std::size_t maxBytes);
+
 }  // namespace tavi

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -9,9 +10,12 @@
 
 #include "core/platform/cp932.h"
 #include "core/platform/native_path.h"
+#include "core/platform/utf8.h"
 
 namespace tavi {
 namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view s) {
   auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -26,22 +30,47 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
          });
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(nativePath(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
+// The file's lines and its code page: UTF-8 after a byte-order mark, else CP932.
+struct IniFile {
+  bool utf8 = false;
   std::vector<std::string> lines;
-  std::istringstream in(text);
+};
+
+std::vector<std::string> splitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::istringstream in{std::string(text)};
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
   }
   return lines;
+}
+
+std::optional<IniFile> readIniFile(const std::string& path) {
+  std::ifstream in(nativePath(path), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  std::string_view text = ss.view();
+  IniFile file;
+  file.utf8 = text.starts_with(kUtf8Bom);
+  if (file.utf8) text.remove_prefix(kUtf8Bom.size());
+  file.lines = splitLines(text);
+  return file;
+}
+
+// A UTF-8 text in the file's code page.
+std::optional<std::string> encode(std::string_view text, bool utf8) {
+  if (utf8) return isValidUtf8(text) ? std::optional<std::string>(text) : std::nullopt;
+  return toCp932(text);
+}
+
+// A value's bytes cut to the read buffer, as UTF-8.
+std::optional<std::string> decodeValue(std::string_view bytes, bool utf8) {
+  constexpr std::size_t kMax = clsIniEdit::kReadBufferBytes - 1;
+  if (!utf8) return fromCp932(cutCp932Bytes(bytes, kMax));
+  std::string_view cut = cutUtf8Bytes(bytes, kMax);
+  return isValidUtf8(cut) ? std::optional<std::string>(cut) : std::nullopt;
 }
 
 std::optional<std::string_view> sectionName(std::string_view line) {
@@ -77,36 +106,39 @@ void clsIniEdit::SetObject(std::string fileName, std::string section) {
   Section = std::move(section);
 }
 
-std::string clsIniEdit::IniString(std::string_view key) const {
-  auto bytes = readFile(FileName);
-  if (!bytes) return {};
-  auto keyCp = toCp932(key);
-  auto sectionCp = toCp932(Section);
-  if (!keyCp || !sectionCp) return {};
+IniValue clsIniEdit::ReadValue(std::string_view key) const {
+  auto file = readIniFile(FileName);
+  if (!file) return {};
+  auto fileKey = encode(key, file->utf8);
+  auto fileSection = encode(Section, file->utf8);
+  if (!fileKey || !fileSection) return {};
   bool inSection = false;
-  for (const std::string& line : splitLines(*bytes)) {
+  for (const std::string& line : file->lines) {
     if (auto name = sectionName(line)) {
-      inSection = equalsIgnoreCase(*name, *sectionCp);
+      inSection = equalsIgnoreCase(*name, *fileSection);
       continue;
     }
     if (!inSection) continue;
     auto kv = keyLine(line);
-    if (!kv || !equalsIgnoreCase(kv->key, *keyCp)) continue;
+    if (!kv || !equalsIgnoreCase(kv->key, *fileKey)) continue;
     std::string_view value = unquote(kv->value);
-    value = value.substr(0, value.find('\0'));
-    std::string cut = cutCp932Bytes(value, kReadBufferBytes - 1);
-    return fromCp932(cut).value_or(std::string{});
+    auto text = decodeValue(value.substr(0, value.find('\0')), file->utf8);
+    if (!text) return {IniValue::State::Unreadable, {}};
+    return {IniValue::State::Read, std::move(*text)};
   }
   return {};
 }
 
+std::string clsIniEdit::IniString(std::string_view key) const { return ReadValue(key).text; }
+
 bool clsIniEdit::IniString(std::string_view key, std::string_view value) const {
-  auto keyCp = toCp932(key);
-  auto valueCp = toCp932(value);
-  auto sectionCp = toCp932(Section);
-  if (!keyCp || !valueCp || !sectionCp) return false;
-  std::vector<std::string> lines = splitLines(readFile(FileName).value_or(std::string{}));
-  const std::string newLine = *keyCp + "=" + *valueCp;
+  IniFile file = readIniFile(FileName).value_or(IniFile{});
+  auto fileKey = encode(key, file.utf8);
+  auto fileValue = encode(value, file.utf8);
+  auto fileSection = encode(Section, file.utf8);
+  if (!fileKey || !fileValue || !fileSection) return false;
+  std::vector<std::string>& lines = file.lines;
+  const std::string newLine = *fileKey + "=" + *fileValue;
 
   std::optional<std::size_t> sectionStart;  // line after the section header
   std::size_t sectionEnd = lines.size();     // first line of the next section
@@ -117,16 +149,16 @@ bool clsIniEdit::IniString(std::string_view key, std::string_view value) const {
       sectionEnd = i;
       break;
     }
-    if (equalsIgnoreCase(*name, *sectionCp)) sectionStart = i + 1;
+    if (equalsIgnoreCase(*name, *fileSection)) sectionStart = i + 1;
   }
   if (!sectionStart) {
-    lines.push_back("[" + *sectionCp + "]");
+    lines.push_back("[" + *fileSection + "]");
     lines.push_back(newLine);
   } else {
     bool replaced = false;
     for (std::size_t i = *sectionStart; i < sectionEnd && !replaced; ++i) {
       auto kv = keyLine(lines[i]);
-      if (kv && equalsIgnoreCase(kv->key, *keyCp)) {
+      if (kv && equalsIgnoreCase(kv->key, *fileKey)) {
         lines[i] = newLine;
         replaced = true;
       }
@@ -138,6 +170,7 @@ bool clsIniEdit::IniString(std::string_view key, std::string_view value) const {
     }
   }
   std::ofstream out(nativePath(FileName), std::ios::binary | std::ios::trunc);
+  if (file.utf8) out << kUtf8Bom;
   for (const std::string& line : lines) out << line << "\r\n";
   return static_cast<bool>(out.flush());
 }
@@ -147,9 +180,9 @@ int clsIniEdit::IniInteger(std::string_view key) const {
   std::size_t i = 0;
   bool negative = false;
   if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
-  long n = 0;
-  for (; i < value.size() && std::isdigit(static_cast<unsigned char>(value[i])) && n < 1000000000; ++i)
-    n = n * 10 + (value[i] - '0');
+  long long n = 0;
+  for (; i < value.size() && std::isdigit(static_cast<unsigned char>(value[i])); ++i)
+    n = std::min<long long>(n * 10 + (value[i] - '0'), INT_MAX);
   return static_cast<int>(negative ? -n : n);
 }
 

@@ -13,7 +13,8 @@ namespace tavi {
 clsIniEdit generalSettings(std::string_view programFolder);
 
 // The path mode: the leading number of "Manual" rounded to an integer (halves to
-// even); 0 when the file, the key or a number is missing.
+// even); 0 when the file, the key or a number is missing, when the value cannot be
+// read, and for a number outside the 16-bit range (so no huge number reads as 1).
 int16_t readManualPaths(std::string_view programFolder);
 
 }  // namespace tavi

@@ -3,12 +3,21 @@
 #include "core/platform/native_path.h"
 #include "core/shell/program_settings.h"
 #include "core/store/store_error.h"
+#include "resources/texts/messages.h"
 #include "resources/texts/store_messages.h"
 
 namespace tavi {
+namespace {
+
+constexpr std::string_view kDataFileSetting = "データファイル（DataFile）";
+
+}  // namespace
 
 std::string storeDatabasePath(std::string_view programFolder, int16_t manualPaths) {
-  std::string dataFile = generalSettings(programFolder).IniString("DataFile");
+  IniValue value = generalSettings(programFolder).ReadValue("DataFile");
+  if (value.state == IniValue::State::Unreadable)
+    throw StoreError(StoreError::Kind::FileNotSet, messages::settingUnreadable(kDataFileSetting));
+  const std::string& dataFile = value.text;
   if (dataFile.empty()) throw StoreError(StoreError::Kind::FileNotSet, messages::storeFileNotSet());
   if (manualPaths == 1) return nativePath(dataFile);
   return nativePath(std::string(programFolder) + dataFile);

@@ -1,6 +1,7 @@
 #include "gui/store/stored_records_window.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QLabel>
 
 #include "core/platform/decimal_text.h"
@@ -114,7 +115,7 @@ bool StoredRecordsWindow::listTable() {
 }
 
 void StoredRecordsWindow::takeRow() {
-  int row = static_cast<int>(roundHalfEven(std::min(leadingNumber(utf8(number_->text())), 1e9)));
+  int row = static_cast<int>(roundHalfEven(std::clamp(leadingNumber(utf8(number_->text())), -1.0, 1e9)));
   if (row < 1) {
     services_.messages.ShowWarning(qs(messages::kNoRowNumber));
     return;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/chart/year_data_error.h"
@@ -33,6 +34,20 @@ TEST(AdjustSign, TakesTheNextSignAfterTheChangeMinute) {
   for (const Case& c : cases)
     EXPECT_EQ(adjustSign(c.sign, c.day, c.hour, c.minute, 20, 15, 30), c.expected)
         << c.sign << " " << c.day << " " << c.hour << ":" << c.minute;
+}
+
+TEST(AdjustSign, AnyNumberAfterTheChangeGivesASign) {
+  struct Case {
+    std::string sign;
+    const char* expected;
+  } cases[] = {
+      {std::string(400, '9'), "7"},         // the largest 64-bit number, plus one, reduced
+      {"-" + std::string(400, '9'), "4"},   // the smallest
+      {"23511181111111118111", "7"},
+      {"0." + std::string(330, '0') + "1", "1"},
+      {"-1", "12"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(adjustSign(c.sign, 20, 16, 0, 20, 15, 30), c.expected) << c.sign.substr(0, 20);
 }
 
 class RowsSeen final : public ChartRowSink {
@@ -87,6 +102,19 @@ TEST_F(LoadChartsTest, WriteFlagStoresPersonOneBeforePersonTwoIsRead) {
   loadCharts(state, folder.str(), rows);
   EXPECT_EQ(rows.persons, (std::vector<int>{1, 2}));
   EXPECT_EQ(rows.chart2AtWrite, (std::vector<int16_t>{0, 3}));
+}
+
+TEST_F(LoadChartsTest, ASignThatIsNoSignIsADamagedFile) {
+  auto records = test::wholeYear(1962);
+  records[31 + 28 + 19].seiNumber = std::string(400, '9');  // 20 March, the birth day
+  test::writeYearFile(folder.data(), 1962, records);
+  try {
+    loadCharts(state, folder.str(), rows);
+    ADD_FAILURE() << "no YearDataError";
+  } catch (const YearDataError& e) {
+    EXPECT_EQ(e.kind(), YearDataError::Kind::Damaged);
+    EXPECT_NE(std::string(e.what()).find("79件目のデータの111番目"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(LoadChartsTest, PartnerChartAlwaysStoresPersonOne) {

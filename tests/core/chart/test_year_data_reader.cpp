@@ -34,6 +34,15 @@ std::string messageOf(const std::function<void()>& lookup) {
   return {};
 }
 
+// The one-line record with its item (1-based) replaced by text.
+std::string withItem(const DayRecord& record, int item, std::string_view text) {
+  std::string line = test::formatDayRecord(record);
+  std::size_t pos = 0;
+  for (int i = 1; i < item; ++i) pos = line.find(',', pos) + 1;
+  std::size_t end = line.find_first_of(",\r", pos);
+  return line.replace(pos, end - pos, text);
+}
+
 class YearDataReaderTest : public ::testing::Test {
  protected:
   void writeRaw(int year, const std::string& bytes) {
@@ -84,16 +93,23 @@ TEST_F(YearDataReaderTest, IgnoresTheRecordsOwnYearAndTakesTheFirstMatch) {
 
 TEST_F(YearDataReaderTest, ItemsReadTheSameQuotedOrNotAndOverAnyLines) {
   DayRecord record = test::sampleDayRecord(1980, 5, 5);
+  record.a1b = "";  // empty texts: unquoted on a line of their own they are blank lines
+  record.text17c = "";
   std::string line = test::formatDayRecord(record);
-  std::string unquoted;
-  for (char c : line)
-    if (c != '"') unquoted += c;
-  // One item per line, with blanks before items.
-  std::string spread;
-  for (char c : line) spread += c == ',' ? std::string("\r\n   ") : std::string(1, c);
-  for (const std::string& bytes : {unquoted, spread}) {
+  auto rewrite = [&](bool quotes, std::string_view separator) {
+    std::string out;
+    for (char c : line) {
+      if (c == ',') out += separator;
+      else if (c != '"' || quotes) out += c;
+    }
+    return out;
+  };
+  // One line unquoted; one item per line with blanks before items, quoted or not,
+  // with CR LF or LF alone; blank lines after the last record hold nothing.
+  for (const std::string& bytes : {rewrite(false, ","), rewrite(true, "\r\n   "), rewrite(false, "\n  "),
+                                   rewrite(false, ",\r\n") + "\r\n\r\n  \n"}) {
     writeRaw(1980, bytes);
-    EXPECT_EQ(find(1980, 5, 5), record);
+    EXPECT_EQ(find(1980, 5, 5), record) << bytes.substr(0, 60);
   }
   // A quoted text may hold a comma.
   record.a1a = "a,b";
@@ -136,6 +152,38 @@ TEST_F(YearDataReaderTest, MissingDaysAndBadFilesAreReportedNotStale) {
   EXPECT_EQ(failureOf([&] { find(1969, 1, 1); }), Kind::Unreadable);
 }
 
+TEST_F(YearDataReaderTest, NumbersAndSignsAreReadStrictly) {
+  constexpr int kMonthItem = 2, kSignItem = 111, kRealItem = 123;
+  const DayRecord record = test::sampleDayRecord(1971, 1, 1);
+  auto read = [&](int item, std::string_view text) {
+    writeRaw(1971, withItem(record, item, text));
+    return find(1971, 1, 1);
+  };
+  EXPECT_EQ(read(kMonthItem, "0000001").month, 1);
+  EXPECT_EQ(read(kMonthItem, "+000000000000000000001").month, 1);
+  EXPECT_EQ(read(kRealItem, "+0.5").real9, 0.5f);
+  EXPECT_EQ(read(kRealItem, "-5e-1").real9, -0.5f);
+  EXPECT_EQ(read(kSignItem, "\"12\"").seiNumber, "12");
+
+  struct Case {
+    int item;
+    std::string text;
+  } damaged[] = {
+      // Infinities and NaN are no reals of the file, in any spelling; nor is a value beyond a float.
+      {kRealItem, "nan"}, {kRealItem, "-NaN"}, {kRealItem, "+INF"}, {kRealItem, "-Infinity"},
+      {kRealItem, "+-0.5"}, {kRealItem, "1e39"}, {kMonthItem, "00000000013x"},
+      // A sign item is one of "1" to "12" as written.
+      {kSignItem, std::string(400, '9')}, {kSignItem, "23511181111111118111"}, {kSignItem, "0"},
+      {kSignItem, "13"}, {kSignItem, "01"}, {kSignItem, "+1"}, {kSignItem, "1.0"}, {kSignItem, "-1"},
+      {kSignItem, "x"}, {kSignItem, "\"\""}, {kSignItem, "\" 3\""},
+  };
+  for (const Case& c : damaged) {
+    std::string message = messageOf([&] { read(c.item, c.text); });
+    EXPECT_NE(message.find("1件目のデータの" + std::to_string(c.item) + "番目"), std::string::npos)
+        << c.text.substr(0, 20);
+  }
+}
+
 TEST_F(YearDataReaderTest, AnItemThatDoesNotParseNamesRecordAndItem) {
   DayRecord good = test::sampleDayRecord(1970, 1, 1);
   std::string bad = test::formatDayRecord(test::sampleDayRecord(1970, 1, 2));
@@ -165,6 +213,21 @@ TEST_F(YearDataReaderTest, FolderFollowsTheSettings) {
   test::writeYearFile(other, 1975, test::wholeYear(1975));
   folder.writeSettings("[General]\r\nManual=1\r\nNenFile=" + other + "\r\n");
   EXPECT_EQ(find(1975, 7, 7, 1), test::sampleDayRecord(1975, 7, 7));
+}
+
+TEST_F(YearDataReaderTest, FolderFromASettingsFileInUtf8OrUnreadable) {
+  // With a byte-order mark the settings are UTF-8, and the folder may have a Japanese name.
+  std::string japanese = folder.str() + "/星/";
+  test::writeYearFile(japanese, 1976, test::wholeYear(1976));
+  folder.writeSettings("\xEF\xBB\xBF[General]\r\nManual=1\r\nNenFile=" + japanese + "\r\n");
+  EXPECT_EQ(find(1976, 7, 7, 1), test::sampleDayRecord(1976, 7, 7));
+
+  // The same bytes without the mark are no CP932 text: the message says the value cannot be read.
+  folder.writeSettings("[General]\r\nManual=1\r\nNenFile=" + japanese + "\r\n");
+  EXPECT_EQ(failureOf([&] { find(1976, 7, 7, 1); }), Kind::FolderUnreadable);
+  EXPECT_EQ(messageOf([&] { find(1976, 7, 7, 1); }),
+            "設定ファイル「Tavi.ini」の年データのフォルダ（NenFile）の値を読めません。"
+            "ファイルを Shift-JIS か、BOM 付きの UTF-8 で保存し直してください。");
 }
 
 }  // namespace

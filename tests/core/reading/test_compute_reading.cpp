@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/shell/reading_state.h"
@@ -29,6 +30,12 @@ class ScriptedAnswers final : public ExperienceQuestions {
 TEST(IsExperienced, NumberOfOneOrMore) {
   for (const char* yes : {"1", "2", " 1", "1.0", "99999", "１", "3歳"}) EXPECT_TRUE(isExperienced(yes)) << yes;
   for (const char* no : {"", "0", "0.9", "-1", "abc", "はい"}) EXPECT_FALSE(isExperienced(no)) << no;
+  // However large the number; a number too small for a double is 0.
+  const std::string nines(309, '9');
+  EXPECT_TRUE(isExperienced(nines));
+  EXPECT_TRUE(isExperienced(nines + "." + nines));
+  EXPECT_FALSE(isExperienced("-" + nines));
+  EXPECT_FALSE(isExperienced("0." + std::string(330, '0') + "1"));
 }
 
 // Person 1 male (A, looks 3) with stem "F" (group 3, +1), sign "4", mansion "X2";

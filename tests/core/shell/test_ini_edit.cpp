@@ -68,5 +68,43 @@ TEST_F(IniEditTest, WritesCreatingAndReplacingInCp932) {
   EXPECT_EQ(fileBytes(), "[General]\r\nmanual=0\r\nDataFile=" + *toCp932("\\鑑定.db") + "\r\n[Other]\r\nKey=v\r\n");
 }
 
+TEST_F(IniEditTest, ReadsAndWritesUtf8AfterAByteOrderMark) {
+  const std::string bom = "\xEF\xBB\xBF";
+  std::string wide;
+  for (int i = 0; i < 20; ++i) wide += "あ";
+  folder.writeSettings(bom + "[General]\r\nManual=1\r\nName=鑑定データ\r\nLong=" + wide + "\r\n");
+  EXPECT_EQ(ini.IniString("Manual"), "1");
+  EXPECT_EQ(ini.IniString("Name"), "鑑定データ");
+  // 16 characters of three bytes are 48 bytes; the 17th would straddle the cut.
+  EXPECT_EQ(ini.IniString("Long"), wide.substr(0, 48));
+
+  folder.writeSettings(bom + "[General]\r\nManual=1\r\n");
+  ASSERT_TRUE(ini.IniString("DataFile", "\\鑑定.db"));
+  EXPECT_EQ(fileBytes(), bom + "[General]\r\nManual=1\r\nDataFile=\\鑑定.db\r\n");
+}
+
+TEST_F(IniEditTest, AValueThatIsNoTextInTheFilesCodePageIsUnreadable) {
+  using State = IniValue::State;
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Case {
+    std::string file;
+    State state;
+  } cases[] = {
+      {"[General]\r\nKey=D:\\\x82\r\n", State::Unreadable},         // a lead byte without its trail
+      {"[General]\r\nKey=D:\\データ\r\n", State::Unreadable},         // UTF-8 without the mark
+      {bom + "[General]\r\nKey=\xC0\xAF\r\n", State::Unreadable},        // an overlong UTF-8 form
+      {bom + "[General]\r\nKey=" + *toCp932("データ") + "\r\n", State::Unreadable},
+      {"[General]\r\nKey=\r\n", State::Read},
+      {bom + "[General]\r\nOther=\x82\r\n", State::Missing},
+  };
+  for (const Case& c : cases) {
+    folder.writeSettings(c.file);
+    IniValue value = ini.ReadValue("Key");
+    EXPECT_EQ(value.state, c.state) << c.file;
+    EXPECT_EQ(value.text, "");
+    EXPECT_EQ(ini.IniString("Key"), "");
+  }
+}
+
 }  // namespace
 }  // namespace tavi

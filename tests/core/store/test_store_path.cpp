@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/store/store_error.h"
 #include "store_fixture.h"
 
@@ -35,6 +37,17 @@ TEST(StoreDatabasePath, EmptyOrMissingValueIsAClearError) {
       EXPECT_EQ(e.kind(), StoreError::Kind::FileNotSet);
       EXPECT_NE(std::string(e.what()).find("DataFile"), std::string::npos);
     }
+  }
+}
+
+TEST(StoreDatabasePath, AValueThatCannotBeReadSaysSo) {
+  TempFolder folder;
+  std::ofstream(folder.file("Tavi.ini"), std::ios::binary) << "[General]\r\nManual=0\r\nDataFile=\x82\r\n";
+  try {
+    storeDatabasePath(folder.path(), 0);
+    ADD_FAILURE() << "no error";
+  } catch (const StoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("読めません"), std::string::npos) << e.what();
   }
 }
 
