@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "core/platform/twips.h"
 #include "core/shell/reading_state.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int16_t kStepsHelpTopic = 2;
 constexpr int16_t kProductHelpTopic = 10;
+constexpr int kPlacingTime = 1000;  // ms in which a window manager places a window it maps
 
 constexpr Control<PictureBox> kImage1{"Image1", {1320, 960, 9525, 6015}};  // the picture, stretched
 
@@ -83,8 +85,21 @@ void MainWindow::PRINT_Click() { services_.printer.PrintWindow(*centralWidget(),
 
 void MainWindow::setVisible(bool visible) {
   if (!visible && isVisible()) placeWhenHidden_ = pos();
-  if (visible && !isVisible() && placeWhenHidden_) move(*placeWhenHidden_);
+  bool returning = visible && !isVisible() && placeWhenHidden_;
+  if (returning) move(*placeWhenHidden_);
   QMainWindow::setVisible(visible);
+  // Some window managers place a window anew when it is mapped again, whatever position it
+  // asks for; once mapped, a move is obeyed: the first other place it is put at is undone.
+  returningTo_ = returning ? placeWhenHidden_ : std::nullopt;
+  if (returning) QTimer::singleShot(kPlacingTime, this, [this] { returningTo_.reset(); });  // then the user's
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (!returningTo_ || pos() == *returningTo_) return;
+  QPoint place = *returningTo_;
+  returningTo_.reset();
+  move(place);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

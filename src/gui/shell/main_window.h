@@ -28,6 +28,7 @@ class MainWindow final : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   QAction* addCommand(const char* name, std::string_view caption, void (MainWindow::*handler)());
@@ -45,6 +46,7 @@ class MainWindow final : public QMainWindow {
   ProgramServices& services_;
   ReadingCommands commands_;
   std::optional<QPoint> placeWhenHidden_;
+  std::optional<QPoint> returningTo_;  // while the window manager may still put it elsewhere
 };
 
 }  // namespace tavi::gui

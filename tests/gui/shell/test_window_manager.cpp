@@ -44,6 +44,9 @@ class TestWindowManager : public QObject {
     QPoint before = main.pos();
     QCOMPARE(before, QPoint(310, 170));
     main.hide();
+    QWidget results;  // a result window where the menu was, open while the menu comes back
+    results.setGeometry(QRect(before, main.size()));
+    results.show();
     settle();
     main.show();
     settle();
