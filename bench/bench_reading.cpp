@@ -7,6 +7,7 @@
 #include "core/results/compatibility_text.h"
 #include "core/results/text_composition.h"
 #include "core/shell/reading_state.h"
+#include "program_folder.h"
 #include "year_data_fixture.h"
 
 namespace {

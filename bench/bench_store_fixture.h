@@ -2,16 +2,13 @@
 // The store the benchmarks work on: a temporary program folder with "Tavi.ini" and a
 // store whose table "KA" holds as many records as asked, made once per size.
 #include <sqlite3.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "core/store/store_creation.h"
+#include "program_folder.h"
 
 namespace tavi::bench {
 
@@ -22,12 +19,7 @@ inline constexpr int kRecords = 100000;
 class BenchStore {
  public:
   explicit BenchStore(int records) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavi-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    folder_ = pattern;
-    path_ = folder_ + "/Tavi.db";
-    std::ofstream(folder_ + "/Tavi.ini", std::ios::binary) << "[General]\r\nManual=0\r\nDataFile=\\Tavi.db\r\n";
-    tavi::createEmptyStore(path_);
+    program_.addEmptyStore();
     execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(records) +
             ") INSERT INTO \"KA\" (A70AD, A75D, A2P, A3P, A4P, A5P, A20P, A98, A97, AS74D, AA10, AA9, AS1D, A71FD, "
             "A71A2, A71A3, A2XP, A71AD, A78AD, A3FD, A73AD, A73BD, A1HD, A1AD, A1BD, A1DD, A90AD, A2ED, A2FD, A2GD, "
@@ -39,17 +31,12 @@ class BenchStore {
             "'C', -30286, i FROM n");
   }
 
-  ~BenchStore() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  const std::string& folder() const { return folder_; }
-  const std::string& path() const { return path_; }
+  std::string folder() const { return program_.str(); }
+  std::string path() const { return program_.storePath(); }
 
   void execute(const std::string& sql) const {
     sqlite3* db = nullptr;
-    sqlite3_open(path_.c_str(), &db);
+    sqlite3_open(path().c_str(), &db);
     char* error = nullptr;
     int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
     std::string message = error ? error : "";
@@ -59,8 +46,7 @@ class BenchStore {
   }
 
  private:
-  std::string folder_;
-  std::string path_;
+  tavi::test::ProgramFolder program_;
 };
 
 // The store of that many records, made on first use and kept for the process.

@@ -7,6 +7,7 @@
 
 #include "core/chart/year_data_items.h"
 #include "core/chart/year_data_reader.h"
+#include "program_folder.h"
 #include "year_data_fixture.h"
 
 namespace {

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Configures (once) and builds everything into build/.
+# TAVI_WERROR=ON in the environment makes warnings errors (CI sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [[ ! -f build/build.ninja ]]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+options=()
+[[ -z "${TAVI_WERROR:-}" ]] || options+=("-DTAVI_WERROR=$TAVI_WERROR")
+if [[ ! -f build/build.ninja ]] || ((${#options[@]})); then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}"
 fi
 cmake --build build -j "$(nproc)"

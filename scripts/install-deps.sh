@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth x11-utils openbox poppler-utils
   libswe-dev swe-standard-data
+  desktop-file-utils appstream librsvg2-bin dpkg-dev fakeroot
 )
 
 missing=()

@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 folder=build/program
 mkdir -p "$folder/Data"
 if [[ ! -f "$folder/Tavi.ini" ]]; then
-  # The settings file is Shift-JIS with Windows line ends, as the program reads it.
-  printf '[General]\r\nManual=0\r\nDataFile=\\Tavi.db\r\nNenFile=\r\n' > "$folder/Tavi.ini"
+  # The settings file the installation carries too (Shift-JIS, Windows line ends).
+  cp packaging/Tavi.ini "$folder/Tavi.ini"
 fi
 
 # The stamp holds the generator's hash, then the hashes of the 300 files it wrote.

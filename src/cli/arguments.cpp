@@ -1,8 +1,9 @@
 #include "cli/arguments.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "core/platform/program_folder.h"
+#include "core/store/user_program_folder.h"
 
 namespace tavi::cli {
 
@@ -21,7 +22,10 @@ bool Arguments::takeFlag(std::string_view name) {
   return true;
 }
 
-std::string Arguments::takeProgramFolder() { return takeOption("--program-folder").value_or(executableFolder()); }
+DataFolders Arguments::takeDataFolders() {
+  if (auto folder = takeOption("--program-folder")) return singleFolder(std::move(*folder));
+  return programDataFolders();
+}
 
 std::string Arguments::takeWord() {
   if (args_.empty()) return {};

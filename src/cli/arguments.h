@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/platform/data_folders.h"
+
 namespace tavi::cli {
 
 class Arguments {
@@ -18,8 +20,9 @@ class Arguments {
   // Removes "--name" and tells whether it was there.
   bool takeFlag(std::string_view name);
 
-  // The program folder of --program-folder, else the folder of the executable.
-  std::string takeProgramFolder();
+  // The folder of --program-folder, holding everything; else the folders of the
+  // running executable (its own folder, or the per-user folder when installed).
+  DataFolders takeDataFolders();
 
   // Removes and returns the next word (empty when none is left).
   std::string takeWord();

@@ -12,7 +12,7 @@
 namespace tavi::cli {
 
 int runChartCommand(Arguments& args, std::ostream& out, std::ostream& err) {
-  std::string folder = args.takeProgramFolder();
+  DataFolders folders = args.takeDataFolders();
   auto number = [&](std::string_view name, bool required) -> std::optional<int16_t> {
     auto text = args.takeOption(name);
     if (!text) return required ? std::nullopt : std::optional<int16_t>(0);
@@ -26,7 +26,7 @@ int runChartCommand(Arguments& args, std::ostream& out, std::ostream& err) {
   }
 
   ReadingState state;
-  state.manualPaths = readManualPaths(folder);
+  state.manualPaths = readManualPaths(folders.program);
   PersonEntry person;
   person.birthYear = *year;
   person.birthMonth = *month;
@@ -34,7 +34,7 @@ int runChartCommand(Arguments& args, std::ostream& out, std::ostream& err) {
   person.birthHour = *hour;
   person.birthMinute = *minute;
   try {
-    loadPersonChart(state, folder, person, state.chart1);
+    loadPersonChart(state, yearDataLookupFolder(folders, state.manualPaths), person, state.chart1);
   } catch (const YearDataError& e) {
     out << Json{{"error", {{"message", e.what()}}}}.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     return 2;

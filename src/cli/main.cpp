@@ -9,6 +9,7 @@
 #include "cli/chart_command.h"
 #include "cli/reading_command.h"
 #include "cli/store_command.h"
+#include "core/shell/command_line_info.h"
 #include "resources/texts/messages.h"
 
 namespace {
@@ -20,7 +21,8 @@ constexpr const char* kUsage =
     "usage:\n"
     "  tavi-cli reading [--program-folder DIR] [--jsonl]   < input.json\n"
     "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
-    "  tavi-cli store init|list INITIAL [--json]|add INITIAL|delete INITIAL NUM [--program-folder DIR]\n";
+    "  tavi-cli store init|list INITIAL [--json]|add INITIAL|delete INITIAL NUM [--program-folder DIR]\n"
+    "  tavi-cli --help | --version\n";
 
 int usageError() {
   std::cerr << kUsage;
@@ -29,13 +31,17 @@ int usageError() {
 
 int run(std::vector<std::string> words) {
   using namespace tavi::cli;
+  if (auto text = tavi::informationText(tavi::InfoProgram::Tool, words, tavi::processEnvironment())) {
+    std::cout << *text;
+    return 0;
+  }
   Arguments args(std::move(words));
   std::string command = args.takeWord();
   if (command == "reading") {
-    std::string folder = args.takeProgramFolder();
+    tavi::DataFolders folders = args.takeDataFolders();
     bool jsonLines = args.takeFlag("--jsonl");
     if (!args.rest().empty()) return usageError();
-    return runReadingCommand(std::cin, std::cout, folder, jsonLines);
+    return runReadingCommand(std::cin, std::cout, folders, jsonLines);
   }
   if (command == "chart") return runChartCommand(args, std::cout, std::cerr);
   if (command == "store") return runStoreCommand(args.rest(), std::cin, std::cout, std::cerr);

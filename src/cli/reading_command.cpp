@@ -86,14 +86,15 @@ Json readingJson(const ReadingState& s) {
 
 }  // namespace
 
-ReadingResult runReading(const Json& input, const std::string& programFolder) {
+ReadingResult runReading(const Json& input, const DataFolders& folders) {
   if (!input.is_object() || !input.contains("person1") || !input.contains("person2") ||
       !input["person1"].is_object() || !input["person2"].is_object())
     return {refusal(0, "", std::string(messages::kReadingInputShape)), true};
 
   ReadingState state;
   ResetReadingState(state);
-  state.manualPaths = readManualPaths(programFolder);
+  state.manualPaths = readManualPaths(folders.program);
+  const std::string lookupFolder = yearDataLookupFolder(folders, state.manualPaths);
   PersonInput persons[2] = {readPersonInput(input["person1"], 1), readPersonInput(input["person2"], 2)};
   PersonEntry* entries[2] = {&state.person1, &state.person2};
   ChartRecord* charts[2] = {&state.chart1, &state.chart2};
@@ -113,7 +114,7 @@ ReadingResult runReading(const Json& input, const std::string& programFolder) {
       continue;
     }
     try {
-      loadPersonChart(state, programFolder, *entries[i], *charts[i]);
+      loadPersonChart(state, lookupFolder, *entries[i], *charts[i]);
     } catch (const YearDataError& e) {
       bool dayMissing = e.kind() == YearDataError::Kind::MissingDay;
       return {refusal(i + 1, dayMissing ? "day" : "year", e.what()), true};
@@ -127,11 +128,11 @@ ReadingResult runReading(const Json& input, const std::string& programFolder) {
   return {readingJson(state), false};
 }
 
-int runReadingCommand(std::istream& in, std::ostream& out, const std::string& programFolder, bool jsonLines) {
+int runReadingCommand(std::istream& in, std::ostream& out, const DataFolders& folders, bool jsonLines) {
   bool anyRefused = false;
   auto answer = [&](const std::string& text) {
     std::optional<Json> input = parseInput(text);
-    ReadingResult result = input ? runReading(*input, programFolder)
+    ReadingResult result = input ? runReading(*input, folders)
                                  : ReadingResult{refusal(0, "", std::string(messages::kReadingInputNotJson)), true};
     anyRefused = anyRefused || result.refused;
     out << result.output.dump(jsonLines ? -1 : 2, ' ', false, Json::error_handler_t::replace) << '\n';

@@ -43,14 +43,14 @@ class UsageError : public std::runtime_error {
 // The subcommand and its operands, after the options were taken out.
 struct StoreArguments {
   std::vector<std::string> words;
-  std::string programFolder;
+  DataFolders folders;
   bool json = false;
 };
 
 StoreArguments parseArguments(const std::vector<std::string>& args) {
   Arguments arguments(args);
   StoreArguments parsed;
-  parsed.programFolder = arguments.takeProgramFolder();
+  parsed.folders = arguments.takeDataFolders();
   parsed.json = arguments.takeFlag("--json");
   parsed.words = arguments.rest();
   for (const std::string& word : parsed.words)
@@ -75,7 +75,7 @@ void openStore(DBase& store, const std::string& programFolder) {
 
 int init(const StoreArguments& a, std::ostream& out) {
   expectOperands(a, 0);
-  std::string path = storeDatabasePath(a.programFolder, readManualPaths(a.programFolder));
+  std::string path = storeDatabasePath(a.folders.program, readManualPaths(a.folders.program));
   try {
     createEmptyStore(path);
   } catch (const StoreError& e) {
@@ -131,7 +131,7 @@ void printJson(DBase& store, std::string_view initial, std::ostream& out) {
 int list(const StoreArguments& a, std::ostream& out) {
   expectOperands(a, 1);
   DBase store;
-  openStore(store, a.programFolder);
+  openStore(store, a.folders.program);
   a.json ? printJson(store, a.words[1], out) : printTable(store, a.words[1], out);
   return 0;
 }
@@ -149,11 +149,12 @@ int add(const StoreArguments& a, std::istream& in, std::ostream& out, std::ostre
     return kRefused;
   }
   ReadingState state;
-  state.manualPaths = readManualPaths(a.programFolder);
+  state.manualPaths = readManualPaths(a.folders.program);
   DBase store;
-  openStore(store, a.programFolder);
+  openStore(store, a.folders.program);
   StoreChartRows rows(store);
-  RegisterOutcome outcome = registerPerson(state, a.programFolder, rows, person.texts, person.options, a.words[1]);
+  RegisterOutcome outcome = registerPerson(state, yearDataLookupFolder(a.folders, state.manualPaths), rows,
+                                           person.texts, person.options, a.words[1]);
   switch (outcome.kind) {
     case RegisterOutcome::Kind::Refused:
       err << outcome.refusal->message << " (" << entryFieldName(outcome.refusal->field) << ")\n";
@@ -176,7 +177,7 @@ int remove(const StoreArguments& a, std::ostream& out) {
   if (ec != std::errc() || end != word.data() + word.size() || num < 1)
     throw UsageError("NUM must be a row number of 1 or more");
   DBase store;
-  openStore(store, a.programFolder);
+  openStore(store, a.folders.program);
   bool deleted = store.DataRecordDelete(a.words[1], num);
   out << (deleted ? "deleted " : "no record ") << a.words[1] << " " << num << "\n";
   return 0;

@@ -11,7 +11,7 @@ namespace tavi::cli {
 //   list INITIAL [--json] [--program-folder DIR]
 //   add INITIAL [--program-folder DIR]        (the person as JSON on `in`)
 //   delete INITIAL NUM [--program-folder DIR]
-// The program folder defaults to the folder of the running executable.
+// Without --program-folder, the folders of the running executable (Arguments::takeDataFolders).
 // Returns 0 on success, 1 with the usage on `err` for a usage error, 2 with a message
 // on `err` for refused input or a failure. A listing is written as it is read: a
 // failure after its first record leaves the records before it on `out`.

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/json.h"
+#include "program_folder.h"
 #include "year_data_fixture.h"
 
 namespace tavi::cli {

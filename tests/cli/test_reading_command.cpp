@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/json_input.h"
+#include "program_folder.h"
 #include "year_data_fixture.h"
 
 namespace tavi::cli {
@@ -20,7 +21,7 @@ Json person(const char* era, int year, int month, int day, int sex) {
 class ReadingCommandTest : public ::testing::Test {
  protected:
   void SetUp() override { test::writeYearFile(folder.data(), 1962, test::wholeYear(1962)); }
-  ReadingResult run(const Json& input) { return runReading(input, folder.str()); }
+  ReadingResult run(const Json& input) { return runReading(input, singleFolder(folder.str())); }
   test::ProgramFolder folder;
 };
 
@@ -183,7 +184,7 @@ TEST_F(ReadingCommandTest, InputNestedBeyondTheFormatIsRefusedAsNoJson) {
   for (const std::string& line : lines) input += line + "\n";
   std::istringstream in(input);
   std::ostringstream out;
-  EXPECT_EQ(runReadingCommand(in, out, folder.str(), true), 2);
+  EXPECT_EQ(runReadingCommand(in, out, singleFolder(folder.str()), true), 2);
   std::istringstream results(out.str());
   std::vector<Json> answers;
   for (std::string line; std::getline(results, line);) answers.push_back(Json::parse(line));
@@ -197,7 +198,7 @@ TEST_F(ReadingCommandTest, JsonLinesAnswerEachLineInOrder) {
   Json good = {{"person1", person("昭和", 37, 1, 8, 1)}, {"person2", person("昭和", 37, 9, 28, 2)}};
   std::istringstream in(good.dump() + "\n\nnot json\n" + good.dump() + "\n");
   std::ostringstream out;
-  EXPECT_EQ(runReadingCommand(in, out, folder.str(), true), 2);
+  EXPECT_EQ(runReadingCommand(in, out, singleFolder(folder.str()), true), 2);
   std::istringstream lines(out.str());
   std::vector<Json> results;
   for (std::string line; std::getline(lines, line);) results.push_back(Json::parse(line));
@@ -208,7 +209,7 @@ TEST_F(ReadingCommandTest, JsonLinesAnswerEachLineInOrder) {
 
   std::istringstream single(good.dump(2));
   std::ostringstream singleOut;
-  EXPECT_EQ(runReadingCommand(single, singleOut, folder.str(), false), 0);
+  EXPECT_EQ(runReadingCommand(single, singleOut, singleFolder(folder.str()), false), 0);
   EXPECT_EQ(Json::parse(singleOut.str()), results[0]);
 }
 

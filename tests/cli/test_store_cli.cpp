@@ -7,6 +7,7 @@
 #include "cli/json.h"
 #include "cli/store_command.h"
 #include "core/store/dbase.h"
+#include "program_folder.h"
 #include "resources/texts/store_list_texts.h"
 #include "store_fixture.h"
 
@@ -20,10 +21,10 @@ struct StoreRun {
 
 class StoreCliTest : public ::testing::Test {
  protected:
-  StoreCliTest() { store.openFile(program.storePath); }
+  StoreCliTest() { store.openFile(program.addEmptyStore()); }
 
   StoreRun run(std::vector<std::string> args, const std::string& input = "") {
-    args.insert(args.end(), {"--program-folder", program.folder.path()});
+    args.insert(args.end(), {"--program-folder", program.str()});
     std::istringstream in(input);
     std::ostringstream out, err;
     int status = runStoreCommand(args, in, out, err);
@@ -55,20 +56,20 @@ class StoreCliTest : public ::testing::Test {
     return table;
   }
 
-  testing::ProgramFolder program;
+  test::ProgramFolder program;
   DBase store;
 };
 
 TEST_F(StoreCliTest, ListingsAreTheDocumentsOfTheWholeListRenumbered) {
-  StoredPerson awkward = testing::samplePerson(2);
+  StoredPerson awkward = test::samplePerson(2);
   awkward.A75D = "\"引用\" \\ tab\t改行\n\x01\x7f";
-  store.appendRecord("KA", testing::samplePerson(1));
+  store.appendRecord("KA", test::samplePerson(1));
   store.appendRecord("KA", awkward);
   // Another tool's row: a Shift-JIS surname, a blob, no numbers, a wrong Num.
-  testing::rawQuery(program.storePath,
-                    "INSERT INTO \"KA\" (A70AD, A75D, AA10, Num) VALUES (CAST(X'8E5293632020' AS TEXT), X'FF41E5B1', "
-                    "7, 9)");
-  store.appendRecord("KA", testing::samplePerson(4));
+  test::rawQuery(program.storePath(),
+                 "INSERT INTO \"KA\" (A70AD, A75D, AA10, Num) VALUES (CAST(X'8E5293632020' AS TEXT), X'FF41E5B1', "
+                 "7, 9)");
+  store.appendRecord("KA", test::samplePerson(4));
 
   for (std::string initial : {"KA", "SA"}) {
     SCOPED_TRACE(initial);
@@ -86,7 +87,7 @@ TEST_F(StoreCliTest, ListingsAreTheDocumentsOfTheWholeListRenumbered) {
   EXPECT_EQ(records[2]["A75D"], "\uFFFDA\uFFFD");
   EXPECT_EQ(records[2]["A2P"], "");
   for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i]["Num"], std::to_string(i + 1));
-  EXPECT_EQ(testing::rawQuery(program.storePath, "SELECT Num FROM \"KA\" WHERE Seq = 3")[0][0], "3");
+  EXPECT_EQ(test::rawQuery(program.storePath(), "SELECT Num FROM \"KA\" WHERE Seq = 3")[0][0], "3");
 }
 
 TEST_F(StoreCliTest, AddRefusesInputNestedTooDeepOrTooLongForItsFieldAndStoresNothing) {
@@ -127,7 +128,7 @@ TEST_F(StoreCliTest, UsageErrorsExitWithOneAndTheUsage) {
       {"delete", "KA", "1x"},
       {"delete", "KA", "99999999999"},
   };
-  store.appendRecord("KA", testing::samplePerson(1));
+  store.appendRecord("KA", test::samplePerson(1));
   for (const auto& args : cases) {
     StoreRun usage = run(args);
     EXPECT_EQ(usage.status, 1) << ::testing::PrintToString(args);

@@ -130,7 +130,7 @@ int main(int argc, char* argv[]) {
     for (const char* name : {"佐藤", "鈴木", "高橋"}) {
       PersonEntry entry{.surname = fixedText(name), .givenName = fixedText("花子"), .birthYear = 1969,
                         .birthplace = fixedText("北海道"), .birthMonth = 9, .birthDay = 28, .birthHour = 12,
-                        .birthMinute = 1, .sex = kFemale, .looks = 4, .bloodType = kBloodA, .workSuccess = 3,
+                        .birthMinute = 1, .sex = kFemale, .looks = 4, .bloodType = kBloodA, .workSuccess = 3, .initialCode = "",
                         .eldestChild = kNotEldest};
       s.store.appendRecord("KA", chartRow(entry, ChartRecord{}));
     }

@@ -1,7 +1,6 @@
 #include "year_data_fixture.h"
 
 #include <fstream>
-#include <random>
 
 #include "tools/yeardata/calendar/civil_date.h"
 #include "tools/yeardata/calendar/record_writer.h"
@@ -54,24 +53,37 @@ std::vector<DayRecord> wholeYear(int year) {
   return records;
 }
 
+std::vector<DayRecord> sameChartDays(int year, const std::vector<std::pair<int, int>>& days) {
+  std::vector<DayRecord> records;
+  for (auto [month, day] : days) {
+    DayRecord& r = records.emplace_back();
+    r.year = static_cast<int16_t>(year);
+    r.month = static_cast<int16_t>(month);
+    r.day = static_cast<int16_t>(day);
+    r.a1a = "1A";
+    r.a1b = "1B";
+    r.a1h = "1H";
+    r.a90a = "9A";
+    r.seiNumber = "3";
+    r.seiChangeDay = 20;
+    r.seiChangeHour = 15;
+    r.seiChangeMinute = 30;
+    r.touyouCode = "D";
+    r.syuCode = "Z5";
+    r.branchDay = "8";
+    r.branchHour = 4;
+    r.branchMinute = 5;
+    r.seikuu1 = "子";
+    r.seyouCode = "牡羊";
+    r.yoA = "甲";
+    r.yoC = "C";
+  }
+  return records;
+}
+
 void writeYearFile(const std::filesystem::path& folder, int year, const std::vector<DayRecord>& records) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / ("D" + std::to_string(year) + ".BA"), std::ios::binary) << yeardata::yearFileBytes(records);
-}
-
-ProgramFolder::ProgramFolder() {
-  std::random_device rd;
-  path_ = std::filesystem::temp_directory_path() / ("tavi-test-" + std::to_string(rd()) + std::to_string(rd()));
-  std::filesystem::create_directories(path_ / "Data");
-}
-
-ProgramFolder::~ProgramFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
-void ProgramFolder::writeSettings(const std::string& cp932Text) const {
-  std::ofstream(path_ / "Tavi.ini", std::ios::binary) << cp932Text;
 }
 
 }  // namespace tavi::test

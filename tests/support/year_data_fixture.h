@@ -2,6 +2,7 @@
 // Year data files for tests, written in the file format the program reads.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/chart/day_record.h"
@@ -18,25 +19,12 @@ std::string formatDayRecord(const DayRecord& record);
 // Every day of the year, as sampleDayRecord gives them.
 std::vector<DayRecord> wholeYear(int year);
 
+// One record per (month, day), all with the same chart values: a1a "1A", a1b "1B", a1h "1H",
+// a1d empty, a90a "9A", sign "3" changing on the 20th at 15:30, touyouCode "D", syuCode "Z5",
+// branch "8" 4:05, seikuu "子" and empty, seyouCode "牡羊", yo "甲", empty, "C".
+std::vector<DayRecord> sameChartDays(int year, const std::vector<std::pair<int, int>>& days);
+
 // Writes records into folder/D<year>.BA.
 void writeYearFile(const std::filesystem::path& folder, int year, const std::vector<DayRecord>& records);
-
-// A fresh program folder in the temporary directory with "Data/" and, when
-// wanted, a "Tavi.ini"; removed when the object goes away.
-class ProgramFolder {
- public:
-  ProgramFolder();
-  ~ProgramFolder();
-  ProgramFolder(const ProgramFolder&) = delete;
-  ProgramFolder& operator=(const ProgramFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path data() const { return path_ / "Data"; }
-  std::string str() const { return path_.string(); }
-  void writeSettings(const std::string& cp932Text) const;
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace tavi::test

@@ -23,7 +23,7 @@ class WindowPrinter;
 
 struct ProgramServices {
   ReadingState& state;
-  std::string programFolder;  // holds "Tavi.ini" and "Data/"
+  std::string programFolder;  // where the year data are looked up: holds "Data/" (or, with Manual=1, "Tavi.ini")
   MessageBoxes& messages;
   HelpTopics& help;
   PlacementStore& placements;

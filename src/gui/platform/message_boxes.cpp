@@ -14,6 +14,16 @@ namespace {
 
 constexpr int kTitleBarButtons = 120;  // pixels for the icon and the close, maximise and minimise buttons
 
+// Wide enough for a title bar to show the title whole beside its buttons, however short the
+// text. Last before showing: the box lays itself out anew whenever its icon or buttons change.
+void widenForTitle(QMessageBox& box) {
+  auto* layout = qobject_cast<QGridLayout*>(box.layout());
+  if (!layout) return;
+  int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 3 / 2 + kTitleBarButtons;
+  layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), layout->rowCount(), 0, 1,
+                  layout->columnCount());
+}
+
 }  // namespace
 
 void MessageBoxes::ShowWarning(const QString& text) { show(MessageIcon::Exclamation, text); }
@@ -34,12 +44,6 @@ MessageAnswer QtMessageBoxes::show(MessageIcon icon, const QString& text) {
   box.setWindowTitle(qs(messages::kTitle));
   box.setText(text);
   box.setWindowModality(Qt::ApplicationModal);
-  // Wide enough for a title bar to show the title whole beside its buttons, however short the text.
-  if (auto* layout = qobject_cast<QGridLayout*>(box.layout())) {
-    int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 3 / 2 + kTitleBarButtons;
-    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), layout->rowCount(), 0, 1,
-                    layout->columnCount());
-  }
   switch (icon) {
     case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
@@ -47,6 +51,7 @@ MessageAnswer QtMessageBoxes::show(MessageIcon icon, const QString& text) {
   }
   if (icon != MessageIcon::Question) {
     box.addButton(qs(captions::kOk), QMessageBox::AcceptRole);
+    widenForTitle(box);
     box.exec();
     return MessageAnswer::Ok;
   }
@@ -54,6 +59,7 @@ MessageAnswer QtMessageBoxes::show(MessageIcon icon, const QString& text) {
   QPushButton* no = box.addButton(qs(captions::kNo), QMessageBox::NoRole);
   box.setDefaultButton(yes);
   box.setEscapeButton(no);
+  widenForTitle(box);
   box.exec();
   return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;
 }

@@ -1,7 +1,7 @@
 #include "gui/shell/program.h"
 
-#include "core/platform/program_folder.h"
 #include "core/shell/program_settings.h"
+#include "core/store/user_program_folder.h"
 #include "gui/platform/program_end.h"
 
 namespace tavi::gui {
@@ -10,7 +10,7 @@ Program::Program()
     : printer_(messages_, QtWindowPrinter::documentsFolder()),
       services_{
           .state = state_,
-          .programFolder = executableFolder(),
+          .programFolder = {},
           .messages = messages_,
           .help = help_,
           .placements = placements_,
@@ -22,9 +22,12 @@ Program::Program()
           .endProgram = endProgramNow,
           .store = &storeWindows_,
       } {
-  services_.state.manualPaths = readManualPaths(services_.programFolder);
+  // The executable's own folder, or the per-user folder of an installed program.
+  const DataFolders folders = programDataFolders();
+  services_.state.manualPaths = readManualPaths(folders.program);
+  services_.programFolder = yearDataLookupFolder(folders, services_.state.manualPaths);
   try {
-    store_.DataFileOpen(services_.programFolder, services_.state.manualPaths);
+    store_.DataFileOpen(folders.program, services_.state.manualPaths);
   } catch (const StoreError&) {
     // Start-up goes on; the store repeats the failure, with its message, when it is used.
   }

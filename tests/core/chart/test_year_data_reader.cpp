@@ -8,6 +8,7 @@
 
 #include "core/chart/year_data_error.h"
 #include "core/platform/cp932.h"
+#include "program_folder.h"
 #include "year_data_fixture.h"
 
 namespace tavi {

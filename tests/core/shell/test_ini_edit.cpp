@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "core/platform/cp932.h"
-#include "year_data_fixture.h"
+#include "program_folder.h"
 
 namespace tavi {
 namespace {

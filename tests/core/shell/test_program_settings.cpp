@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "year_data_fixture.h"
+#include "program_folder.h"
 
 namespace tavi {
 namespace {

@@ -26,11 +26,11 @@ int main(int argc, char** argv) {
   for (long step = 0;; ++step) {
     tavi::StoredList list = store.DataListSet("KA");
     if (step % 3 == 2 && list.size() >= 3) {
-      int first = tavi::testing::sampleId(list.cell(0, 0));
+      int first = tavi::test::sampleId(list.cell(0, 0));
       if (store.DataRecordDelete("KA", 1)) report('D', first);
     } else {
-      int next = list.empty() ? 1 : tavi::testing::sampleId(list.cell(list.size() - 1, 0)) + 1;
-      store.appendRecord("KA", tavi::testing::samplePerson(next));
+      int next = list.empty() ? 1 : tavi::test::sampleId(list.cell(list.size() - 1, 0)) + 1;
+      store.appendRecord("KA", tavi::test::samplePerson(next));
       report('A', next);
     }
   }

@@ -6,14 +6,14 @@
 #include "core/shell/reading_state.h"
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
+#include "program_folder.h"
 #include "store_fixture.h"
 #include "year_data_fixture.h"
 
 namespace tavi {
 namespace {
 
-using testing::ProgramFolder;
-using testing::writeYearDataFile;
+using test::ProgramFolder;
 
 // 平成10年4月20日 15:31, the boxes as typed.
 EntryTexts typedBoxes() { return {"山田", "太郎", "10", "4", "20", "15", "31", "3", "埼玉県", "4"}; }
@@ -23,12 +23,13 @@ EntryOptions options(const char* era = "平成") { return {era, kMale, kBloodAB,
 class DataCreationTest : public ::testing::Test {
  protected:
   DataCreationTest() : rows(store) {
-    writeYearDataFile(program.folder.path(), 1998, {{1, 1}, {4, 20}});
-    store.DataFileOpen(program.folder.path(), 0);
+    program.addEmptyStore();
+    test::writeYearFile(program.data(), 1998, test::sameChartDays(1998, {{1, 1}, {4, 20}}));
+    store.DataFileOpen(program.str(), 0);
   }
 
   RegisterOutcome registerAs(const EntryTexts& boxes, const EntryOptions& chosen, std::string_view initial) {
-    return registerPerson(state, program.folder.path(), rows, boxes, chosen, initial);
+    return registerPerson(state, program.str(), rows, boxes, chosen, initial);
   }
 
   ProgramFolder program;
@@ -58,7 +59,7 @@ TEST_F(DataCreationTest, StoresThePersonWithItsChartUnderTheInitial) {
       "埼玉県" + std::string(17, ' '), "3", "長", "男", "8", "4", "5", "2450924.64652778", "Z5",
       "4",  // the sign changed at 15:30 on the 20th
       "D", "子", " ", "1H", "1A", "1B", " ", "9A", "甲", " ", "C", "-30286", "1"};
-  EXPECT_EQ(testing::texts(list[0]), expected);
+  EXPECT_EQ(test::texts(list[0]), expected);
 }
 
 TEST_F(DataCreationTest, RefusedBoxOrInitialStoresNothing) {
@@ -116,24 +117,24 @@ class StoredReadingTest : public DataCreationTest {
 };
 
 TEST_F(StoredReadingTest, WriteFlagStoresBothPersonsUnderTheirInitials) {
-  loadCharts(state, program.folder.path(), rows);
+  loadCharts(state, program.str(), rows);
   EXPECT_EQ(store.DataListSet("KA").cell(0, 12), "男");
   EXPECT_EQ(store.DataListSet("SA").cell(0, 12), "女");
   state.writeFlag = 0;
-  loadCharts(state, program.folder.path(), rows);
+  loadCharts(state, program.str(), rows);
   EXPECT_EQ(store.DataListSet("KA").size(), 1u);
 }
 
 TEST_F(StoredReadingTest, PersonOneIsStoredBeforePersonTwosYearDataIsRead) {
   state.person2.birthYear = 1999;  // no year data
-  EXPECT_THROW(loadCharts(state, program.folder.path(), rows), YearDataError);
+  EXPECT_THROW(loadCharts(state, program.str(), rows), YearDataError);
   EXPECT_EQ(store.DataListSet("KA").size(), 1u);
   EXPECT_TRUE(store.DataListSet("SA").empty());
 }
 
 TEST_F(StoredReadingTest, FailedAppendIsReported) {
   state.person1.initialCode = "";
-  EXPECT_THROW(loadCharts(state, program.folder.path(), rows), StoreError);
+  EXPECT_THROW(loadCharts(state, program.str(), rows), StoreError);
 }
 
 }  // namespace

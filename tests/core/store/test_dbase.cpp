@@ -5,19 +5,20 @@
 #include <algorithm>
 #include <optional>
 
+#include "program_folder.h"
 #include "store_fixture.h"
 
 namespace tavi {
 namespace {
 
-using testing::ProgramFolder;
-using testing::rawQuery;
-using testing::samplePerson;
-using testing::sampleId;
+using test::ProgramFolder;
+using test::rawQuery;
+using test::samplePerson;
+using test::sampleId;
 
 class DBaseTest : public ::testing::Test {
  protected:
-  DBaseTest() { store.openFile(program.storePath); }
+  DBaseTest() { store.openFile(program.addEmptyStore()); }
 
   void appendSamples(std::string_view initial, int first, int last) {
     for (int id = first; id <= last; ++id) store.appendRecord(initial, samplePerson(id));
@@ -35,12 +36,12 @@ class DBaseTest : public ::testing::Test {
   }
 
   void setNums(const std::string& table, const std::string& numsBySeq) {
-    rawQuery(program.storePath, "UPDATE \"" + table + "\" SET Num = json_extract('" + numsBySeq +
-                                    "', '$[' || (Seq - 1) || ']')");
+    rawQuery(program.storePath(),
+             "UPDATE \"" + table + "\" SET Num = json_extract('" + numsBySeq + "', '$[' || (Seq - 1) || ']')");
   }
 
   std::vector<std::vector<std::string>> rawNums(const std::string& table) {
-    return rawQuery(program.storePath, "SELECT Num FROM \"" + table + "\" ORDER BY Seq");
+    return rawQuery(program.storePath(), "SELECT Num FROM \"" + table + "\" ORDER BY Seq");
   }
 
   ProgramFolder program;
@@ -109,7 +110,7 @@ TEST_F(DBaseTest, ListingThatWouldNumberPastThirtyTwoBitsIsRefusedAndChangesNoth
   appendSamples("KA", 1, 3);
   setNums("KA", "[9, 9, 9]");
   // Stands in for a table of more than 2147483647 rows: renumbering gives its last row 2147483648.
-  rawQuery(program.storePath,
+  rawQuery(program.storePath(),
            "CREATE TRIGGER oversized AFTER UPDATE OF Num ON \"KA\" WHEN NEW.Seq = 3 "
            "BEGIN UPDATE \"KA\" SET Num = 2147483648 WHERE Seq = 3; END");
   try {
@@ -153,9 +154,9 @@ TEST_F(DBaseTest, StoredOrderSurvivesDeletesAndVacuum) {
   store.DataListSet("KA");
   store.DataRecordDelete("KA", 1);
   store.DataRecordDelete("KA", 3);  // id 3: the numbers are still those of the listing
-  rawQuery(program.storePath, "VACUUM");
+  rawQuery(program.storePath(), "VACUUM");
   appendSamples("KA", 7, 7);
-  rawQuery(program.storePath, "VACUUM");
+  rawQuery(program.storePath(), "VACUUM");
   EXPECT_EQ(listedIds("KA"), (std::vector<int>{2, 4, 5, 6, 7}));
 }
 
@@ -200,7 +201,7 @@ TEST_F(DBaseTest, BloodCodeIsStoredAsText) {
   StoredPerson p = samplePerson(1);
   p.A98 = "3";
   store.appendRecord("KA", p);
-  EXPECT_EQ(rawQuery(program.storePath, "SELECT typeof(A98), A98 FROM \"KA\""),
+  EXPECT_EQ(rawQuery(program.storePath(), "SELECT typeof(A98), A98 FROM \"KA\""),
             (std::vector<std::vector<std::string>>{{"text", "3"}}));
 }
 
@@ -226,7 +227,7 @@ TEST_F(DBaseTest, NamesOutsideTheFixedListAreRefusedAndNothingChanges) {
     expectRefused([&] { store.appendRecord(name, samplePerson(9)); });
     expectRefused([&] { store.DataRecordDelete(name, 1); });
   }
-  EXPECT_EQ(rawQuery(program.storePath, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'"),
+  EXPECT_EQ(rawQuery(program.storePath(), "SELECT count(*) FROM sqlite_schema WHERE type = 'table'"),
             (std::vector<std::vector<std::string>>{{"45"}}));
   EXPECT_EQ(listedIds("KA"), (std::vector<int>{1, 2}));
 }

@@ -7,15 +7,17 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "program_folder.h"
 #include "store_fixture.h"
+#include "temp_folder.h"
 #include "year_data_fixture.h"
 
 namespace tavi {
 namespace {
 
-using testing::ProgramFolder;
-using testing::rawQuery;
-using testing::TempFolder;
+using test::ProgramFolder;
+using test::rawQuery;
+using test::TempFolder;
 
 struct CliRun {
   int status = -1;
@@ -37,14 +39,17 @@ std::string readFile(const std::string& path) {
 
 class StoreCommandTest : public ::testing::Test {
  protected:
-  StoreCommandTest() { testing::writeYearDataFile(program.folder.path(), 1969, {{8, 20}}); }
+  StoreCommandTest() {
+    program.addEmptyStore();
+    test::writeYearFile(program.data(), 1969, test::sameChartDays(1969, {{8, 20}}));
+  }
 
   CliRun cli(const std::vector<std::string>& args, const std::string& input = "",
           const std::string& folder = "") {
     std::ofstream(scratch.file("in"), std::ios::binary) << input;
     std::string command = shellQuoted(TAVI_CLI) + " store";
     for (const std::string& arg : args) command += " " + shellQuoted(arg);
-    command += " --program-folder " + shellQuoted(folder.empty() ? program.folder.path() : folder);
+    command += " --program-folder " + shellQuoted(folder.empty() ? program.str() : folder);
     command += " <" + scratch.file("in") + " >" + scratch.file("out") + " 2>" + scratch.file("err");
     CliRun run;
     int status = std::system(command.c_str());
@@ -105,9 +110,9 @@ TEST_F(StoreCommandTest, DeleteRemovesTheNumberedRecord) {
 }
 
 TEST_F(StoreCommandTest, InitCreatesTheStoreOnceAndNeverReplacesIt) {
-  TempFolder fresh;
-  testing::writeSettings(fresh.path(), "0", "\\Tavi.db");
-  CliRun created = cli({"init"}, "", fresh.path());
+  ProgramFolder fresh;
+  fresh.writeSettings("0", "\\Tavi.db");
+  CliRun created = cli({"init"}, "", fresh.str());
   ASSERT_EQ(created.status, 0) << created.err;
   EXPECT_EQ(rawQuery(fresh.file("Tavi.db"), "SELECT count(*) FROM sqlite_schema WHERE type = 'table'")[0][0], "45");
 
@@ -115,17 +120,17 @@ TEST_F(StoreCommandTest, InitCreatesTheStoreOnceAndNeverReplacesIt) {
   CliRun again = cli({"init"});
   EXPECT_EQ(again.status, 0);
   EXPECT_NE(again.out.find("すでにあります"), std::string::npos);
-  EXPECT_EQ(rawQuery(program.storePath, "SELECT count(*) FROM \"KA\"")[0][0], "1");
+  EXPECT_EQ(rawQuery(program.storePath(), "SELECT count(*) FROM \"KA\"")[0][0], "1");
 }
 
 TEST_F(StoreCommandTest, RefusedInputAndFailuresExitWithTwoAndAMessage) {
-  TempFolder noStore, folderStore, textStore, noFolder;
-  testing::writeSettings(noStore.path(), "0", "\\Tavi.db");
-  testing::writeSettings(folderStore.path(), "0", "\\Tavi.db");
+  ProgramFolder noStore, folderStore, textStore, noFolder;
+  noStore.writeSettings("0", "\\Tavi.db");
+  folderStore.writeSettings("0", "\\Tavi.db");
   std::filesystem::create_directory(folderStore.file("Tavi.db"));
-  testing::writeSettings(textStore.path(), "0", "\\Tavi.db");
+  textStore.writeSettings("0", "\\Tavi.db");
   std::ofstream(textStore.file("Tavi.db")) << "no store\n";
-  testing::writeSettings(noFolder.path(), "0", "\\missing\\Tavi.db");
+  noFolder.writeSettings("0", "\\missing\\Tavi.db");
   struct Case {
     std::vector<std::string> args;
     std::string input, folder, message;
@@ -136,10 +141,10 @@ TEST_F(StoreCommandTest, RefusedInputAndFailuresExitWithTwoAndAMessage) {
       {{"add", "KA"}, person("\"８月\""), "", "半角、数字"},
       {{"add", "KA"}, "{\"surname\": ", "", "JSONとして読めません"},
       {{"list", "KA; DROP TABLE KA"}, "", "", "頭文字「KA; DROP TABLE KA」の表はありません"},
-      {{"list", "KA"}, "", noStore.path(), "を開けません"},
-      {{"init"}, "", folderStore.path(), "「" + folderStore.file("Tavi.db") + "」はフォルダなどでファイルではない"},
-      {{"init"}, "", textStore.path(), "「" + textStore.file("Tavi.db") + "」はデータファイルではない"},
-      {{"init"}, "", noFolder.path(), "「" + noFolder.file("missing/Tavi.db") + "」を作れません"},
+      {{"list", "KA"}, "", noStore.str(), "を開けません"},
+      {{"init"}, "", folderStore.str(), "「" + folderStore.file("Tavi.db") + "」はフォルダなどでファイルではない"},
+      {{"init"}, "", textStore.str(), "「" + textStore.file("Tavi.db") + "」はデータファイルではない"},
+      {{"init"}, "", noFolder.str(), "「" + noFolder.file("missing/Tavi.db") + "」を作れません"},
   };
   for (const Case& c : cases) {
     CliRun run = cli(c.args, c.input, c.folder);
@@ -147,7 +152,7 @@ TEST_F(StoreCommandTest, RefusedInputAndFailuresExitWithTwoAndAMessage) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
   }
-  EXPECT_EQ(rawQuery(program.storePath, "SELECT count(*) FROM \"KA\"")[0][0], "0");
+  EXPECT_EQ(rawQuery(program.storePath(), "SELECT count(*) FROM \"KA\"")[0][0], "0");
 }
 
 TEST_F(StoreCommandTest, FailureNoCommandForeseesEndsWithAMessageAndTwo) {
@@ -156,7 +161,7 @@ TEST_F(StoreCommandTest, FailureNoCommandForeseesEndsWithAMessageAndTwo) {
 #endif
   // A surname larger than the address space the tool is given: taking it in throws bad_alloc.
   std::string command = "ulimit -v 65536; { printf '{\"surname\": \"'; head -c 100000000 /dev/zero | tr '\\0' a; } | " +
-                        shellQuoted(TAVI_CLI) + " store add KA --program-folder " + shellQuoted(program.folder.path()) +
+                        shellQuoted(TAVI_CLI) + " store add KA --program-folder " + shellQuoted(program.str()) +
                         " 2>" + scratch.file("err");
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));

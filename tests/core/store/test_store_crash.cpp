@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "core/store/dbase.h"
+#include "program_folder.h"
 #include "store_fixture.h"
 
 extern char** environ;
@@ -20,10 +21,10 @@ extern char** environ;
 namespace tavi {
 namespace {
 
-using testing::ProgramFolder;
-using testing::rawQuery;
-using testing::samplePerson;
-using testing::sampleId;
+using test::ProgramFolder;
+using test::rawQuery;
+using test::samplePerson;
+using test::sampleId;
 
 struct Committed {
   int lastAppended = 0;  // ids are appended 1, 2, 3, ...
@@ -74,18 +75,19 @@ void runAndKill(const std::string& storePath, std::chrono::microseconds duration
 
 TEST(StoreCrash, KilledWriterLeavesAConsistentStoreWithEveryCommittedChange) {
   ProgramFolder program;
+  const std::string storePath = program.addEmptyStore();
   Committed committed;
   std::mt19937 random(4);
   std::uniform_int_distribution<int> microseconds(0, 40000);
   constexpr int kKills = 60;
   for (int round = 0; round < kKills; ++round) {
-    runAndKill(program.storePath, std::chrono::microseconds(microseconds(random)), committed);
+    runAndKill(storePath, std::chrono::microseconds(microseconds(random)), committed);
     if (HasFatalFailure()) return;
-    ASSERT_EQ(rawQuery(program.storePath, "PRAGMA integrity_check"), (std::vector<std::vector<std::string>>{{"ok"}}))
+    ASSERT_EQ(rawQuery(storePath, "PRAGMA integrity_check"), (std::vector<std::vector<std::string>>{{"ok"}}))
         << "round " << round;
 
     DBase store;
-    store.openFile(program.storePath);
+    store.openFile(storePath);
     StoredList list = store.DataListSet("KA");
     int first = list.empty() ? committed.lastDeleted + 1 : sampleId(list.cell(0, 0));
     int last = list.empty() ? committed.lastDeleted : sampleId(list.cell(list.size() - 1, 0));

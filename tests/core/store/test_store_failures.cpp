@@ -13,16 +13,16 @@
 
 #include "core/store/dbase.h"
 #include "core/store/store_creation.h"
+#include "program_folder.h"
 #include "store_fixture.h"
 
 namespace tavi {
 namespace {
 
-using testing::ProgramFolder;
-using testing::rawQuery;
-using testing::samplePerson;
-using testing::TempFolder;
-using testing::writeSettings;
+using test::ProgramFolder;
+using test::rawQuery;
+using test::samplePerson;
+using test::TempFolder;
 
 // The error an operation throws; fails the test when it throws none.
 template <typename Operation>
@@ -41,10 +41,10 @@ bool mentions(const StoreError& e, const std::string& text) {
 }
 
 TEST(StoreFailure, MissingFileIsReportedAtOpenAndByEveryLaterOperation) {
-  TempFolder folder;
-  writeSettings(folder.path(), "0", "\\Tavi.db");
+  ProgramFolder folder;
+  folder.writeSettings("0", "\\Tavi.db");
   DBase store;
-  StoreError atOpen = errorOf([&] { store.DataFileOpen(folder.path(), 0); });
+  StoreError atOpen = errorOf([&] { store.DataFileOpen(folder.str(), 0); });
   EXPECT_EQ(atOpen.kind(), StoreError::Kind::CannotOpen);
   EXPECT_TRUE(mentions(atOpen, folder.file("Tavi.db")));
   EXPECT_FALSE(store.isOpen());
@@ -54,20 +54,21 @@ TEST(StoreFailure, MissingFileIsReportedAtOpenAndByEveryLaterOperation) {
 }
 
 TEST(StoreFailure, EmptyDataFileSettingOrNoOpenAtAll) {
-  TempFolder folder;
-  writeSettings(folder.path(), "1", "");
+  ProgramFolder folder;
+  folder.writeSettings("1", "");
   DBase store;
   EXPECT_EQ(errorOf([&] { store.DataRecordDelete("KA", 1); }).kind(), StoreError::Kind::NotOpened);
-  EXPECT_EQ(errorOf([&] { store.DataFileOpen(folder.path(), 1); }).kind(), StoreError::Kind::FileNotSet);
+  EXPECT_EQ(errorOf([&] { store.DataFileOpen(folder.str(), 1); }).kind(), StoreError::Kind::FileNotSet);
   EXPECT_EQ(errorOf([&] { store.DataListSet("KA"); }).kind(), StoreError::Kind::FileNotSet);
 }
 
 TEST(StoreFailure, MissingTableOrColumnsConcernOnlyThatTable) {
   ProgramFolder program;
-  rawQuery(program.storePath,
+  const std::string storePath = program.addEmptyStore();
+  rawQuery(storePath,
            "DROP TABLE \"KA\"; DROP TABLE \"SA\"; CREATE TABLE \"SA\" (Seq INTEGER PRIMARY KEY, A70AD TEXT)");
   DBase store;
-  store.DataFileOpen(program.folder.path(), 0);
+  store.DataFileOpen(program.str(), 0);
   StoreError missing = errorOf([&] { store.appendRecord("KA", samplePerson(1)); });
   EXPECT_EQ(missing.kind(), StoreError::Kind::TableMissing);
   EXPECT_TRUE(mentions(missing, "「KA」"));
@@ -104,21 +105,22 @@ TEST(StoreFailure, CreationRefusesAFolderAndNamesTheStoreNotItsTemporaryFile) {
 
 TEST(StoreFailure, DamagedTableIsReportedAndTheOthersStillWork) {
   ProgramFolder program;
+  const std::string storePath = program.addEmptyStore();
   {
     DBase store;
-    store.openFile(program.storePath);
+    store.openFile(storePath);
     for (int id = 1; id <= 50; ++id) store.appendRecord("KA", samplePerson(id));
     store.appendRecord("SA", samplePerson(99));
   }
-  int root = std::stoi(rawQuery(program.storePath, "SELECT rootpage FROM sqlite_schema WHERE name = 'KA'")[0][0]);
-  int pageSize = std::stoi(rawQuery(program.storePath, "PRAGMA page_size")[0][0]);
+  int root = std::stoi(rawQuery(storePath, "SELECT rootpage FROM sqlite_schema WHERE name = 'KA'")[0][0]);
+  int pageSize = std::stoi(rawQuery(storePath, "PRAGMA page_size")[0][0]);
   {
-    std::fstream file(program.storePath, std::ios::in | std::ios::out | std::ios::binary);
+    std::fstream file(storePath, std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(static_cast<std::streamoff>(root - 1) * pageSize);
     file << std::string(pageSize, '\xff');
   }
   DBase store;
-  store.openFile(program.storePath);
+  store.openFile(storePath);
   EXPECT_EQ(errorOf([&] { store.DataListSet("KA"); }).kind(), StoreError::Kind::Damaged);
   EXPECT_EQ(errorOf([&] { store.appendRecord("KA", samplePerson(51)); }).kind(), StoreError::Kind::Damaged);
   ASSERT_EQ(store.DataListSet("SA").size(), 1u);
@@ -151,16 +153,17 @@ int readOnlyScenario(const std::string& storePath) {
 
 TEST(StoreFailure, ReadOnlyFileRefusesWritesAndKeepsItsRecords) {
   ProgramFolder program;
+  const std::string storePath = program.addEmptyStore();
   {
     DBase store;
-    store.openFile(program.storePath);
+    store.openFile(storePath);
     store.appendRecord("KA", samplePerson(1));
     store.appendRecord("KA", samplePerson(2));
   }
-  ::chmod(program.folder.path().c_str(), 0755);
-  ::chmod(program.storePath.c_str(), 0444);
-  EXPECT_EXIT(std::exit(readOnlyScenario(program.storePath)), ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(rawQuery(program.storePath, "SELECT count(*) FROM \"KA\"")[0][0], "2");
+  ::chmod(program.path().c_str(), 0755);
+  ::chmod(storePath.c_str(), 0444);
+  EXPECT_EXIT(std::exit(readOnlyScenario(storePath)), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(rawQuery(storePath, "SELECT count(*) FROM \"KA\"")[0][0], "2");
 }
 
 int unreadableScenario(const std::string& storePath) {
@@ -178,15 +181,17 @@ int unreadableScenario(const std::string& storePath) {
 
 TEST(StoreFailure, UnreadableFileIsNotCalledReadOnly) {
   ProgramFolder program;
-  ::chmod(program.folder.path().c_str(), 0755);
-  ::chmod(program.storePath.c_str(), 0);
-  EXPECT_EXIT(std::exit(unreadableScenario(program.storePath)), ::testing::ExitedWithCode(0), "");
+  const std::string storePath = program.addEmptyStore();
+  ::chmod(program.path().c_str(), 0755);
+  ::chmod(storePath.c_str(), 0);
+  EXPECT_EXIT(std::exit(unreadableScenario(storePath)), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(StoreFailure, SecondProgramHoldingTheStoreIsWaitedFor) {
   ProgramFolder program;
+  const std::string storePath = program.addEmptyStore();
   sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(program.storePath.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(storePath.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO \"KA\" (A70AD, Num) VALUES ('other', 1)", nullptr,
                          nullptr, nullptr),
             SQLITE_OK);
@@ -195,7 +200,7 @@ TEST(StoreFailure, SecondProgramHoldingTheStoreIsWaitedFor) {
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   });
   DBase store;
-  store.openFile(program.storePath);
+  store.openFile(storePath);
   EXPECT_EQ(store.appendRecord("KA", samplePerson(1)), 2);
   release.join();
   sqlite3_close(other);

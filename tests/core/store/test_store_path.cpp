@@ -2,36 +2,33 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "core/store/store_error.h"
-#include "store_fixture.h"
+#include "program_folder.h"
 
 namespace tavi {
 namespace {
 
-using testing::TempFolder;
-using testing::writeSettings;
+using test::ProgramFolder;
 
 TEST(StoreDatabasePath, ManualOneUsesTheValueAsAFullPath) {
-  TempFolder folder;
-  writeSettings(folder.path(), "1", "\\srv\\data\\Tavi.db");
-  EXPECT_EQ(storeDatabasePath(folder.path(), 1), "/srv/data/Tavi.db");
+  ProgramFolder folder;
+  folder.writeSettings("1", "\\srv\\data\\Tavi.db");
+  EXPECT_EQ(storeDatabasePath(folder.str(), 1), "/srv/data/Tavi.db");
 }
 
 TEST(StoreDatabasePath, OtherwiseTheValueIsAppendedToTheProgramFolder) {
-  TempFolder folder;
-  writeSettings(folder.path(), "0", "\\sub\\Tavi.db");
-  EXPECT_EQ(storeDatabasePath(folder.path(), 0), folder.path() + "/sub/Tavi.db");
-  EXPECT_EQ(storeDatabasePath(folder.path(), 2), folder.path() + "/sub/Tavi.db");
+  ProgramFolder folder;
+  folder.writeSettings("0", "\\sub\\Tavi.db");
+  EXPECT_EQ(storeDatabasePath(folder.str(), 0), folder.file("sub/Tavi.db"));
+  EXPECT_EQ(storeDatabasePath(folder.str(), 2), folder.file("sub/Tavi.db"));
 }
 
 TEST(StoreDatabasePath, EmptyOrMissingValueIsAClearError) {
-  TempFolder folder;
+  ProgramFolder folder;
   for (bool withFile : {false, true}) {
-    if (withFile) writeSettings(folder.path(), "0", "");
+    if (withFile) folder.writeSettings("0", "");
     try {
-      storeDatabasePath(folder.path(), 0);
+      storeDatabasePath(folder.str(), 0);
       ADD_FAILURE() << "no error";
     } catch (const StoreError& e) {
       EXPECT_EQ(e.kind(), StoreError::Kind::FileNotSet);
@@ -41,10 +38,10 @@ TEST(StoreDatabasePath, EmptyOrMissingValueIsAClearError) {
 }
 
 TEST(StoreDatabasePath, AValueThatCannotBeReadSaysSo) {
-  TempFolder folder;
-  std::ofstream(folder.file("Tavi.ini"), std::ios::binary) << "[General]\r\nManual=0\r\nDataFile=\x82\r\n";
+  ProgramFolder folder;
+  folder.writeSettings("[General]\r\nManual=0\r\nDataFile=\x82\r\n");
   try {
-    storeDatabasePath(folder.path(), 0);
+    storeDatabasePath(folder.str(), 0);
     ADD_FAILURE() << "no error";
   } catch (const StoreError& e) {
     EXPECT_NE(std::string(e.what()).find("読めません"), std::string::npos) << e.what();

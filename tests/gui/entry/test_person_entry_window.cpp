@@ -244,7 +244,7 @@ class TestPersonEntryWindow : public QObject {
       auto window = open(person);
       QColor focus = window->palette().color(QPalette::Highlight);
       QColor background = window->palette().color(QPalette::Window);
-      QVERIFY2(focus.lightness() - background.lightness() > 100, qPrintable(focus.name()));
+      QVERIFY2(qGray(focus.rgb()) - qGray(background.rgb()) > 100, qPrintable(focus.name()));  // as bright as seen
     }
   }
 

@@ -292,8 +292,8 @@ class TestDataCreationWindow : public QObject {
   }
 
   void storeFailureIsShownAndTheWindowStaysUsable() {
-    std::string storePath = s_->t.folder.str() + "/Tavi.db";
-    std::string missing = s_->t.folder.str() + "/missing/Tavi.db";
+    std::string storePath = s_->t.folder.storePath();
+    std::string missing = s_->t.folder.file("missing/Tavi.db");
     QVERIFY_THROWS_EXCEPTION(StoreError, s_->store.openFile(missing));
     DataCreationWindow& w = open();
     click(w, "cmdToroku");

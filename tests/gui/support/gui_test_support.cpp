@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "core/platform/fixed_text.h"
-#include "core/store/store_creation.h"
 #include "core/store/store_error.h"
 
 namespace tavi::test {
@@ -80,9 +79,7 @@ StoreTestServices::StoreTestServices()
           .results = t.results,
           .endProgram = [this] { ++t.endProgramCalls; },
       } {
-  std::string path = t.folder.str() + "/Tavi.db";
-  createEmptyStore(path);
-  store.openFile(path);
+  store.openFile(t.folder.addEmptyStore());
 }
 
 QStringList StoreTestServices::surnames(std::string_view initial) {

@@ -26,6 +26,7 @@
 #include "gui/forms/program_services.h"
 #include "gui/results/result_windows.h"
 #include "map_placement_store.h"
+#include "program_folder.h"
 #include "year_data_fixture.h"
 
 namespace tavi::test {
@@ -103,8 +104,8 @@ struct TestServices {
   gui::ProgramServices services;
 };
 
-// The doubles over a real, empty store file "Tavi.db" in the program folder: the
-// services write chart rows into it.
+// The doubles over a real, empty store file "Tavi.db" in the program folder, named by its
+// settings: the services write chart rows into it.
 struct StoreTestServices {
   StoreTestServices();
 

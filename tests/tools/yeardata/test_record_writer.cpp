@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 
 #include "core/chart/year_data_reader.h"
+#include "program_folder.h"
 #include "tools/yeardata/calendar/day_record_builder.h"
 #include "tools/yeardata/calendar/record_writer.h"
 #include "tools/yeardata/calendar/year_files.h"
@@ -22,22 +21,16 @@ class RecordWriterTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { delete records; }
 
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("tavi-record-writer-" + std::to_string(::getpid()) + "-" +
-                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder / "Data");
-    writeFileAtomically(folder / "Data" / "D2000.BA", yearFileBytes(*records));
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
+  void SetUp() override { writeFileAtomically(folder.data() / "D2000.BA", yearFileBytes(*records)); }
 
   static std::vector<DayRecord>* records;
-  std::filesystem::path folder;
+  test::ProgramFolder folder;
 };
 
 std::vector<DayRecord>* RecordWriterTest::records = nullptr;
 
 TEST_F(RecordWriterTest, TheProgramsReaderReadsBackEveryRecordUnchanged) {
-  YearDataFile file((folder / "Data" / "D2000.BA").string());
+  YearDataFile file((folder.data() / "D2000.BA").string());
   DayRecord read;
   for (const DayRecord& written : *records) {
     ASSERT_EQ(file.readDayRecord(read), 0);
@@ -48,15 +41,15 @@ TEST_F(RecordWriterTest, TheProgramsReaderReadsBackEveryRecordUnchanged) {
 }
 
 TEST_F(RecordWriterTest, FindDayRecordFindsDaysInTheProgramFolder) {
-  DayRecord leapDay = findDayRecord(folder.string(), 0, 2000, 2, 29);
+  DayRecord leapDay = findDayRecord(folder.str(), 0, 2000, 2, 29);
   EXPECT_EQ(leapDay, (*records)[59]);
-  DayRecord lastDay = findDayRecord(folder.string(), 0, 2000, 12, 31);
+  DayRecord lastDay = findDayRecord(folder.str(), 0, 2000, 12, 31);
   EXPECT_EQ(lastDay, records->back());
   EXPECT_EQ(lastDay.seyouCode, "山羊座");
 }
 
 TEST_F(RecordWriterTest, OneLineOf160ItemsPerDayInCp932) {
-  std::ifstream in(folder / "Data" / "D2000.BA", std::ios::binary);
+  std::ifstream in(folder.data() / "D2000.BA", std::ios::binary);
   std::string line;
   int lines = 0;
   while (std::getline(in, line)) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "temp_folder.h"
 #include "tools/yeardata/calendar/year_files.h"
 
 namespace tavi::yeardata {
@@ -19,14 +19,8 @@ std::string readAll(const std::filesystem::path& path) {
 
 class YearFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("tavi-year-files-" + std::to_string(::getpid()) + "-" +
-                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-
-  std::filesystem::path folder;
+  test::TempFolder temp;
+  std::filesystem::path folder = temp.path() / "years";  // absent until the work under test makes it
 };
 
 TEST_F(YearFilesTest, RefusesYearsOutsideTheRangeBeforeAnyWork) {

@@ -2,38 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "core/platform/fixed_text.h"
-#include "core/store/store_creation.h"
 #include "core/store/stored_chart_row.h"
 
-namespace tavi::testing {
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tavi-store-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-  std::filesystem::remove_all(path_, ignored);
-}
-
-void writeSettings(const std::string& programFolder, const std::string& manual, const std::string& dataFile) {
-  std::ofstream out(programFolder + "/Tavi.ini", std::ios::binary);
-  out << "[General]\r\nManual=" << manual << "\r\nDataFile=" << dataFile << "\r\n";
-}
-
-ProgramFolder::ProgramFolder() : storePath(folder.file("Tavi.db")) {
-  writeSettings(folder.path(), "0", "\\Tavi.db");
-  createEmptyStore(storePath);
-}
+namespace tavi::test {
 
 std::vector<std::vector<std::string>> rawQuery(const std::string& dbPath, const std::string& sql) {
   sqlite3* db = nullptr;
@@ -87,4 +60,4 @@ int sampleId(std::string_view listedSurname) { return std::stoi(std::string(list
 
 std::vector<std::string> texts(const ListedRecord& record) { return {record.begin(), record.end()}; }
 
-}  // namespace tavi::testing
+}  // namespace tavi::test

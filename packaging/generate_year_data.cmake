@@ -1,0 +1,30 @@
+# Writes the 300 year data files of the installation into FOLDER with GENERATOR, and
+# STAMP with the generator's hash. A relinked generator that is the same file does
+# not write them again. Usage: cmake -DGENERATOR=... -DFOLDER=... -DSTAMP=... -P this
+file(SHA256 "${GENERATOR}" generator_hash)
+set(complete TRUE)
+foreach(year RANGE 1800 2099)
+  if(NOT EXISTS "${FOLDER}/D${year}.BA")
+    set(complete FALSE)
+    break()
+  endif()
+endforeach()
+if(complete AND EXISTS "${STAMP}")
+  file(READ "${STAMP}" stamped)
+  if(stamped STREQUAL generator_hash)
+    file(TOUCH "${STAMP}")
+    return()
+  endif()
+endif()
+
+# Written beside, then put in place, so an interrupted run leaves no half folder.
+file(REMOVE "${STAMP}")
+file(REMOVE_RECURSE "${FOLDER}.new")
+file(MAKE_DIRECTORY "${FOLDER}.new")
+execute_process(COMMAND "${GENERATOR}" "${FOLDER}.new" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${GENERATOR} failed: ${status}")
+endif()
+file(REMOVE_RECURSE "${FOLDER}")
+file(RENAME "${FOLDER}.new" "${FOLDER}")
+file(WRITE "${STAMP}" "${generator_hash}")

@@ -1,0 +1,78 @@
+#pragma once
+// What "--help" prints, in Japanese and in English.
+#include <string_view>
+
+namespace tavi::texts {
+
+inline constexpr std::string_view kProgramHelpJa =
+    "使い方: tavi [--help] [--version]\n"
+    "\n"
+    "「ルミナート」: 男性と女性の生年月日などから、二人の相性を鑑定します。\n"
+    "\n"
+    "  --help     この説明を表示して終了します\n"
+    "  --version  版番号を表示して終了します\n";
+
+inline constexpr std::string_view kProgramHelpEn =
+    "Usage: tavi [--help] [--version]\n"
+    "\n"
+    "Luminato (「ルミナート」): a compatibility reading of a man and a woman from their\n"
+    "birth data.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n";
+
+inline constexpr std::string_view kToolHelpJa =
+    "使い方:\n"
+    "  tavi-cli reading [--jsonl] [--program-folder DIR] < input.json\n"
+    "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
+    "  tavi-cli store init|list INITIAL [--json]|add INITIAL|delete INITIAL NUM [--program-folder DIR]\n"
+    "  tavi-cli --help | --version\n"
+    "\n"
+    "「ルミナート」の鑑定、年データの日ごとの値、データファイル（頭文字ごとの表）を\n"
+    "ウィンドウなしで扱います。\n"
+    "\n"
+    "  reading  標準入力の JSON（一つ、または --jsonl で一行に一つ）ごとに鑑定を出力します\n"
+    "  chart    その日の年データの値を、生まれた時刻で補正して出力します\n"
+    "  store    データファイルを作る（init）、一覧（list）、登録（add、JSON は標準入力）、削除（delete）\n"
+    "  --program-folder DIR  「Tavi.ini」、データファイル、「Data」のあるフォルダ\n"
+    "\n"
+    "終了コード: 0 成功、1 使い方の誤り、2 入力を受け付けなかったか失敗した。\n";
+
+inline constexpr std::string_view kToolHelpEn =
+    "Usage:\n"
+    "  tavi-cli reading [--jsonl] [--program-folder DIR] < input.json\n"
+    "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
+    "  tavi-cli store init|list INITIAL [--json]|add INITIAL|delete INITIAL NUM [--program-folder DIR]\n"
+    "  tavi-cli --help | --version\n"
+    "\n"
+    "Luminato (「ルミナート」) readings, the year data of a day and the pair store\n"
+    "(one table per initial), without windows.\n"
+    "\n"
+    "  reading  one reading per JSON object on standard input (one per line with --jsonl)\n"
+    "  chart    the year data of a day, the sign corrected for the time of birth\n"
+    "  store    create (init), list, add (the person as JSON on standard input) or delete\n"
+    "  --program-folder DIR  the folder holding \"Tavi.ini\", the store and \"Data\"\n"
+    "\n"
+    "Exit status: 0 success, 1 usage error, 2 input refused or a failure.\n";
+
+// Where the files lie; both programs print it after their own part.
+inline constexpr std::string_view kFilesHelpJa =
+    "\n"
+    "ファイル: プログラムのフォルダに「Tavi.ini」があれば、そこにある「Tavi.ini」、\n"
+    "データファイル「Tavi.db」、年データの「Data」を使います。インストールした\n"
+    "プログラムでは、「Tavi.ini」と「Tavi.db」を利用者ごとのフォルダ\n"
+    "$XDG_DATA_HOME/tavi（既定は ~/.local/share/tavi）に置き、初めての起動で作ります。\n"
+    "年データはインストール先の share/tavi/Data から読みます。「Tavi.ini」で\n"
+    "Manual=1 とすると、DataFile と NenFile にデータファイルと年データのフォルダを\n"
+    "フルパスで指定できます。\n";
+
+inline constexpr std::string_view kFilesHelpEn =
+    "\n"
+    "Files: when the program's own folder holds \"Tavi.ini\", the program uses the\n"
+    "\"Tavi.ini\", the store \"Tavi.db\" and the year data \"Data\" there. Installed, it\n"
+    "keeps \"Tavi.ini\" and \"Tavi.db\" in a folder of each user, $XDG_DATA_HOME/tavi\n"
+    "(~/.local/share/tavi by default), made at the first start, and reads the year\n"
+    "data from the installation's share/tavi/Data. With Manual=1 in \"Tavi.ini\",\n"
+    "DataFile and NenFile give the store and the year data folder as full paths.\n";
+
+}  // namespace tavi::texts
