@@ -42,8 +42,8 @@ tavi::StoredPerson benchPerson() {
   p.A71A3 = 5;
   p.A2XP = tavi::birthDayValue(1969, 8, 20, 15, 45);
   p.A71AD = "Z5";
-  for (std::string* s : {&p.A78AD, &p.A3FD, &p.A73AD, &p.A73BD, &p.A1HD, &p.A1AD, &p.A1BD, &p.A1DD, &p.A90AD,
-                         &p.A2ED, &p.A2FD, &p.A2GD})
+  for (std::string* s :
+       {&p.A78AD, &p.A3FD, &p.A73AD, &p.A73BD, &p.A1HD, &p.A1AD, &p.A1BD, &p.A1DD, &p.A90AD, &p.A2ED, &p.A2FD, &p.A2GD})
     *s = "X";
   p.AA8 = -30286;
   return p;

@@ -18,8 +18,12 @@ using tavi::gui::ResultWindowKind;
 void printToPdf(benchmark::State& state, ResultWindowKind kind) {
   tavi::test::TestServices t;
   tavi::ReadingState& s = t.state;
-  s.person1 = {.surname = tavi::fixedText("山田"), .givenName = tavi::fixedText("太郎"), .sex = tavi::kMale, .initialCode = ""};
-  s.person2 = {.surname = tavi::fixedText("鈴木"), .givenName = tavi::fixedText("花子"), .sex = tavi::kFemale, .initialCode = ""};
+  s.person1 = {
+      .surname = tavi::fixedText("山田"), .givenName = tavi::fixedText("太郎"), .sex = tavi::kMale, .initialCode = ""};
+  s.person2 = {.surname = tavi::fixedText("鈴木"),
+               .givenName = tavi::fixedText("花子"),
+               .sex = tavi::kFemale,
+               .initialCode = ""};
   s.scores12 = {.initiativeScore = -15, .seiStep = 3, .touyouStep = 1, .objectLooks = 4};
   s.scores21 = {.initiativeScore = 30, .seiStep = 9, .touyouStep = 4, .objectLooks = 2};
   t.results.open(kind);

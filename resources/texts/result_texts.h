@@ -24,13 +24,21 @@ inline constexpr std::array<std::string_view, 5> kLikingGrades = {
 
 // Aspect phrases of the summary, four bands each
 inline constexpr std::array<std::string_view, 4> kPersonalityPhrases = {
-    "性格は嫌い", "性格は嫌いでないが好きでもない", "性格は気に入ってます", "性格はとても気に入ってます",
+    "性格は嫌い",
+    "性格は嫌いでないが好きでもない",
+    "性格は気に入ってます",
+    "性格はとても気に入ってます",
 };
 inline constexpr std::array<std::string_view, 4> kLooksPhrases = {
-    "容姿はあまり気に入ってません", "容姿は好きでも嫌いでもない", "容姿は気に入ってます", "容姿はとても気に入ってます",
+    "容姿はあまり気に入ってません",
+    "容姿は好きでも嫌いでもない",
+    "容姿は気に入ってます",
+    "容姿はとても気に入ってます",
 };
 inline constexpr std::array<std::string_view, 4> kReliancePhrases = {
-    "頼りにならないと思っています", "少しだけ頼りになると思ってます", "頼りになると思ってます",
+    "頼りにならないと思っています",
+    "少しだけ頼りになると思ってます",
+    "頼りになると思ってます",
     "とても頼りになると思ってます",
 };
 // Values: person 1's side and person 2's side differ in the upper two bands.
@@ -53,11 +61,15 @@ inline constexpr std::array<std::string_view, 4> kSexualPhrases = {
     "とても性的魅力を感じています。相手にワクワクする感情を持ってます",
 };
 inline constexpr std::array<std::string_view, 4> kConversationPhrases = {
-    "会話、話題が気に入ってません", "会話、話題はやや気に入ってます", "会話、話題は気に入ってます",
+    "会話、話題が気に入ってません",
+    "会話、話題はやや気に入ってます",
+    "会話、話題は気に入ってます",
     "会話、話題はとても気に入ってます",
 };
 inline constexpr std::array<std::string_view, 4> kInitiativePhrases = {
-    "主導権がとれないので不満に思ってます", "やや主導権がとれています", "主導権がとれるので気が楽です",
+    "主導権がとれないので不満に思ってます",
+    "やや主導権がとれています",
+    "主導権がとれるので気が楽です",
     "とても主導権がとれるので快適です",
 };
 
@@ -78,10 +90,78 @@ inline constexpr std::string_view kHeadingClose = "に対して感じている�
 
 // The fixed fragments the prose is built from.
 enum Fragment : uint8_t {
-  T01 = 1, T02, T03, T04, T05, T06, T07, T08, T09, T10, T11, T12, T13, T14, T15, T16, T17, T18, T19, T20, T21,
-  T22, T23, T24, T25, T26, T27, T28, T29, T30, T31, T32, T33, T34, T35, T36, T37, T38, T39, T40, T41, T42, T43,
-  T44, T45, T46, T47, T48, T49, T50, T51, T52, T53, T54, T55, T56, T57, T58, T59, T60, T61, T62, T63, T64, T65,
-  T66, T67, T68, T69, T70, T71, T72
+  T01 = 1,
+  T02,
+  T03,
+  T04,
+  T05,
+  T06,
+  T07,
+  T08,
+  T09,
+  T10,
+  T11,
+  T12,
+  T13,
+  T14,
+  T15,
+  T16,
+  T17,
+  T18,
+  T19,
+  T20,
+  T21,
+  T22,
+  T23,
+  T24,
+  T25,
+  T26,
+  T27,
+  T28,
+  T29,
+  T30,
+  T31,
+  T32,
+  T33,
+  T34,
+  T35,
+  T36,
+  T37,
+  T38,
+  T39,
+  T40,
+  T41,
+  T42,
+  T43,
+  T44,
+  T45,
+  T46,
+  T47,
+  T48,
+  T49,
+  T50,
+  T51,
+  T52,
+  T53,
+  T54,
+  T55,
+  T56,
+  T57,
+  T58,
+  T59,
+  T60,
+  T61,
+  T62,
+  T63,
+  T64,
+  T65,
+  T66,
+  T67,
+  T68,
+  T69,
+  T70,
+  T71,
+  T72
 };
 inline constexpr int kFragmentCount = 72;
 
@@ -89,7 +169,10 @@ std::string_view fragmentText(Fragment label);
 
 // Compatibility verdicts: below 0, 0 to 9, 10 to 49, 50 or more
 inline constexpr std::array<std::string_view, 4> kVerdicts = {
-    "相性は悪いです。", "相性はどちらかといえば良いほうです。", "相性は良いです。", "相性はとても良いです。",
+    "相性は悪いです。",
+    "相性はどちらかといえば良いほうです。",
+    "相性は良いです。",
+    "相性はとても良いです。",
 };
 
 // Bond sentences: distance 0 to 6, 7 to 9, 10 to 13
@@ -108,8 +191,8 @@ inline constexpr std::array<std::string_view, 26> kDetailedRowNames = {
 
 // Row names of the compatibility grid (column 1), rows 1 to 10.
 inline constexpr std::array<std::string_view, 10> kCompatibilityRowNames = {
-    "一人目の氏", "一人目の名", "二人目の氏", "二人目の名", "相性総合点",
-    "頼れる、頼られる", "価値観", "主導権", "引力", "波長",
+    "一人目の氏",       "一人目の名", "二人目の氏", "二人目の名", "相性総合点",
+    "頼れる、頼られる", "価値観",     "主導権",     "引力",       "波長",
 };
 
 }  // namespace tavi::texts

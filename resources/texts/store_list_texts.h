@@ -7,9 +7,9 @@
 namespace tavi::texts {
 
 inline constexpr std::array<std::string_view, 32> kListColumnHeadings = {
-    "姓",   "名",  "生年", "生月", "生日", "生時", "生分", "血液", "容姿", "出身", "仕事",
-    "長男", "性別", "分岐日", "分岐時", "分岐分", "Yuri", "Syu", "Sei", "Tou", "ku1", "Ku2",
-    "A",    "B",   "C",    "D",    "E",    "Yoa",  "Yob",  "Yoc",  "Seyo", "Num"};
+    "姓",   "名",   "生年",   "生月",   "生日",   "生時", "生分", "血液", "容姿", "出身", "仕事",
+    "長男", "性別", "分岐日", "分岐時", "分岐分", "Yuri", "Syu",  "Sei",  "Tou",  "ku1",  "Ku2",
+    "A",    "B",    "C",      "D",      "E",      "Yoa",  "Yob",  "Yoc",  "Seyo", "Num"};
 
 inline constexpr std::string_view kEldestMark = "長";
 inline constexpr std::string_view kNotEldestMark = "次";

@@ -32,7 +32,8 @@ std::string storeUnreadable(std::string_view path) {
 }
 
 std::string storeNotAFile(std::string_view path) {
-  return quoted(path) + "はフォルダなどでファイルではないため、データファイルとして使えません。"
+  return quoted(path) +
+         "はフォルダなどでファイルではないため、データファイルとして使えません。"
          "設定ファイル「Tavi.ini」のデータファイル（DataFile）を確かめてください。";
 }
 
@@ -40,9 +41,7 @@ std::string storeNotADatabase(std::string_view path) {
   return "データファイル" + quoted(path) + "はデータファイルではないか、壊れています。";
 }
 
-std::string storeDamaged(std::string_view path) {
-  return "データファイル" + quoted(path) + "が壊れています。";
-}
+std::string storeDamaged(std::string_view path) { return "データファイル" + quoted(path) + "が壊れています。"; }
 
 std::string storeReadOnly(std::string_view path) {
   return "データファイル" + quoted(path) + "に書き込めません。読み取り専用になっていないか確かめてください。";
@@ -53,8 +52,7 @@ std::string storeDiskFull(std::string_view path) {
 }
 
 std::string storeBusy(std::string_view path) {
-  return "データファイル" + quoted(path) +
-         "はほかのプログラムが使用中です。しばらくしてからもう一度操作してください。";
+  return "データファイル" + quoted(path) + "はほかのプログラムが使用中です。しばらくしてからもう一度操作してください。";
 }
 
 std::string storeFailed(std::string_view path, std::string_view detail) {
@@ -83,7 +81,8 @@ std::string storeTooManyRows(std::string_view path, std::string_view name) {
 }
 
 std::string storeLastNumOutOfRange(std::string_view path, std::string_view name) {
-  return tableOf(path, name) + "の最後の行の行番号（Num）が範囲外のため、次の番号を付けられません。"
+  return tableOf(path, name) +
+         "の最後の行の行番号（Num）が範囲外のため、次の番号を付けられません。"
          "一覧を表示すると番号が振り直されます。";
 }
 

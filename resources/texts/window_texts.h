@@ -33,7 +33,8 @@ inline constexpr std::string_view kPrintButton = "印刷";
 inline constexpr std::string_view kClose = "閉じる";
 
 // Person entry Form1 and Form2
-inline constexpr std::string_view kForm1Caption = "１人目（男性）のデータを入力してね。入力したらボタンをクリックしてね";
+inline constexpr std::string_view kForm1Caption =
+    "１人目（男性）のデータを入力してね。入力したらボタンをクリックしてね";
 inline constexpr std::string_view kForm2Caption = "2人目（女性）のデータを入力してね。入力したらボタン押してね！";
 
 // Labels of the ten text fields, in tab order; person 2's window differs in three.

@@ -54,11 +54,20 @@ PersonInput readPersonInput(const Json& object, int person) {
 
 Json personEntryJson(const PersonEntry& e) {
   return {
-      {"surname", e.surname},         {"givenName", e.givenName},     {"birthYear", e.birthYear},
-      {"birthplace", e.birthplace},   {"birthMonth", e.birthMonth},   {"birthDay", e.birthDay},
-      {"birthHour", e.birthHour},     {"birthMinute", e.birthMinute}, {"sex", e.sex},
-      {"looks", e.looks},             {"bloodType", e.bloodType},     {"workSuccess", e.workSuccess},
-      {"initialCode", e.initialCode}, {"eldestChild", e.eldestChild},
+      {"surname", e.surname},
+      {"givenName", e.givenName},
+      {"birthYear", e.birthYear},
+      {"birthplace", e.birthplace},
+      {"birthMonth", e.birthMonth},
+      {"birthDay", e.birthDay},
+      {"birthHour", e.birthHour},
+      {"birthMinute", e.birthMinute},
+      {"sex", e.sex},
+      {"looks", e.looks},
+      {"bloodType", e.bloodType},
+      {"workSuccess", e.workSuccess},
+      {"initialCode", e.initialCode},
+      {"eldestChild", e.eldestChild},
   };
 }
 

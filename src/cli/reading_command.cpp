@@ -87,8 +87,8 @@ Json readingJson(const ReadingState& s) {
 }  // namespace
 
 ReadingResult runReading(const Json& input, const DataFolders& folders) {
-  if (!input.is_object() || !input.contains("person1") || !input.contains("person2") ||
-      !input["person1"].is_object() || !input["person2"].is_object())
+  if (!input.is_object() || !input.contains("person1") || !input.contains("person2") || !input["person1"].is_object() ||
+      !input["person2"].is_object())
     return {refusal(0, "", std::string(messages::kReadingInputShape)), true};
 
   ReadingState state;

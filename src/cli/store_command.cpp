@@ -159,11 +159,8 @@ int add(const StoreArguments& a, std::istream& in, std::ostream& out, std::ostre
     case RegisterOutcome::Kind::Refused:
       err << outcome.refusal->message << " (" << entryFieldName(outcome.refusal->field) << ")\n";
       return kRefused;
-    case RegisterOutcome::Kind::InvalidInitial:
-      err << messages::kInvalidInitial << "\n";
-      return kRefused;
-    case RegisterOutcome::Kind::Stored:
-      break;
+    case RegisterOutcome::Kind::InvalidInitial: err << messages::kInvalidInitial << "\n"; return kRefused;
+    case RegisterOutcome::Kind::Stored: break;
   }
   out << "added " << state.currentInitial << " " << rows.lastNum() << "\n";
   return 0;

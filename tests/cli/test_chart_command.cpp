@@ -29,8 +29,8 @@ TEST(ChartCommand, PrintsEveryFieldWithTheSignCorrected) {
   EXPECT_EQ(out["realGrid"][0][1], 0.25);
   EXPECT_EQ(out["seyouCode"], "山羊座");
   EXPECT_EQ(out["int18"][7], 7);
-  ASSERT_EQ(run({"--year", "1962", "--month", "3", "--day", "20", "--hour", "15", "--minute", "31",
-                 "--program-folder", folder.str()},
+  ASSERT_EQ(run({"--year", "1962", "--month", "3", "--day", "20", "--hour", "15", "--minute", "31", "--program-folder",
+                 folder.str()},
                 out),
             0);
   EXPECT_EQ(out["seiNumber"], "4");

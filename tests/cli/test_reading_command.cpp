@@ -12,10 +12,10 @@ namespace tavi::cli {
 namespace {
 
 Json person(const char* era, int year, int month, int day, int sex) {
-  return {{"surname", "山田"}, {"givenName", "太郎"}, {"era", era},          {"year", std::to_string(year)},
-          {"month", month},    {"day", day},          {"hour", "15"},        {"minute", "31"},
-          {"birthplace", "埼玉県"}, {"sex", sex},     {"bloodType", 2},      {"eldestChild", 2},
-          {"workSuccess", 3},  {"looks", 4}};
+  return {{"surname", "山田"},      {"givenName", "太郎"}, {"era", era},     {"year", std::to_string(year)},
+          {"month", month},         {"day", day},          {"hour", "15"},   {"minute", "31"},
+          {"birthplace", "埼玉県"}, {"sex", sex},          {"bloodType", 2}, {"eldestChild", 2},
+          {"workSuccess", 3},       {"looks", 4}};
 }
 
 class ReadingCommandTest : public ::testing::Test {
@@ -46,10 +46,9 @@ TEST_F(ReadingCommandTest, GivenChartsGiveTheWorkedExample) {
   EXPECT_EQ(out["picture1"], "rigaBigMouth");
   EXPECT_EQ(out["picture2"], "rakoBigMouth");
   EXPECT_EQ(out["phrases1"]["looks"], "容姿は気に入ってます");
-  EXPECT_EQ(out["compat"]["compatTotal"], out["compat"]["bloodCompat"].get<int>() +
-                                              out["compat"]["relianceRelation"].get<int>() +
-                                              out["compat"]["valuesCompat"].get<int>() +
-                                              out["compat"]["initiativeRelation"].get<int>());
+  EXPECT_EQ(out["compat"]["compatTotal"],
+            out["compat"]["bloodCompat"].get<int>() + out["compat"]["relianceRelation"].get<int>() +
+                out["compat"]["valuesCompat"].get<int>() + out["compat"]["initiativeRelation"].get<int>());
   for (const char* key : {"textP1", "textP2", "textP3", "textP4", "compatText"})
     EXPECT_FALSE(out[key].get<std::string>().empty()) << key;
   EXPECT_EQ(out["textP3"].get<std::string>().rfind("*[山田", 0), 0u);
@@ -71,15 +70,19 @@ TEST_F(ReadingCommandTest, RefusalsNamePersonFieldAndMessage) {
     Json p1, p2;
     Json error;
   } cases[] = {
-      {person("昭和", 37, 13, 1, 1), person("昭和", 37, 1, 1, 2),
+      {person("昭和", 37, 13, 1, 1),
+       person("昭和", 37, 1, 1, 2),
        {{"person", 1}, {"field", "month"}, {"message", "データが不正です"}}},
-      {person("昭和", 37, 1, 1, 1), person("昭和", 37, 1, 1, 9),
+      {person("昭和", 37, 1, 1, 1),
+       person("昭和", 37, 1, 1, 9),
        {{"person", 2}, {"field", "sex"}, {"message", "データが不正です"}}},
-      {person("昭和", 37, 1, 1, 1), person("西暦", 2100, 1, 1, 2),
+      {person("昭和", 37, 1, 1, 1),
+       person("西暦", 2100, 1, 1, 2),
        {{"person", 2},
         {"field", "year"},
-        {"message", "2100の年のデータがありません。もし、この年の鑑定をしたい場合は新たにこの年のデータを購入して"
-                    "ください。終了します。起動し直して下さい"}}},
+        {"message",
+         "2100の年のデータがありません。もし、この年の鑑定をしたい場合は新たにこの年のデータを購入して"
+         "ください。終了します。起動し直して下さい"}}},
   };
   for (const Case& c : cases) {
     ReadingResult r = run({{"person1", c.p1}, {"person2", c.p2}});
@@ -137,17 +140,17 @@ TEST_F(ReadingCommandTest, TextsLongerThanTheirEntryFieldTakesAreRefused) {
     std::string text;
     bool accepted;
   } cases[] = {
-      {"surname", "山田太郎花", true},          // the fifth full-width character typed at 8 bytes
+      {"surname", "山田太郎花", true},  // the fifth full-width character typed at 8 bytes
       {"surname", "山田太郎花子", false},
       {"givenName", "abcdefghi", true},
-      {"givenName", "abcdefghij", false},     // the tenth typed at 9 bytes
+      {"givenName", "abcdefghij", false},  // the tenth typed at 9 bytes
       {"givenName", "abcdefgh山", true},
       {"givenName", "abcdefghi山", false},
-      {"birthplace", "ｱｲｳｴｵｶｷｸｹ", true},      // half-width kana are one byte
+      {"birthplace", "ｱｲｳｴｵｶｷｸｹ", true},  // half-width kana are one byte
       {"birthplace", "ｱｲｳｴｵｶｷｸｹｺ", false},
       {"birthplace", "埼玉県" + std::string(17, ' '), true},  // the stored text read back
-      {"birthplace", "a b c d e f", false},  // eleven characters
-      {"surname", "abcdefgh X", false},     // a blank passes at 8 bytes, then the field is full
+      {"birthplace", "a b c d e f", false},                   // eleven characters
+      {"surname", "abcdefgh X", false},                       // a blank passes at 8 bytes, then the field is full
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " " + c.text);

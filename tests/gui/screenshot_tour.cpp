@@ -28,9 +28,9 @@
 #include "gui/platform/program_looks.h"
 #include "gui/platform/qt_text.h"
 #include "gui/shell/main_window.h"
+#include "gui/shell/start_up.h"
 #include "gui/store/data_creation_window.h"
 #include "gui/store/stored_records_window.h"
-#include "gui/shell/start_up.h"
 #include "gui_test_support.h"
 #include "resources/texts/messages.h"
 #include "resources/texts/result_texts.h"
@@ -128,9 +128,19 @@ int main(int argc, char* argv[]) {
     test::StoreTestServices s;
     s.services.mainWindow = &main;
     for (const char* name : {"佐藤", "鈴木", "高橋"}) {
-      PersonEntry entry{.surname = fixedText(name), .givenName = fixedText("花子"), .birthYear = 1969,
-                        .birthplace = fixedText("北海道"), .birthMonth = 9, .birthDay = 28, .birthHour = 12,
-                        .birthMinute = 1, .sex = kFemale, .looks = 4, .bloodType = kBloodA, .workSuccess = 3, .initialCode = "",
+      PersonEntry entry{.surname = fixedText(name),
+                        .givenName = fixedText("花子"),
+                        .birthYear = 1969,
+                        .birthplace = fixedText("北海道"),
+                        .birthMonth = 9,
+                        .birthDay = 28,
+                        .birthHour = 12,
+                        .birthMinute = 1,
+                        .sex = kFemale,
+                        .looks = 4,
+                        .bloodType = kBloodA,
+                        .workSuccess = 3,
+                        .initialCode = "",
                         .eldestChild = kNotEldest};
       s.store.appendRecord("KA", chartRow(entry, ChartRecord{}));
     }
@@ -141,24 +151,25 @@ int main(int argc, char* argv[]) {
     grabWindow(*dataCreation, QStringLiteral("09b_frmInputTavi"));
     delete dataCreation;
   }
-  grabModal(QStringLiteral("10_input_box"), [&] {
-    questions.ask(1, texts::kExperiencePrompt1, texts::kExperienceTitle, texts::kExperiencePreset);
-  });
-  grabModal(QStringLiteral("11_message_confirm"), [&] { messages.ConfirmRegister(QStringLiteral("山田 太郎 さんを")); });
+  grabModal(QStringLiteral("10_input_box"),
+            [&] { questions.ask(1, texts::kExperiencePrompt1, texts::kExperienceTitle, texts::kExperiencePreset); });
+  grabModal(QStringLiteral("11_message_confirm"),
+            [&] { messages.ConfirmRegister(QStringLiteral("山田 太郎 さんを")); });
   grabModal(QStringLiteral("12_message_uncovered_year"),
             [&] { messages.ShowWarning(gui::qs(tavi::messages::uncoveredYear(1799))); });
 
   // A whole reading of the sample persons, answered by the doubles, to the summary.
   test::ModalScript script;
-  script.then([](QWidget& w) { w.findChild<QPushButton*>("Command1")->click(); })
-      .then([](QWidget& w) { w.findChild<QPushButton*>("Command1")->click(); });
+  script.then([](QWidget& w) { w.findChild<QPushButton*>("Command1")->click(); }).then([](QWidget& w) {
+    w.findChild<QPushButton*>("Command1")->click();
+  });
   gui::MainWindow quiet(services);
   quiet.commands().MENUNEWFNO();
   if (QWidget* summary = t.results.window(gui::ResultWindowKind::Summary))
     grabWindow(*summary, QStringLiteral("13_form17"));
-  for (auto [kind, name] : {std::pair{gui::ResultWindowKind::Detailed, "13a_form6"},
-                            std::pair{gui::ResultWindowKind::Text, "13b_form7"},
-                            std::pair{gui::ResultWindowKind::Compatibility, "13c_form10"}}) {
+  for (auto [kind, name] :
+       {std::pair{gui::ResultWindowKind::Detailed, "13a_form6"}, std::pair{gui::ResultWindowKind::Text, "13b_form7"},
+        std::pair{gui::ResultWindowKind::Compatibility, "13c_form10"}}) {
     t.results.open(kind);
     grabWindow(*t.results.window(kind), QString::fromLatin1(name));
   }

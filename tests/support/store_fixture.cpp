@@ -49,8 +49,8 @@ StoredPerson samplePerson(int id) {
   p.A71A3 = static_cast<int16_t>(id % 60);
   p.A2XP = birthDayValue(1900 + id % 200, 1 + id % 12, 1 + id % 28, id % 24, id % 60);
   p.A71AD = "X" + std::to_string(1 + id % 9);
-  for (std::string* s : {&p.A78AD, &p.A3FD, &p.A73AD, &p.A73BD, &p.A1HD, &p.A1AD, &p.A1BD, &p.A1DD, &p.A90AD,
-                         &p.A2ED, &p.A2FD, &p.A2GD})
+  for (std::string* s :
+       {&p.A78AD, &p.A3FD, &p.A73AD, &p.A73BD, &p.A1HD, &p.A1AD, &p.A1BD, &p.A1DD, &p.A90AD, &p.A2ED, &p.A2FD, &p.A2GD})
     *s = " ";
   p.AA8 = static_cast<int16_t>(-30286);
   return p;

@@ -16,8 +16,7 @@ int32_t wrapToRange(int32_t x, int32_t n) {
 std::string adjustSign(const std::string& seiNumber, int16_t recordDay, int16_t birthHour, int16_t birthMinute,
                        int16_t seiChangeDay, int16_t seiChangeHour, int16_t seiChangeMinute) {
   if (recordDay != seiChangeDay) return seiNumber;
-  bool afterChange =
-      birthHour > seiChangeHour || (birthHour == seiChangeHour && birthMinute > seiChangeMinute);
+  bool afterChange = birthHour > seiChangeHour || (birthHour == seiChangeHour && birthMinute > seiChangeMinute);
   if (!afterChange) return seiNumber;
   // Reduced in 64 bits first, so any number gives a sign (the reader lets only "1" to "12" through).
   long long next = roundHalfEven(leadingNumber(seiNumber) + 1);
@@ -26,8 +25,8 @@ std::string adjustSign(const std::string& seiNumber, int16_t recordDay, int16_t 
 
 ChartRecord chartFor(const DayRecord& record, const PersonEntry& person) {
   ChartRecord chart = record;
-  chart.seiNumber = adjustSign(record.seiNumber, record.day, person.birthHour, person.birthMinute,
-                               record.seiChangeDay, record.seiChangeHour, record.seiChangeMinute);
+  chart.seiNumber = adjustSign(record.seiNumber, record.day, person.birthHour, person.birthMinute, record.seiChangeDay,
+                               record.seiChangeHour, record.seiChangeMinute);
   return chart;
 }
 

@@ -41,8 +41,7 @@ class NoChartRows final : public ChartRowSink {
 
 // Looks up the person's birth day (kept in state.dayRecord) and fills `slot` with
 // its chart. Throws YearDataError when the lookup fails.
-void loadPersonChart(ReadingState& state, std::string_view programFolder, const PersonEntry& person,
-                     ChartRecord& slot);
+void loadPersonChart(ReadingState& state, std::string_view programFolder, const PersonEntry& person, ChartRecord& slot);
 
 // Fills chart1 and chart2 from the year data of both persons' birth dates; when
 // writeFlag is 1 each person's row goes to `rows` right after the person's chart,

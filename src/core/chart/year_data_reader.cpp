@@ -34,8 +34,7 @@ std::string readWholeFile(const std::string& path) {
 // Converts the items of one record; `fail(item)` reports the 1-based item number.
 class RecordConverter {
  public:
-  RecordConverter(const std::array<std::string_view, kDayRecordItemCount>& items, const std::string& path,
-                  int record)
+  RecordConverter(const std::array<std::string_view, kDayRecordItemCount>& items, const std::string& path, int record)
       : items_(items), path_(path), record_(record) {}
 
   int16_t integer(int index) const {
@@ -92,10 +91,14 @@ void convertRecord(const RecordConverter& c, DayRecord& r, bool numbersOnly) {
   auto convert = [&](ItemKind kind, auto& field) {
     const int at = i++;
     using Field = std::remove_cvref_t<decltype(field)>;
-    if constexpr (std::is_same_v<Field, int16_t>) field = c.integer(at);
-    else if constexpr (std::is_same_v<Field, float>) field = c.real(at);
-    else if (kind == ItemKind::Sign) field = c.sign(at);
-    else if (!numbersOnly) field = c.text(at);
+    if constexpr (std::is_same_v<Field, int16_t>)
+      field = c.integer(at);
+    else if constexpr (std::is_same_v<Field, float>)
+      field = c.real(at);
+    else if (kind == ItemKind::Sign)
+      field = c.sign(at);
+    else if (!numbersOnly)
+      field = c.text(at);
   };
   forEachItem(r, convert);
 }
@@ -122,8 +125,7 @@ std::string yearDataPath(std::string_view programFolder, int16_t manualPaths, in
   return nativePath(yearDataFolder(programFolder, manualPaths) + name);
 }
 
-YearDataFile::YearDataFile(std::string path)
-    : path_(std::move(path)), bytes_(readWholeFile(path_)), items_(bytes_) {}
+YearDataFile::YearDataFile(std::string path) : path_(std::move(path)), bytes_(readWholeFile(path_)), items_(bytes_) {}
 
 bool YearDataFile::nextItems(Items& items) {
   if (items_.atEnd()) return false;
@@ -158,8 +160,7 @@ int YearDataFile::skipToDay(int16_t month, int16_t day, DayRecord& record) {
   return 1;
 }
 
-DayRecord findDayRecord(std::string_view programFolder, int16_t manualPaths, int16_t year, int16_t month,
-                        int16_t day) {
+DayRecord findDayRecord(std::string_view programFolder, int16_t manualPaths, int16_t year, int16_t month, int16_t day) {
   std::string path = yearDataPath(programFolder, manualPaths, year);
   YearDataFile file(path);
   DayRecord record;

@@ -57,7 +57,6 @@ class YearDataFile {
 // The first record of the year's file whose month and day match, counted from
 // the start of the file. Throws YearDataError for an uncovered year, a missing
 // setting or file, an empty file, a day the file does not hold, or a damaged item.
-DayRecord findDayRecord(std::string_view programFolder, int16_t manualPaths, int16_t year, int16_t month,
-                        int16_t day);
+DayRecord findDayRecord(std::string_view programFolder, int16_t manualPaths, int16_t year, int16_t month, int16_t day);
 
 }  // namespace tavi

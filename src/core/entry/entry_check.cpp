@@ -1,6 +1,5 @@
 #include "core/entry/entry_check.h"
 
-
 #include "core/entry/eras.h"
 #include "core/platform/decimal_text.h"
 #include "resources/texts/messages.h"
@@ -35,12 +34,9 @@ struct RangeCheck {
 };
 
 constexpr RangeCheck kRangeChecks[] = {
-    {EntryField::Year, &PersonEntry::birthYear, 0, 3000},
-    {EntryField::Month, &PersonEntry::birthMonth, 1, 12},
-    {EntryField::Day, &PersonEntry::birthDay, 1, 31},
-    {EntryField::Hour, &PersonEntry::birthHour, 0, 24},
-    {EntryField::Minute, &PersonEntry::birthMinute, 0, 60},
-    {EntryField::WorkSuccess, &PersonEntry::workSuccess, 1, 5},
+    {EntryField::Year, &PersonEntry::birthYear, 0, 3000},   {EntryField::Month, &PersonEntry::birthMonth, 1, 12},
+    {EntryField::Day, &PersonEntry::birthDay, 1, 31},       {EntryField::Hour, &PersonEntry::birthHour, 0, 24},
+    {EntryField::Minute, &PersonEntry::birthMinute, 0, 60}, {EntryField::WorkSuccess, &PersonEntry::workSuccess, 1, 5},
     {EntryField::Looks, &PersonEntry::looks, 1, 5},
 };
 

@@ -11,8 +11,20 @@
 namespace tavi {
 
 enum class EntryField {
-  Surname, GivenName, Year, Month, Day, Hour, Minute, WorkSuccess, Birthplace, Looks,
-  Era, Sex, BloodType, EldestChild,
+  Surname,
+  GivenName,
+  Year,
+  Month,
+  Day,
+  Hour,
+  Minute,
+  WorkSuccess,
+  Birthplace,
+  Looks,
+  Era,
+  Sex,
+  BloodType,
+  EldestChild,
 };
 
 // The field's name as the command-line tool reports it ("month", "workSuccess", ...).

@@ -10,10 +10,8 @@ int16_t DigitsOnly(int16_t code) {
     case kKeyBackspace:
     case kKeyTab:
     case kKeyEnter:
-    case kKeyEscape:
-      return code;
-    default:
-      return code < '0' || code > '9' ? kKeySwallowed : code;
+    case kKeyEscape: return code;
+    default: return code < '0' || code > '9' ? kKeySwallowed : code;
   }
 }
 
@@ -24,15 +22,12 @@ bool IsControlKey(int16_t code) {
     case kKeyTab:
     case kKeyEnter:
     case kKeyEscape:
-    case kKeySpace:
-      return true;
-    default:
-      return false;
+    case kKeySpace: return true;
+    default: return false;
   }
 }
 
-ByteLimitDecision LimitByteLength(int16_t code, std::string_view text, TextSelection selection,
-                                  std::size_t byteLimit) {
+ByteLimitDecision LimitByteLength(int16_t code, std::string_view text, TextSelection selection, std::size_t byteLimit) {
   if (selection.length == 0) {
     bool full = cp932ByteLength(text) >= byteLimit;
     return {full && code != kKeyEnter ? kKeySwallowed : code, false};
@@ -68,10 +63,8 @@ int16_t KasiraKeyFilter(int16_t code) {
     case kKeyEscape:
     case kKeySpace:
     case ',':
-    case '.':
-      return code;
-    default:
-      return code < 'A' || code > 'Z' ? kKeySwallowed : code;
+    case '.': return code;
+    default: return code < 'A' || code > 'Z' ? kKeySwallowed : code;
   }
 }
 

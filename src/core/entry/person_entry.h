@@ -13,9 +13,9 @@ enum BloodType : int16_t { kBloodO = 1, kBloodA = 2, kBloodAB = 3, kBloodB = 4 }
 enum EldestChild : int16_t { kEldest = 1, kNotEldest = 2 };
 
 struct PersonEntry {
-  std::string surname = blankFixedText();    // 20 characters, blank-padded
-  std::string givenName = blankFixedText();  // 20 characters, blank-padded
-  int16_t birthYear = 0;                     // Western calendar
+  std::string surname = blankFixedText();     // 20 characters, blank-padded
+  std::string givenName = blankFixedText();   // 20 characters, blank-padded
+  int16_t birthYear = 0;                      // Western calendar
   std::string birthplace = blankFixedText();  // 20 characters, blank-padded
   int16_t birthMonth = 0;
   int16_t birthDay = 0;

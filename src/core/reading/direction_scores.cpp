@@ -64,8 +64,7 @@ ScoreSet computeDirection(const DirectionInput& in) {
     s.conversationScore = tableAt(kConversationMixed, s.seiStep);
     s.valuesScore = tableAt(kValuesMixed, s.seiStep);
     if (s.relianceScore > 5 && s.seiStep == 3) s.valuesScore = static_cast<int16_t>(s.valuesScore + 50);
-    if (s.valuesScore > 0 && in.experiencedS)
-      s.valuesScore = static_cast<int16_t>(roundHalfEven(s.valuesScore / 2.0));
+    if (s.valuesScore > 0 && in.experiencedS) s.valuesScore = static_cast<int16_t>(roundHalfEven(s.valuesScore / 2.0));
   } else {
     s.conversationScore = tableAt(kConversationSame, s.seiStep);
     s.valuesScore = tableAt(kValuesSame, s.seiStep);

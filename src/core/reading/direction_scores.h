@@ -13,7 +13,7 @@ struct DirectionInput {
   int16_t bloodS = 0, bloodO = 0;
   int16_t looksO = 0;
   TouyouValue touyouS, touyouO;
-  int16_t seiS = 0, seiO = 0;          // sign values 1..12
+  int16_t seiS = 0, seiO = 0;  // sign values 1..12
   int16_t syuDigitS = 0, syuDigitO = 0;
   bool experiencedS = false;
 };

@@ -20,9 +20,7 @@ int16_t syuIndex(std::string_view code) {
   return static_cast<int16_t>(row * 9 + (code[1] - '0'));
 }
 
-int16_t syuDigit(std::string_view code) {
-  return syuIndex(code) == 0 ? 0 : static_cast<int16_t>(code[1] - '0');
-}
+int16_t syuDigit(std::string_view code) { return syuIndex(code) == 0 ? 0 : static_cast<int16_t>(code[1] - '0'); }
 
 int16_t seiValue(std::string_view text) {
   for (int16_t n = 1; n <= 12; ++n)

@@ -55,26 +55,16 @@ class Parser {
   size_t code(std::string_view rest) {
     if (rest.empty()) return 0;
     switch (rest[0]) {
-      case 'l':
-        align_ = PrintAlign::Left;
-        return 1;
-      case 'c':
-        align_ = PrintAlign::Centre;
-        return 1;
-      case 'r':
-        align_ = PrintAlign::Right;
-        return 1;
-      case 'p':
-        line_.push_back({align_, font_, {}, true});
-        return 1;
+      case 'l': align_ = PrintAlign::Left; return 1;
+      case 'c': align_ = PrintAlign::Centre; return 1;
+      case 'r': align_ = PrintAlign::Right; return 1;
+      case 'p': line_.push_back({align_, font_, {}, true}); return 1;
       case 'n':
         layout_.push_back(std::move(line_));
         line_.clear();
         return 1;
-      case 'f':
-        return fontCode(rest);
-      default:
-        return 0;
+      case 'f': return fontCode(rest);
+      default: return 0;
     }
   }
 
@@ -101,20 +91,15 @@ class Parser {
         font_.points = *points;
         return 4 + text->size();
       }
-      case 'b':
-        return onOff(value, font_.bold);
-      case 'i':
-        return onOff(value, font_.italic);
-      case 'u':
-        return onOff(value, font_.underline);
-      case 'k':
-        return onOff(value, font_.strikeOut);
+      case 'b': return onOff(value, font_.bold);
+      case 'i': return onOff(value, font_.italic);
+      case 'u': return onOff(value, font_.underline);
+      case 'k': return onOff(value, font_.strikeOut);
       case 's':
         if (value.empty() || !isDigit(value[0])) return 0;
         kept_[value[0] - '0'] = font_;
         return 3;
-      default:
-        return 0;
+      default: return 0;
     }
   }
 

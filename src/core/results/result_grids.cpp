@@ -44,9 +44,8 @@ std::array<GridValue, 26> detailedGridColumn(const ReadingState& state, int pers
 std::array<GridValue, 10> compatibilityGridColumn(const ReadingState& state) {
   const CompatibilitySet& c = state.compat;
   return {
-      state.person1.surname, state.person1.givenName, state.person2.surname, state.person2.givenName,
-      c.compatTotal,         c.relianceRelation,      c.valuesCompat,          c.initiativeRelation,
-      c.syuDistance,         c.wavelengthLabel,
+      state.person1.surname, state.person1.givenName, state.person2.surname, state.person2.givenName, c.compatTotal,
+      c.relianceRelation,    c.valuesCompat,          c.initiativeRelation,  c.syuDistance,           c.wavelengthLabel,
   };
 }
 

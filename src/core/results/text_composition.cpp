@@ -97,7 +97,8 @@ struct RelationRules {
 
 constexpr std::array<int, 2> kInitiativeBounds = {0, 10};
 
-constexpr RelationRules kRelianceRules = {  // steps 1 and 3
+constexpr RelationRules kRelianceRules = {
+    // steps 1 and 3
     {kPos, kPos, {T05, kPro, T62}},
     {{{kNeg, kNeg, {T39, kPro, T63}}, {}, {kPos, kPos, {T39, kPro, T61}}}},
 };
@@ -180,7 +181,7 @@ std::string_view ChooseConnective(int16_t previousTone, int16_t currentTone) {
 }
 
 FeelingText feelingTextOf(const ScoreSet& subjectScores, int16_t subjectSex, int16_t objectSex,
-                               std::string_view subjectFullName, std::string_view objectFullName) {
+                          std::string_view subjectFullName, std::string_view objectFullName) {
   FeelingText text;
   text.heading.append(texts::kHeadingOpen)
       .append(subjectFullName)
@@ -196,13 +197,13 @@ FeelingText feelingTextOf(const ScoreSet& subjectScores, int16_t subjectSex, int
 
 void ComposeFeelingText(ReadingState& state, int direction) {
   if (direction == 1) {
-    FeelingText text = feelingTextOf(state.scores12, state.person1.sex, state.person2.sex, state.fullName1,
-                                          state.fullName2);
+    FeelingText text =
+        feelingTextOf(state.scores12, state.person1.sex, state.person2.sex, state.fullName1, state.fullName2);
     state.textP3 = std::move(text.heading);
     state.textP4 = std::move(text.body);
   } else {
-    FeelingText text = feelingTextOf(state.scores21, state.person2.sex, state.person1.sex, state.fullName2,
-                                          state.fullName1);
+    FeelingText text =
+        feelingTextOf(state.scores21, state.person2.sex, state.person1.sex, state.fullName2, state.fullName1);
     state.textP1 = std::move(text.heading);
     state.textP2 = std::move(text.body);
   }

@@ -27,7 +27,7 @@ struct FeelingText {
 // One direction: what the subject feels about the object, from the subject's scores and both sexes.
 // The full names are used as given (40 characters with their blanks).
 FeelingText feelingTextOf(const ScoreSet& subjectScores, int16_t subjectSex, int16_t objectSex,
-                               std::string_view subjectFullName, std::string_view objectFullName);
+                          std::string_view subjectFullName, std::string_view objectFullName);
 
 // Direction 1 (person 1 about person 2) into textP3/textP4, direction 2 (person 2 about person 1)
 // into textP1/textP2; any direction other than 1 is taken as 2.

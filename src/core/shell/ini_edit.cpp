@@ -141,7 +141,7 @@ bool clsIniEdit::IniString(std::string_view key, std::string_view value) const {
   const std::string newLine = *fileKey + "=" + *fileValue;
 
   std::optional<std::size_t> sectionStart;  // line after the section header
-  std::size_t sectionEnd = lines.size();     // first line of the next section
+  std::size_t sectionEnd = lines.size();    // first line of the next section
   for (std::size_t i = 0; i < lines.size(); ++i) {
     auto name = sectionName(lines[i]);
     if (!name) continue;

@@ -47,8 +47,8 @@ KasiraTable::KasiraTable(SqliteConnection& db, std::string_view initial)
 void KasiraTable::renumber() {
   SqliteStatement update(db_, "UPDATE " + quoted_ + " SET Num = numbered.n FROM (SELECT " + kSeq +
                                   ", row_number() OVER (ORDER BY " + kSeq + ") AS n FROM " + quoted_ +
-                                  ") AS numbered WHERE " + quoted_ + "." + kSeq + " = numbered." + kSeq +
-                                  " AND " + quoted_ + ".Num IS NOT numbered.n");
+                                  ") AS numbered WHERE " + quoted_ + "." + kSeq + " = numbered." + kSeq + " AND " +
+                                  quoted_ + ".Num IS NOT numbered.n");
   update.step();
   // The last row now holds the count, found at once where counting would read every row.
   // Past Num's 32 bits the caller's transaction takes the numbers back.
@@ -77,8 +77,8 @@ void KasiraTable::visitListedRecords(const std::function<void(const ListedRecord
 }
 
 bool KasiraTable::deleteNum(int32_t num) {
-  SqliteStatement remove(db_, "DELETE FROM " + quoted_ + " WHERE " + kSeq + " = (SELECT " + kSeq + " FROM " +
-                                  quoted_ + " WHERE Num = ?1 ORDER BY " + kSeq + " LIMIT 1)");
+  SqliteStatement remove(db_, "DELETE FROM " + quoted_ + " WHERE " + kSeq + " = (SELECT " + kSeq + " FROM " + quoted_ +
+                                  " WHERE Num = ?1 ORDER BY " + kSeq + " LIMIT 1)");
   remove.bind(1, int64_t{num});
   remove.step();
   return db_.changes() > 0;

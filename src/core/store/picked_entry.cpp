@@ -18,8 +18,10 @@ void takeNumber(int16_t& field, const std::string& cell) {
 }
 
 void takeMark(int16_t& field, const std::string& cell, std::string_view one, std::string_view two) {
-  if (cell == one) field = 1;
-  else if (cell == two) field = 2;
+  if (cell == one)
+    field = 1;
+  else if (cell == two)
+    field = 2;
 }
 
 }  // namespace

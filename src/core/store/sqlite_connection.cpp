@@ -29,16 +29,11 @@ StoreError errorFor(int resultCode, const std::string& path, const char* detail)
   using Kind = StoreError::Kind;
   switch (resultCode & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return StoreError(Kind::Busy, messages::storeBusy(path));
-    case SQLITE_READONLY:
-      return StoreError(Kind::ReadOnly, messages::storeReadOnly(path));
-    case SQLITE_FULL:
-      return StoreError(Kind::DiskFull, messages::storeDiskFull(path));
-    case SQLITE_NOTADB:
-      return StoreError(Kind::NotADatabase, messages::storeNotADatabase(path));
-    case SQLITE_CORRUPT:
-      return StoreError(Kind::Damaged, messages::storeDamaged(path));
+    case SQLITE_LOCKED: return StoreError(Kind::Busy, messages::storeBusy(path));
+    case SQLITE_READONLY: return StoreError(Kind::ReadOnly, messages::storeReadOnly(path));
+    case SQLITE_FULL: return StoreError(Kind::DiskFull, messages::storeDiskFull(path));
+    case SQLITE_NOTADB: return StoreError(Kind::NotADatabase, messages::storeNotADatabase(path));
+    case SQLITE_CORRUPT: return StoreError(Kind::Damaged, messages::storeDamaged(path));
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_IOERR:
@@ -46,8 +41,7 @@ StoreError errorFor(int resultCode, const std::string& path, const char* detail)
       if (isWriteProtected(path)) return StoreError(Kind::ReadOnly, messages::storeReadOnly(path));
       if ((resultCode & 0xff) == SQLITE_IOERR) break;
       return StoreError(Kind::CannotOpen, messages::storeCannotOpen(path));
-    default:
-      break;
+    default: break;
   }
   return StoreError(Kind::Failed, messages::storeFailed(path, detail ? detail : sqlite3_errstr(resultCode)));
 }

@@ -8,16 +8,16 @@ namespace tavi {
 class StoreError : public std::runtime_error {
  public:
   enum class Kind {
-    FileNotSet,     // "DataFile" of the settings is empty
-    NotOpened,      // an operation ran before the store was opened
-    CannotOpen,     // the file is missing or cannot be opened or read
-    NotAFile,       // the path names a folder or another thing that is no file
-    NotADatabase,   // the file is no store (or its header is damaged)
-    Damaged,        // the store's contents are damaged
-    TableRefused,   // the name is not one of the 45 initials
-    TableMissing,   // the store lacks the table of an initial
-    TableLayout,    // the table lacks a column the store needs
-    ReadOnly,       // the file or its folder cannot be written
+    FileNotSet,    // "DataFile" of the settings is empty
+    NotOpened,     // an operation ran before the store was opened
+    CannotOpen,    // the file is missing or cannot be opened or read
+    NotAFile,      // the path names a folder or another thing that is no file
+    NotADatabase,  // the file is no store (or its header is damaged)
+    Damaged,       // the store's contents are damaged
+    TableRefused,  // the name is not one of the 45 initials
+    TableMissing,  // the store lacks the table of an initial
+    TableLayout,   // the table lacks a column the store needs
+    ReadOnly,      // the file or its folder cannot be written
     DiskFull,
     Busy,           // another program held the store longer than the busy timeout
     NumOutOfRange,  // a row number the store would give does not fit Num's 32 bits

@@ -45,28 +45,15 @@ template <typename Add>
 void listCells(const SqliteStatement& row, Add&& add) {
   for (int column = 0; column < static_cast<int>(kStoreColumnCount); ++column) {
     switch (column) {
-      case kBloodColumn:
-        add(bloodText(row.integer(column)));
-        break;
-      case kEldestColumn:
-        add(row.integer(column) == 1 ? texts::kEldestMark : texts::kNotEldestMark);
-        break;
-      case kSexColumn:
-        add(row.integer(column) == 1 ? texts::kMaleMark : texts::kFemaleMark);
-        break;
+      case kBloodColumn: add(bloodText(row.integer(column))); break;
+      case kEldestColumn: add(row.integer(column) == 1 ? texts::kEldestMark : texts::kNotEldestMark); break;
+      case kSexColumn: add(row.integer(column) == 1 ? texts::kMaleMark : texts::kFemaleMark); break;
       default:
         switch (row.type(column)) {
-          case SqliteStatement::Type::Null:
-            add({});
-            break;
-          case SqliteStatement::Type::Integer:
-            add(integerText(row.integer(column)).view());
-            break;
-          case SqliteStatement::Type::Real:
-            add(realText(row.real(column)).view());
-            break;
-          default:
-            add(row.text(column));
+          case SqliteStatement::Type::Null: add({}); break;
+          case SqliteStatement::Type::Integer: add(integerText(row.integer(column)).view()); break;
+          case SqliteStatement::Type::Real: add(realText(row.real(column)).view()); break;
+          default: add(row.text(column));
         }
     }
   }

@@ -40,8 +40,7 @@ StoredPerson chartRow(const PersonEntry& person, const ChartRecord& chart) {
   row.AA10 = person.workSuccess;
   row.AA9 = person.eldestChild;
   row.AS1D = person.sex;
-  row.A2XP = birthDayValue(person.birthYear, person.birthMonth, person.birthDay, person.birthHour,
-                           person.birthMinute);
+  row.A2XP = birthDayValue(person.birthYear, person.birthMonth, person.birthDay, person.birthHour, person.birthMinute);
   row.A71AD = chart.syuCode;
   row.A78AD = spaceIfEmpty(chart.seiNumber);
   row.A3FD = spaceIfEmpty(chart.touyouCode);

@@ -49,8 +49,7 @@ FilteredLineEdit::FilteredLineEdit(int maxCharacters, FieldFilter filter, bool h
 TextSelection FilteredLineEdit::selection() const {
   if (!hasSelectedText()) return {static_cast<std::size_t>(text().left(cursorPosition()).toUcs4().size()), 0};
   QString before = text().left(selectionStart());
-  return {static_cast<std::size_t>(before.toUcs4().size()),
-          static_cast<std::size_t>(selectedText().toUcs4().size())};
+  return {static_cast<std::size_t>(before.toUcs4().size()), static_cast<std::size_t>(selectedText().toUcs4().size())};
 }
 
 void FilteredLineEdit::focusInEvent(QFocusEvent* event) {

@@ -27,18 +27,25 @@ struct PersonWindowDesign {
   const std::array<std::string_view, 10>& defaults;  // in field order
 };
 
-constexpr std::array<std::string_view, 10> kSamplePerson2 = {
-    captions::kSampleSurname, captions::kSampleFemaleName, "44", "9", "28", "12", "1", "3",
-    captions::kSampleBirthplace2, "3"};
+constexpr std::array<std::string_view, 10> kSamplePerson2 = {captions::kSampleSurname,
+                                                             captions::kSampleFemaleName,
+                                                             "44",
+                                                             "9",
+                                                             "28",
+                                                             "12",
+                                                             "1",
+                                                             "3",
+                                                             captions::kSampleBirthplace2,
+                                                             "3"};
 
 const PersonWindowDesign kPerson1{
-    "Form1", captions::kForm1Caption, captions::kForm1FieldLabels, QColor(0x00, 0x00, 0xC0), 10170, 6255, 8, kMale,
-    kSamplePerson1,
+    "Form1", captions::kForm1Caption, captions::kForm1FieldLabels, QColor(0x00, 0x00, 0xC0), 10170, 6255, 8,
+    kMale,   kSamplePerson1,
 };
 
 const PersonWindowDesign kPerson2{
-    "Form2", captions::kForm2Caption, captions::kForm2FieldLabels, QColor(0x80, 0x00, 0x00), 10125, 6285, 13, kFemale,
-    kSamplePerson2,
+    "Form2", captions::kForm2Caption, captions::kForm2FieldLabels, QColor(0x80, 0x00, 0x00), 10125, 6285, 13,
+    kFemale, kSamplePerson2,
 };
 
 const PersonWindowDesign& design(int person) { return person == 1 ? kPerson1 : kPerson2; }

@@ -121,8 +121,8 @@ void PersonFields::selectDefaultOptions(int16_t sex) {
 
 EntryTexts PersonFields::texts() const {
   auto text = [this](EntryField f) { return utf8(field(f)->text()); };
-  return {text(EntryField::Surname), text(EntryField::GivenName), text(EntryField::Year),
-          text(EntryField::Month),   text(EntryField::Day),       text(EntryField::Hour),
+  return {text(EntryField::Surname), text(EntryField::GivenName),   text(EntryField::Year),
+          text(EntryField::Month),   text(EntryField::Day),         text(EntryField::Hour),
           text(EntryField::Minute),  text(EntryField::WorkSuccess), text(EntryField::Birthplace),
           text(EntryField::Looks)};
 }

@@ -19,9 +19,16 @@ namespace tavi::gui {
 
 // The boxes of person 1's sample, which Form1 and frmInputTavi open with, in field order:
 // surname, given name, year, month, day, hour, minute, work success, birthplace, looks.
-inline constexpr std::array<std::string_view, 10> kSamplePerson1 = {
-    captions::kSampleSurname, captions::kSampleMaleName, "37", "1", "8", "12", "1", "3", captions::kSampleBirthplace1,
-    "3"};
+inline constexpr std::array<std::string_view, 10> kSamplePerson1 = {captions::kSampleSurname,
+                                                                    captions::kSampleMaleName,
+                                                                    "37",
+                                                                    "1",
+                                                                    "8",
+                                                                    "12",
+                                                                    "1",
+                                                                    "3",
+                                                                    captions::kSampleBirthplace1,
+                                                                    "3"};
 
 class PersonFields {
  public:

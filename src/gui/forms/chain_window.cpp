@@ -11,9 +11,8 @@ namespace tavi::gui {
 
 ChainWindow::ChainWindow(const QString& name, int widthTwips, int heightTwips, ProgramServices& services,
                          QWidget& mainWindow)
-    : QDialog(&mainWindow,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                  Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                               Qt::MSWindowsFixedSizeDialogHint),
       services_(services) {
   setObjectName(name);
   setWindowModality(Qt::WindowModal);
@@ -42,11 +41,8 @@ void ChainWindow::keyPressEvent(QKeyEvent* event) {
       if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
       event->accept();
       return;
-    case Qt::Key_Escape:
-      event->accept();
-      return;
-    default:
-      QDialog::keyPressEvent(event);
+    case Qt::Key_Escape: event->accept(); return;
+    default: QDialog::keyPressEvent(event);
   }
 }
 

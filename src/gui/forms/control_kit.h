@@ -23,23 +23,25 @@ struct TwipsRect {
   int width = 0;
   int height = 0;
 
-  QRect pixels() const { return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)}; }
+  QRect pixels() const {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+  }
 };
 
 // One row of a window's control table: a control of class Widget.
 template <class Widget>
 struct Control {
-  std::string_view name;      // the control's name, also its object name
-  TwipsRect place;            // left, top, width, height in twips, inside the client area
+  std::string_view name;       // the control's name, also its object name
+  TwipsRect place;             // left, top, width, height in twips, inside the client area
   std::string_view caption{};  // the text of labels, buttons and frames
 };
 
 // What the kit sets beyond name and place, per kind of control.
 void setUpControl(QWidget& widget, std::string_view caption);
-void setUpControl(QLabel& label, std::string_view caption);          // caption, wrapped
+void setUpControl(QLabel& label, std::string_view caption);            // caption, wrapped
 void setUpControl(QAbstractButton& button, std::string_view caption);  // caption
-void setUpControl(QPushButton& button, std::string_view caption);    // caption; Enter presses it only when focused
-void setUpControl(QGroupBox& frame, std::string_view caption);       // title
+void setUpControl(QPushButton& button, std::string_view caption);      // caption; Enter presses it only when focused
+void setUpControl(QGroupBox& frame, std::string_view caption);         // title
 
 // Creates the control on `parent` at its place; `args` go to the widget's constructor
 // before the parent.

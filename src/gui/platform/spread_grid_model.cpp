@@ -83,14 +83,11 @@ QVariant SpreadGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || !contains(index.row(), index.column())) return {};
   const Cell& c = cell(index.row(), index.column());
   switch (role) {
-    case Qt::DisplayRole:
-      return c.kind == Kind::Empty ? QVariant() : QVariant(shown(c));
-    case Qt::EditRole:
-      return shown(c);
+    case Qt::DisplayRole: return c.kind == Kind::Empty ? QVariant() : QVariant(shown(c));
+    case Qt::EditRole: return shown(c);
     case Qt::TextAlignmentRole:
       return int((c.kind == Kind::Number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -238,12 +235,9 @@ const SpreadGridModel::Cell& SpreadGridModel::cell(int row, int column) const {
 
 QString SpreadGridModel::shown(const Cell& cell) const {
   switch (cell.kind) {
-    case Kind::Number:
-      return QString::number(cell.number, 'g', 15);
-    case Kind::Text:
-      return texts_.text(cell.text);
-    default:
-      return {};
+    case Kind::Number: return QString::number(cell.number, 'g', 15);
+    case Kind::Text: return texts_.text(cell.text);
+    default: return {};
   }
 }
 

@@ -57,8 +57,7 @@ QString QtWindowPrinter::documentsFolder() {
 }
 
 void QtWindowPrinter::PrintWindow(QWidget& window, const QList<QWidget*>& buttons) {
-  print(window.window()->windowTitle(),
-        [&](QPrinter& printer) { return paintWindowPage(printer, window, buttons); });
+  print(window.window()->windowTitle(), [&](QPrinter& printer) { return paintWindowPage(printer, window, buttons); });
 }
 
 void QtWindowPrinter::PrintGrid(SpreadGrid& grid, const GridPrintSettings& settings) {

@@ -30,14 +30,14 @@ constexpr int16_t kHelpTopic = 4;
 
 // Person 1's side is the left column (x 0 to 3975), person 2's the right one (x 5400 to 9630).
 constexpr SummaryWindow::SideDesign kSide1Design{
-    {"Text1", {0, 2640, 3975, 360}},   {"Text2", {0, 3120, 3330, 390}},   {"Text19", {3360, 3120, 600, 390}},
-    {"Text3", {0, 3600, 3330, 390}},   {"Text21", {3360, 3600, 600, 390}}, {"Text4", {0, 4080, 3960, 390}},
-    {"Text5", {0, 4560, 3960, 450}},   {"Text6", {0, 5040, 3960, 450}},   {"Text7", {0, 5520, 3960, 390}},
+    {"Text1", {0, 2640, 3975, 360}}, {"Text2", {0, 3120, 3330, 390}},    {"Text19", {3360, 3120, 600, 390}},
+    {"Text3", {0, 3600, 3330, 390}}, {"Text21", {3360, 3600, 600, 390}}, {"Text4", {0, 4080, 3960, 390}},
+    {"Text5", {0, 4560, 3960, 450}}, {"Text6", {0, 5040, 3960, 450}},    {"Text7", {0, 5520, 3960, 390}},
     {"Text8", {0, 6000, 3960, 390}},
 };
 constexpr SummaryWindow::SideDesign kSide2Design{
     {"Text11", {5400, 2640, 4215, 360}}, {"Text12", {5400, 3120, 3600, 390}}, {"Text20", {9030, 3120, 600, 390}},
-    {"Text13", {5400, 3600, 3600, 390}}, {"Text22", {9030, 3600, 600, 390}}, {"Text14", {5400, 4080, 4230, 390}},
+    {"Text13", {5400, 3600, 3600, 390}}, {"Text22", {9030, 3600, 600, 390}},  {"Text14", {5400, 4080, 4230, 390}},
     {"Text15", {5400, 4560, 4230, 450}}, {"Text16", {5400, 5040, 4230, 450}}, {"Text17", {5400, 5520, 4230, 390}},
     {"Text18", {5400, 6000, 4230, 390}},
 };
@@ -96,11 +96,11 @@ SummaryWindow::SummaryWindow(ProgramServices& services)
 }
 
 SummaryWindow::SideBoxes SummaryWindow::placeSide(const SideDesign& d) {
-  SideBoxes boxes{placeControl(*this, d.liking),       placeControl(*this, d.personality),
+  SideBoxes boxes{placeControl(*this, d.liking),           placeControl(*this, d.personality),
                   placeControl(*this, d.personalityScore), placeControl(*this, d.looks),
-                  placeControl(*this, d.looksScore),   placeControl(*this, d.reliance),
-                  placeControl(*this, d.values),       placeControl(*this, d.sexual),
-                  placeControl(*this, d.conversation), placeControl(*this, d.initiative)};
+                  placeControl(*this, d.looksScore),       placeControl(*this, d.reliance),
+                  placeControl(*this, d.values),           placeControl(*this, d.sexual),
+                  placeControl(*this, d.conversation),     placeControl(*this, d.initiative)};
   for (ProseBox* box : {boxes.values, boxes.sexual}) box->setFont(windowsFont(kMincho, 8.25));
   return boxes;
 }
@@ -114,8 +114,8 @@ void SummaryWindow::fill() {
   text25_->display(qs(s.person1.givenName));
   text24_->display(qs(s.person2.surname));
   text26_->display(qs(s.person2.givenName));
-  for (auto [image, side, liking] : {std::tuple{image1_, kSide1, s.scores12.likingTotal},
-                                     std::tuple{image2_, kSide2, s.scores21.likingTotal}}) {
+  for (auto [image, side, liking] :
+       {std::tuple{image1_, kSide1, s.scores12.likingTotal}, std::tuple{image2_, kSide2, s.scores21.likingTotal}}) {
     image->setPicture(services().images.picture(facePictureKey(side, liking)));
   }
   fillSide(side1_, kSide1);

@@ -6,16 +6,16 @@
 #include "core/shell/reading_state.h"
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
+#include "gui/forms/program_services.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/image_list.h"
 #include "gui/platform/input_box.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/registry_settings.h"
 #include "gui/platform/window_printer.h"
-#include "gui/forms/program_services.h"
 #include "gui/results/result_windows.h"
-#include "gui/store/store_windows.h"
 #include "gui/shell/main_window.h"
+#include "gui/store/store_windows.h"
 
 namespace tavi::gui {
 

@@ -11,9 +11,9 @@
 #include "gui/entry/initial_window.h"
 #include "gui/entry/person_entry_window.h"
 #include "gui/forms/result_window_set.h"
+#include "gui/forms/store_commands.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
-#include "gui/forms/store_commands.h"
 
 namespace tavi::gui {
 

@@ -9,11 +9,11 @@
 namespace tavi::gui {
 
 // Above every other window, the main window included, until it closes.
-SplashWindow::SplashWindow()
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("frmSplash"));
   setFixedSize(twipsToPixels(9585), twipsToPixels(5265));
-  placeControl(*this, Control<PictureBox>{"Image1", {0, 0, 9585, 5265}})->setPicture(QStringLiteral("images/splash.svg"));
+  placeControl(*this, Control<PictureBox>{"Image1", {0, 0, 9585, 5265}})
+      ->setPicture(QStringLiteral("images/splash.svg"));
 
   QRect screen = this->screen()->geometry();
   move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);

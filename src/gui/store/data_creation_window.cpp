@@ -36,9 +36,16 @@ constexpr Control<QLabel> kInitialNote{"Label9", {6120, 5400, 2775, 495}, captio
 constexpr Control<InitialComboBox> kInitialBox{"cboKasira", {6600, 5880, 1815, 300}};
 
 // The boxes after a stored person, in field order.
-constexpr std::array<std::string_view, 10> kNextSample = {
-    captions::kNextSampleSurname, captions::kNextSampleName, "44", "1", "8", "12", "1", "3",
-    captions::kSampleBirthplace1, "3"};
+constexpr std::array<std::string_view, 10> kNextSample = {captions::kNextSampleSurname,
+                                                          captions::kNextSampleName,
+                                                          "44",
+                                                          "1",
+                                                          "8",
+                                                          "12",
+                                                          "1",
+                                                          "3",
+                                                          captions::kSampleBirthplace1,
+                                                          "3"};
 
 }  // namespace
 
@@ -104,9 +111,7 @@ void DataCreationWindow::cmdToroku_Click() {
         services_.messages.ShowWarning(qs(messages::kInvalidInitial));
         initial_->setFocus(Qt::OtherFocusReason);
         return;
-      case RegisterOutcome::Kind::Stored:
-        FirstINPUT();
-        return;
+      case RegisterOutcome::Kind::Stored: FirstINPUT(); return;
     }
   } catch (const YearDataError& error) {
     reportYearDataError(error);

@@ -1,8 +1,8 @@
 #include "gui/store/stored_records_window.h"
 
 #include <QHeaderView>
-#include <algorithm>
 #include <QLabel>
+#include <algorithm>
 
 #include "core/platform/decimal_text.h"
 #include "core/shell/reading_state.h"

@@ -28,8 +28,8 @@ TEST(AdjustSign, TakesTheNextSignAfterTheChangeMinute) {
     int16_t day, hour, minute;
     const char* expected;
   } cases[] = {
-      {"1", 20, 15, 30, "1"},  {"1", 20, 15, 31, "2"},  {"1", 20, 16, 0, "2"},  {"1", 19, 15, 59, "1"},
-      {"12", 20, 23, 0, "1"},  {"1", 20, 24, 0, "2"},   {"1", 20, 14, 59, "1"}, {"01", 20, 15, 31, "2"},
+      {"1", 20, 15, 30, "1"},  {"1", 20, 15, 31, "2"}, {"1", 20, 16, 0, "2"},  {"1", 19, 15, 59, "1"},
+      {"12", 20, 23, 0, "1"},  {"1", 20, 24, 0, "2"},  {"1", 20, 14, 59, "1"}, {"01", 20, 15, 31, "2"},
       {"01", 20, 15, 0, "01"}, {"", 20, 16, 0, "1"},
   };
   for (const Case& c : cases)
@@ -42,11 +42,9 @@ TEST(AdjustSign, AnyNumberAfterTheChangeGivesASign) {
     std::string sign;
     const char* expected;
   } cases[] = {
-      {std::string(400, '9'), "7"},         // the largest 64-bit number, plus one, reduced
-      {"-" + std::string(400, '9'), "4"},   // the smallest
-      {"23511181111111118111", "7"},
-      {"0." + std::string(330, '0') + "1", "1"},
-      {"-1", "12"},
+      {std::string(400, '9'), "7"},        // the largest 64-bit number, plus one, reduced
+      {"-" + std::string(400, '9'), "4"},  // the smallest
+      {"23511181111111118111", "7"},      {"0." + std::string(330, '0') + "1", "1"}, {"-1", "12"},
   };
   for (const Case& c : cases) EXPECT_EQ(adjustSign(c.sign, 20, 16, 0, 20, 15, 30), c.expected) << c.sign.substr(0, 20);
 }

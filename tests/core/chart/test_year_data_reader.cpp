@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 #include "core/chart/year_data_error.h"
 #include "core/platform/cp932.h"
@@ -100,8 +100,10 @@ TEST_F(YearDataReaderTest, ItemsReadTheSameQuotedOrNotAndOverAnyLines) {
   auto rewrite = [&](bool quotes, std::string_view separator) {
     std::string out;
     for (char c : line) {
-      if (c == ',') out += separator;
-      else if (c != '"' || quotes) out += c;
+      if (c == ',')
+        out += separator;
+      else if (c != '"' || quotes)
+        out += c;
     }
     return out;
   };
@@ -171,12 +173,25 @@ TEST_F(YearDataReaderTest, NumbersAndSignsAreReadStrictly) {
     std::string text;
   } damaged[] = {
       // Infinities and NaN are no reals of the file, in any spelling; nor is a value beyond a float.
-      {kRealItem, "nan"}, {kRealItem, "-NaN"}, {kRealItem, "+INF"}, {kRealItem, "-Infinity"},
-      {kRealItem, "+-0.5"}, {kRealItem, "1e39"}, {kMonthItem, "00000000013x"},
+      {kRealItem, "nan"},
+      {kRealItem, "-NaN"},
+      {kRealItem, "+INF"},
+      {kRealItem, "-Infinity"},
+      {kRealItem, "+-0.5"},
+      {kRealItem, "1e39"},
+      {kMonthItem, "00000000013x"},
       // A sign item is one of "1" to "12" as written.
-      {kSignItem, std::string(400, '9')}, {kSignItem, "23511181111111118111"}, {kSignItem, "0"},
-      {kSignItem, "13"}, {kSignItem, "01"}, {kSignItem, "+1"}, {kSignItem, "1.0"}, {kSignItem, "-1"},
-      {kSignItem, "x"}, {kSignItem, "\"\""}, {kSignItem, "\" 3\""},
+      {kSignItem, std::string(400, '9')},
+      {kSignItem, "23511181111111118111"},
+      {kSignItem, "0"},
+      {kSignItem, "13"},
+      {kSignItem, "01"},
+      {kSignItem, "+1"},
+      {kSignItem, "1.0"},
+      {kSignItem, "-1"},
+      {kSignItem, "x"},
+      {kSignItem, "\"\""},
+      {kSignItem, "\" 3\""},
   };
   for (const Case& c : damaged) {
     std::string message = messageOf([&] { read(c.item, c.text); });

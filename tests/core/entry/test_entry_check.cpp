@@ -5,9 +5,7 @@
 namespace tavi {
 namespace {
 
-EntryTexts sample() {
-  return {"山田", "太郎", "37", "1", "8", "12", "1", "3", "埼玉県", "3"};
-}
+EntryTexts sample() { return {"山田", "太郎", "37", "1", "8", "12", "1", "3", "埼玉県", "3"}; }
 
 // The field and message of a refusal, or "" when the entry was taken.
 std::string refusal(const EntryTexts& texts, const EntryOptions& options = {}) {
@@ -16,8 +14,7 @@ std::string refusal(const EntryTexts& texts, const EntryOptions& options = {}) {
   return "";
 }
 
-constexpr const char* kConversion =
-    "データが正しく入力されてません。半角、数字、文字の区別をして入力してください。";
+constexpr const char* kConversion = "データが正しく入力されてません。半角、数字、文字の区別をして入力してください。";
 
 TEST(TakeEntry, TakesTheSampleWithEraAndPadding) {
   auto result = takeEntry(sample(), EntryOptions{});
@@ -74,13 +71,20 @@ TEST(TakeEntry, EachBoxAtAndBeyondItsBounds) {
     const char *accepted, *refused;
     const char* field;
   } cases[] = {
-      {&EntryTexts::year, "0", "-1", "year"},           {&EntryTexts::year, "3000", "3001", "year"},
-      {&EntryTexts::month, "12", "13", "month"},        {&EntryTexts::month, "1", "0", "month"},
-      {&EntryTexts::day, "31", "32", "day"},            {&EntryTexts::day, "1", "0", "day"},
-      {&EntryTexts::hour, "24", "25", "hour"},          {&EntryTexts::hour, "0", "-1", "hour"},
-      {&EntryTexts::minute, "60", "61", "minute"},      {&EntryTexts::minute, "0", "-1", "minute"},
-      {&EntryTexts::workSuccess, "5", "6", "workSuccess"}, {&EntryTexts::workSuccess, "1", "0", "workSuccess"},
-      {&EntryTexts::looks, "5", "6", "looks"},          {&EntryTexts::looks, "1", "0", "looks"},
+      {&EntryTexts::year, "0", "-1", "year"},
+      {&EntryTexts::year, "3000", "3001", "year"},
+      {&EntryTexts::month, "12", "13", "month"},
+      {&EntryTexts::month, "1", "0", "month"},
+      {&EntryTexts::day, "31", "32", "day"},
+      {&EntryTexts::day, "1", "0", "day"},
+      {&EntryTexts::hour, "24", "25", "hour"},
+      {&EntryTexts::hour, "0", "-1", "hour"},
+      {&EntryTexts::minute, "60", "61", "minute"},
+      {&EntryTexts::minute, "0", "-1", "minute"},
+      {&EntryTexts::workSuccess, "5", "6", "workSuccess"},
+      {&EntryTexts::workSuccess, "1", "0", "workSuccess"},
+      {&EntryTexts::looks, "5", "6", "looks"},
+      {&EntryTexts::looks, "1", "0", "looks"},
   };
   for (const Case& c : cases) {
     EntryTexts t = sample();

@@ -8,7 +8,9 @@ namespace {
 TEST(Cp932, ConvertsBothWays) {
   auto bytes = toCp932("埼玉県A");
   ASSERT_TRUE(bytes);
-  EXPECT_EQ(*bytes, "\x8d\xe9\x8b\xca\x8c\xa7" "A");
+  EXPECT_EQ(*bytes,
+            "\x8d\xe9\x8b\xca\x8c\xa7"
+            "A");
   EXPECT_EQ(fromCp932(*bytes), "埼玉県A");
   // CP932's own mappings: wave dash and full-width tilde round trip as typed on Windows.
   EXPECT_EQ(fromCp932(*toCp932("～")), "～");

@@ -47,9 +47,8 @@ TEST(ComputeCompatibility, BondDistanceAndWavelength) {
     int16_t distance;
     const char* label;
   } cases[] = {
-      {"X3", "X3", 0, "同波長◎"}, {"X5", "Z5", 9, "同波長◎"}, {"Z5", "X5", 9, "同波長◎"},
-      {"X1", "Z9", 1, "別___*"},  {"X3", "Y3", 9, "同波長◎"}, {"X1", "Y6", 13, "別___*"},
-      {"X1", "Y5", 13, "別___*"},
+      {"X3", "X3", 0, "同波長◎"}, {"X5", "Z5", 9, "同波長◎"}, {"Z5", "X5", 9, "同波長◎"}, {"X1", "Z9", 1, "別___*"},
+      {"X3", "Y3", 9, "同波長◎"}, {"X1", "Y6", 13, "別___*"}, {"X1", "Y5", 13, "別___*"},
   };
   for (const Case& c : cases) {
     CompatibilityInput in = workedExample();

@@ -114,9 +114,8 @@ TEST(ComputeDirection, LooksAreWholeProducts) {
   struct Case {
     int16_t sexS, seiS, looksO, looks;
   } cases[] = {
-      {kMale, 4, 5, 180},   {kMale, 4, 4, 90},     {kMale, 3, 4, 75},    {kFemale, 3, 1, -40},
-      {kFemale, 2, 2, -24}, {kMale, 2, 2, -36},    {kFemale, 1, 5, 100}, {kMale, 1, 3, 0},
-      {kFemale, 12, 5, 120}, {kMale, 0, 1, -72},
+      {kMale, 4, 5, 180}, {kMale, 4, 4, 90},    {kMale, 3, 4, 75}, {kFemale, 3, 1, -40},  {kFemale, 2, 2, -24},
+      {kMale, 2, 2, -36}, {kFemale, 1, 5, 100}, {kMale, 1, 3, 0},  {kFemale, 12, 5, 120}, {kMale, 0, 1, -72},
   };
   for (const Case& c : cases) {
     DirectionInput in = workedExample();

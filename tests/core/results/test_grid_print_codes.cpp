@@ -55,11 +55,8 @@ TEST(GridPrintCodesTest, LinesEndAtEachNewLineCode) {
     std::string text;
   };
   const Case cases[] = {
-      {"", 0, ""},
-      {"/n", 1, ""},
-      {"a/n/n", 2, "a\n"},
-      {"a/nb", 2, "a\nb"},
-      {"a/n/c/fb1", 1, "a"},  // codes alone after the last /n make no line
+      {"", 0, ""},         {"/n", 1, ""},         {"a/n/n", 2, "a\n"},
+      {"a/nb", 2, "a\nb"}, {"a/n/c/fb1", 1, "a"},  // codes alone after the last /n make no line
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.codes);
@@ -118,30 +115,12 @@ TEST(GridPrintCodesTest, EachSwitchTurnsItsStyleOnAndOff) {
 
 TEST(GridPrintCodesTest, IncompleteOrOutOfRangeCodesStayAsText) {
   const std::string cases[] = {
-      "/",
-      "a/",
-      "/x",
-      "/N",
-      "/f",
-      "/fx",
-      "/fn",
-      "/fn\"ＭＳ 明朝",
-      "/fn\"\"",
-      "/fz\"\"",
-      "/fz\"abc\"",
-      "/fz\"10pt\"",
-      "/fz\"0\"",
-      "/fz\"0.5\"",
-      "/fz\"1000\"",
-      "/fz\"99999999999999999999999999999999\"",
-      "/fz\"1e3\"",
-      "/fz\"-10\"",
-      "/fz10",
-      "/fb",
-      "/fb2",
-      "/fi-",
-      "/fs",
-      "/fsx",
+      "/",          "a/",         "/x",          "/N",
+      "/f",         "/fx",        "/fn",         "/fn\"ＭＳ 明朝",
+      "/fn\"\"",    "/fz\"\"",    "/fz\"abc\"",  "/fz\"10pt\"",
+      "/fz\"0\"",   "/fz\"0.5\"", "/fz\"1000\"", "/fz\"99999999999999999999999999999999\"",
+      "/fz\"1e3\"", "/fz\"-10\"", "/fz10",       "/fb",
+      "/fb2",       "/fi-",       "/fs",         "/fsx",
   };
   for (const auto& codes : cases) {
     SCOPED_TRACE(codes);

@@ -57,8 +57,13 @@ TEST(DetailedGridTest, EachColumnHoldsItsPersonWithTheOtherCrossedInRowsThreeAnd
 
 TEST(CompatibilityGridTest, NamesThenTheCompatibilityValues) {
   ReadingState s = reading();
-  s.compat = {.bloodCompat = 9, .relianceRelation = -8, .valuesCompat = 5, .initiativeRelation = -20,
-              .compatTotal = -3, .syuDistance = 11, .wavelengthLabel = "同波長◎"};
+  s.compat = {.bloodCompat = 9,
+              .relianceRelation = -8,
+              .valuesCompat = 5,
+              .initiativeRelation = -20,
+              .compatTotal = -3,
+              .syuDistance = 11,
+              .wavelengthLabel = "同波長◎"};
   auto column = compatibilityGridColumn(s);
   EXPECT_EQ(text(column[0]), fixedText("山田"));
   EXPECT_EQ(text(column[3]), fixedText("花子"));

@@ -60,12 +60,15 @@ TEST(ComposeFeelingTextTest, WorkedExampleBody) {
 
 TEST(ComposeFeelingTextTest, FragmentsKeepTheirExactTexts) {
   EXPECT_EQ(T(T01), "の容姿が劣っており、その点で、嫌悪感があります。また");
-  EXPECT_EQ(T(T43), "の容姿が劣っているのですがその性格、行動の仕方に魅力を感じています。"
-                    "その結果、もっと長い時間を一緒に過ごしたいと感じて来るでしょう");
-  EXPECT_EQ(T(T69), "に 一方的に主導権をとられることはなくあなたの意思が尊重される余地もあるのでその点で"
-                    "必要な存在だと感じています。");
-  EXPECT_EQ(T(T72), "に一方的に主導権をとられることなくあなたの意志が尊重される余地もあるのでその点で"
-                    "必要な存在だと感じています。");
+  EXPECT_EQ(T(T43),
+            "の容姿が劣っているのですがその性格、行動の仕方に魅力を感じています。"
+            "その結果、もっと長い時間を一緒に過ごしたいと感じて来るでしょう");
+  EXPECT_EQ(T(T69),
+            "に 一方的に主導権をとられることはなくあなたの意思が尊重される余地もあるのでその点で"
+            "必要な存在だと感じています。");
+  EXPECT_EQ(T(T72),
+            "に一方的に主導権をとられることなくあなたの意志が尊重される余地もあるのでその点で"
+            "必要な存在だと感じています。");
 }
 
 struct BodyCase {
@@ -80,8 +83,7 @@ TEST(ComposeFeelingTextTest, RowsChosenByStepsLooksAndSexes) {
   // touyouStep 0 with initiative 5 ends every feeling part with a plain positive sentence.
   const std::string tail = join({"そして、", T(T39), "彼女", T(T60)});
   const BodyCase cases[] = {
-      {"looks 3: first sentence alone", scores(0, 3, 0, 5), kMale, kFemale,
-       join({T(T05), "彼女", T(T06)}) + tail},
+      {"looks 3: first sentence alone", scores(0, 3, 0, 5), kMale, kFemale, join({T(T05), "彼女", T(T06)}) + tail},
       {"looks 4: both sentences", scores(0, 4, 0, 5), kMale, kFemale,
        join({T(T05), "彼女", T(T06), "そして、", "彼女", T(T07)}) + tail},
       {"looks 5: both sentences", scores(0, 5, 0, 5), kMale, kFemale,
@@ -96,8 +98,8 @@ TEST(ComposeFeelingTextTest, RowsChosenByStepsLooksAndSexes) {
       {"touyouStep 1, initiative 5: stem alone", scores(4, 3, 1, 5), kMale, kFemale,
        join({T(T26), "彼女", T(T27), "そして、", T(T05), "彼女", T(T62)})},
       {"touyouStep 4, initiative 10", scores(4, 3, 4, 10), kMale, kFemale,
-       join({T(T26), "彼女", T(T27), "そして、", T(T05), "彼女", T(T70), "女性", T(T65), "女性", T(T71), "彼女",
-             T(T67), "しかし、", T(T05), "彼女", T(T61)})},
+       join({T(T26), "彼女", T(T27), "そして、", T(T05), "彼女", T(T70), "女性", T(T65), "女性", T(T71), "彼女", T(T67),
+             "しかし、", T(T05), "彼女", T(T61)})},
       {"touyouStep 2, initiative below 0, male object", scores(4, 3, 2, -1), kFemale, kMale,
        join({T(T26), "彼", T(T27), "そして、", T(T05), "彼", T(T64), "男性", T(T65), "男性", T(T66), "彼", T(T67),
              "そして、", T(T39), "彼", T(T68), "男性", T(T59)})},
@@ -106,10 +108,8 @@ TEST(ComposeFeelingTextTest, RowsChosenByStepsLooksAndSexes) {
       {"negative seiStep: no feeling sentence", scores(-1, 4, 2, 9), kMale, kFemale,
        join({T(T05), "彼女", T(T64), "女性", T(T65), "女性", T(T66), "彼女", T(T67), "しかし、", T(T39), "彼女",
              T(T69)})},
-      {"touyouStep out of range: as step 0", scores(0, 3, 5, 5), kMale, kFemale,
-       join({T(T05), "彼女", T(T06)}) + tail},
-      {"negative touyouStep: as step 0", scores(0, 3, -1, 5), kMale, kFemale,
-       join({T(T05), "彼女", T(T06)}) + tail},
+      {"touyouStep out of range: as step 0", scores(0, 3, 5, 5), kMale, kFemale, join({T(T05), "彼女", T(T06)}) + tail},
+      {"negative touyouStep: as step 0", scores(0, 3, -1, 5), kMale, kFemale, join({T(T05), "彼女", T(T06)}) + tail},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -90,9 +90,9 @@ TEST_F(IniEditTest, AValueThatIsNoTextInTheFilesCodePageIsUnreadable) {
     std::string file;
     State state;
   } cases[] = {
-      {"[General]\r\nKey=D:\\\x82\r\n", State::Unreadable},         // a lead byte without its trail
-      {"[General]\r\nKey=D:\\データ\r\n", State::Unreadable},         // UTF-8 without the mark
-      {bom + "[General]\r\nKey=\xC0\xAF\r\n", State::Unreadable},        // an overlong UTF-8 form
+      {"[General]\r\nKey=D:\\\x82\r\n", State::Unreadable},        // a lead byte without its trail
+      {"[General]\r\nKey=D:\\データ\r\n", State::Unreadable},      // UTF-8 without the mark
+      {bom + "[General]\r\nKey=\xC0\xAF\r\n", State::Unreadable},  // an overlong UTF-8 form
       {bom + "[General]\r\nKey=" + *toCp932("データ") + "\r\n", State::Unreadable},
       {"[General]\r\nKey=\r\n", State::Read},
       {bom + "[General]\r\nOther=\x82\r\n", State::Missing},

@@ -32,16 +32,14 @@ TEST(ScrambleText, EmptyTextIsTheShiftedKeyWord) {
   EXPECT_NE(*scrambled, "AA");
 }
 
-TEST(ScrambleText, RefusesCodesThatLeaveTheCodePage) {
-  EXPECT_FALSE(UnscrambleText("\x01\x02", 4, 2, "Lum"));
-}
+TEST(ScrambleText, RefusesCodesThatLeaveTheCodePage) { EXPECT_FALSE(UnscrambleText("\x01\x02", 4, 2, "Lum")); }
 
 TEST(RegistryStringValue, EndsAtNulAndFitsTheBuffer) {
   EXPECT_EQ(registryStringValue(std::string("12\0ab", 5)), "12");
   EXPECT_EQ(registryStringValue(std::string(255, '1')), std::string(255, '1'));
   EXPECT_EQ(registryStringValue(std::string(256, '1')), "");
   EXPECT_EQ(registryStringValue(std::string(253, ' ') + "山"), std::string(253, ' ') + "山");  // 255 bytes
-  EXPECT_EQ(registryStringValue(std::string(254, ' ') + "山"), "");                         // 256 bytes
+  EXPECT_EQ(registryStringValue(std::string(254, ' ') + "山"), "");                            // 256 bytes
 }
 
 TEST(WindowPlacement, SavesFiveScrambledValuesUnderTheWindowsKey) {
@@ -80,8 +78,8 @@ TEST(WindowPlacement, MissingAndUnreadableValues) {
 
   MapStore garbled;
   SaveWindowPlacement(garbled, "Form15", {100, 200, 3000, 4000});
-  garbled.values["「ルミナート」\\Form15\\MOVE\\St"] = "\x01";   // does not unscramble
-  garbled.values["「ルミナート」\\Form15\\MOVE\\Sl"] = "xyzw";   // unscrambles to no number
+  garbled.values["「ルミナート」\\Form15\\MOVE\\St"] = "\x01";  // does not unscramble
+  garbled.values["「ルミナート」\\Form15\\MOVE\\Sl"] = "xyzw";  // unscrambles to no number
   EXPECT_EQ(RestoreWindowPlacement(garbled, "Form15"), (WindowPlacement{0, 0, 3000, 4000}));
 }
 

@@ -54,11 +54,38 @@ TEST_F(DataCreationTest, StoresThePersonWithItsChartUnderTheInitial) {
 
   StoredList list = store.DataListSet("KA");
   ASSERT_EQ(list.size(), 1u);
-  const std::vector<std::string> expected = {
-      "山田" + std::string(18, ' '), "太郎" + std::string(18, ' '), "1998", "4", "20", "15", "31", "AB", "4",
-      "埼玉県" + std::string(17, ' '), "3", "長", "男", "8", "4", "5", "2450924.64652778", "Z5",
-      "4",  // the sign changed at 15:30 on the 20th
-      "D", "子", " ", "1H", "1A", "1B", " ", "9A", "甲", " ", "C", "-30286", "1"};
+  const std::vector<std::string> expected = {"山田" + std::string(18, ' '),
+                                             "太郎" + std::string(18, ' '),
+                                             "1998",
+                                             "4",
+                                             "20",
+                                             "15",
+                                             "31",
+                                             "AB",
+                                             "4",
+                                             "埼玉県" + std::string(17, ' '),
+                                             "3",
+                                             "長",
+                                             "男",
+                                             "8",
+                                             "4",
+                                             "5",
+                                             "2450924.64652778",
+                                             "Z5",
+                                             "4",  // the sign changed at 15:30 on the 20th
+                                             "D",
+                                             "子",
+                                             " ",
+                                             "1H",
+                                             "1A",
+                                             "1B",
+                                             " ",
+                                             "9A",
+                                             "甲",
+                                             " ",
+                                             "C",
+                                             "-30286",
+                                             "1"};
   EXPECT_EQ(test::texts(list[0]), expected);
 }
 

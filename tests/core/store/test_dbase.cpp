@@ -13,8 +13,8 @@ namespace {
 
 using test::ProgramFolder;
 using test::rawQuery;
-using test::samplePerson;
 using test::sampleId;
+using test::samplePerson;
 
 class DBaseTest : public ::testing::Test {
  protected:
@@ -74,11 +74,8 @@ TEST_F(DBaseTest, AppendWhoseNumWouldPassThirtyTwoBitsIsRefusedAndWritesNothing)
     std::optional<int32_t> next;  // nullopt: refused
   };
   const Case cases[] = {
-      {"[2147483646]", 2147483647},
-      {"[2147483647]", std::nullopt},
-      {"[9223372036854775807]", std::nullopt},
-      {"[1e300]", std::nullopt},
-      {"[5, -2147483649]", -2147483648},  // the last row's Num plus 1, however odd
+      {"[2147483646]", 2147483647},       {"[2147483647]", std::nullopt},    {"[9223372036854775807]", std::nullopt},
+      {"[1e300]", std::nullopt},          {"[5, -2147483649]", -2147483648},  // the last row's Num plus 1, however odd
       {"[5, -2147483650]", std::nullopt},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -8,8 +8,19 @@ namespace tavi {
 namespace {
 
 std::array<std::string, kPickedColumns> listed() {
-  return {fixedText("鈴木"), fixedText("花子"), "1969", "9", "28", "12", "1", "AB", "4", fixedText("北海道"), "2",
-          "長", "女"};
+  return {fixedText("鈴木"),
+          fixedText("花子"),
+          "1969",
+          "9",
+          "28",
+          "12",
+          "1",
+          "AB",
+          "4",
+          fixedText("北海道"),
+          "2",
+          "長",
+          "女"};
 }
 
 TEST(TakeListedRecordTest, TakesEveryColumnIntoItsField) {

@@ -44,8 +44,7 @@ class StoreCommandTest : public ::testing::Test {
     test::writeYearFile(program.data(), 1969, test::sameChartDays(1969, {{8, 20}}));
   }
 
-  CliRun cli(const std::vector<std::string>& args, const std::string& input = "",
-          const std::string& folder = "") {
+  CliRun cli(const std::vector<std::string>& args, const std::string& input = "", const std::string& folder = "") {
     std::ofstream(scratch.file("in"), std::ios::binary) << input;
     std::string command = shellQuoted(TAVI_CLI) + " store";
     for (const std::string& arg : args) command += " " + shellQuoted(arg);
@@ -161,8 +160,8 @@ TEST_F(StoreCommandTest, FailureNoCommandForeseesEndsWithAMessageAndTwo) {
 #endif
   // A surname larger than the address space the tool is given: taking it in throws bad_alloc.
   std::string command = "ulimit -v 65536; { printf '{\"surname\": \"'; head -c 100000000 /dev/zero | tr '\\0' a; } | " +
-                        shellQuoted(TAVI_CLI) + " store add KA --program-folder " + shellQuoted(program.str()) +
-                        " 2>" + scratch.file("err");
+                        shellQuoted(TAVI_CLI) + " store add KA --program-folder " + shellQuoted(program.str()) + " 2>" +
+                        scratch.file("err");
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);

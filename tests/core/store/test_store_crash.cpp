@@ -23,8 +23,8 @@ namespace {
 
 using test::ProgramFolder;
 using test::rawQuery;
-using test::samplePerson;
 using test::sampleId;
+using test::samplePerson;
 
 struct Committed {
   int lastAppended = 0;  // ids are appended 1, 2, 3, ...

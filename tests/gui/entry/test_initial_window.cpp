@@ -70,13 +70,20 @@ class TestInitialWindow : public QObject {
   void nextHandsBackTheCodeOfThePickedKana_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("code");
-    QTest::newRow("あ") << "Option1" << "A";
-    QTest::newRow("し") << "Option12" << "SI";
-    QTest::newRow("ち") << "Option17" << "TI";
-    QTest::newRow("つ") << "Option18" << "TU";
-    QTest::newRow("ふ") << "Option28" << "HU";
-    QTest::newRow("ゆ") << "Option38" << "YU";
-    QTest::newRow("わ") << "Option46" << "WA";
+    QTest::newRow("あ") << "Option1"
+                        << "A";
+    QTest::newRow("し") << "Option12"
+                        << "SI";
+    QTest::newRow("ち") << "Option17"
+                        << "TI";
+    QTest::newRow("つ") << "Option18"
+                        << "TU";
+    QTest::newRow("ふ") << "Option28"
+                        << "HU";
+    QTest::newRow("ゆ") << "Option38"
+                        << "YU";
+    QTest::newRow("わ") << "Option46"
+                        << "WA";
   }
 
   void nextHandsBackTheCodeOfThePickedKana() {

@@ -103,13 +103,20 @@ class TestPersonEntryWindow : public QObject {
     QTest::addColumn<QString>("era");
     QTest::addColumn<QString>("year");
     QTest::addColumn<int>("western");
-    QTest::newRow("平成 16") << "Option13" << "16" << 2004;
-    QTest::newRow("明治 45") << "Option10" << "45" << 1912;
-    QTest::newRow("大正 15") << "Option11" << "15" << 1926;
-    QTest::newRow("令和 5") << "Option14" << "5" << 2023;
-    QTest::newRow("昭和 0") << "Option12" << "0" << 1925;
-    QTest::newRow("西暦 0") << "Option9" << "0" << 0;
-    QTest::newRow("西暦 3000") << "Option9" << "3000" << 3000;
+    QTest::newRow("平成 16") << "Option13"
+                             << "16" << 2004;
+    QTest::newRow("明治 45") << "Option10"
+                             << "45" << 1912;
+    QTest::newRow("大正 15") << "Option11"
+                             << "15" << 1926;
+    QTest::newRow("令和 5") << "Option14"
+                            << "5" << 2023;
+    QTest::newRow("昭和 0") << "Option12"
+                            << "0" << 1925;
+    QTest::newRow("西暦 0") << "Option9"
+                            << "0" << 0;
+    QTest::newRow("西暦 3000") << "Option9"
+                               << "3000" << 3000;
   }
 
   void eraConversions() {
@@ -130,15 +137,24 @@ class TestPersonEntryWindow : public QObject {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");  // where the focus ends: the failing field, or where it was
-    QTest::newRow("empty year") << "Text3" << "" << kConversionError << "Text1";
-    QTest::newRow("letters pasted into the month") << "Text4" << "ab" << kConversionError << "Text1";
-    QTest::newRow("year 3001") << "Text3" << "3001" << kInvalidData << "Text3";
-    QTest::newRow("month 13") << "Text4" << "13" << kInvalidData << "Text4";
-    QTest::newRow("day 0") << "Text5" << "0" << kInvalidData << "Text5";
-    QTest::newRow("hour 25") << "Text6" << "25" << kInvalidData << "Text6";
-    QTest::newRow("minute 61") << "Text7" << "61" << kInvalidData << "Text7";
-    QTest::newRow("work success 0") << "Text8" << "0" << kInvalidData << "Text8";
-    QTest::newRow("looks 0") << "Text11" << "0" << kInvalidData << "Text11";
+    QTest::newRow("empty year") << "Text3"
+                                << "" << kConversionError << "Text1";
+    QTest::newRow("letters pasted into the month") << "Text4"
+                                                   << "ab" << kConversionError << "Text1";
+    QTest::newRow("year 3001") << "Text3"
+                               << "3001" << kInvalidData << "Text3";
+    QTest::newRow("month 13") << "Text4"
+                              << "13" << kInvalidData << "Text4";
+    QTest::newRow("day 0") << "Text5"
+                           << "0" << kInvalidData << "Text5";
+    QTest::newRow("hour 25") << "Text6"
+                             << "25" << kInvalidData << "Text6";
+    QTest::newRow("minute 61") << "Text7"
+                               << "61" << kInvalidData << "Text7";
+    QTest::newRow("work success 0") << "Text8"
+                                    << "0" << kInvalidData << "Text8";
+    QTest::newRow("looks 0") << "Text11"
+                             << "0" << kInvalidData << "Text11";
   }
 
   void refusals() {
@@ -180,8 +196,8 @@ class TestPersonEntryWindow : public QObject {
       walked << form1->focusWidget()->objectName();
       QTest::keyClick(form1->focusWidget(), Qt::Key_Return);
     }
-    QCOMPARE(walked, QStringList({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text10",
-                                  "Text11"}));
+    QCOMPARE(walked,
+             QStringList({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text10", "Text11"}));
     QCOMPARE(form1->focusWidget()->objectName(), QString("Command1"));
     QTest::keyClick(form1->focusWidget(), Qt::Key_Return);
     QCOMPARE(form1->result(), int(QDialog::Accepted));
@@ -195,8 +211,8 @@ class TestPersonEntryWindow : public QObject {
       if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
     }
     // 男, A, それ以外, then the buttons, 昭和 and round to the surname.
-    QCOMPARE(order, QStringList({"Command1", "Option1", "Option4", "Option8", "MODORU", "Command2", "Option12",
-                                 "Text1"}));
+    QCOMPARE(order,
+             QStringList({"Command1", "Option1", "Option4", "Option8", "MODORU", "Command2", "Option12", "Text1"}));
   }
 
   void tabEntersAGroupAtItsSelectedButtonAndTheArrowsMoveWithin() {
@@ -219,8 +235,10 @@ class TestPersonEntryWindow : public QObject {
       t_->placements.values.clear();
       main_->hide();
       auto form2 = open(2);
-      if (closeBox) form2->close();
-      else click(*form2, "MODORU");
+      if (closeBox)
+        form2->close();
+      else
+        click(*form2, "MODORU");
       QCOMPARE(form2->result(), int(QDialog::Rejected));
       QVERIFY(!form2->isVisible());
       QCOMPARE(t_->state.returnToMenu, 1);

@@ -12,10 +12,14 @@ class TestFonts : public QObject {
   void windowsFacesUseTheInstalledIpaFonts_data() {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("family");
-    QTest::newRow("明朝") << "ＭＳ 明朝" << "IPAMincho";
-    QTest::newRow("P明朝") << "ＭＳ Ｐ明朝" << "IPAPMincho";
-    QTest::newRow("ゴシック") << "ＭＳ ゴシック" << "IPAGothic";
-    QTest::newRow("Pゴシック") << "ＭＳ Ｐゴシック" << "IPAPGothic";
+    QTest::newRow("明朝") << "ＭＳ 明朝"
+                          << "IPAMincho";
+    QTest::newRow("P明朝") << "ＭＳ Ｐ明朝"
+                           << "IPAPMincho";
+    QTest::newRow("ゴシック") << "ＭＳ ゴシック"
+                              << "IPAGothic";
+    QTest::newRow("Pゴシック") << "ＭＳ Ｐゴシック"
+                               << "IPAPGothic";
   }
 
   void windowsFacesUseTheInstalledIpaFonts() {

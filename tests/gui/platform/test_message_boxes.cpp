@@ -28,7 +28,12 @@ SeenBox answer(const QString& press, const std::function<void()>& show) {
   QTimer::singleShot(50, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     QVERIFY(box);
-    seen = {box->windowTitle(), box->text(),   box->icon(), {}, box->windowModality(), box->width(),
+    seen = {box->windowTitle(),
+            box->text(),
+            box->icon(),
+            {},
+            box->windowModality(),
+            box->width(),
             box->fontMetrics().horizontalAdvance(box->windowTitle())};
     QAbstractButton* target = nullptr;
     for (QAbstractButton* b : box->buttons()) {

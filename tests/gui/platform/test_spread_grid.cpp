@@ -39,7 +39,8 @@ class TestSpreadGrid : public QObject {
     QStringList arguments;
     if (page > 0) arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
     QProcess tool;
-    tool.start("pdftotext", arguments << "-enc" << "UTF-8" << path << "-");
+    tool.start("pdftotext", arguments << "-enc"
+                                      << "UTF-8" << path << "-");
     tool.waitForFinished();
     return QString::fromUtf8(tool.readAllStandardOutput());
   }

@@ -67,9 +67,12 @@ class TestWindowPrinter : public QObject {
   void thePdfIsNamedByCaptionAndTime_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
-    QTest::newRow("caption") << "文章化" << "文章化 2026-12-13 10.45.12.pdf";
-    QTest::newRow("brackets kept") << "「ルミナート」詳細鑑定（数値化）" << "「ルミナート」詳細鑑定（数値化） 2026-12-13 10.45.12.pdf";
-    QTest::newRow("no path") << "../a/b:c" << ".._a_b_c 2026-12-13 10.45.12.pdf";
+    QTest::newRow("caption") << "文章化"
+                             << "文章化 2026-12-13 10.45.12.pdf";
+    QTest::newRow("brackets kept") << "「ルミナート」詳細鑑定（数値化）"
+                                   << "「ルミナート」詳細鑑定（数値化） 2026-12-13 10.45.12.pdf";
+    QTest::newRow("no path") << "../a/b:c"
+                             << ".._a_b_c 2026-12-13 10.45.12.pdf";
   }
 
   void thePdfIsNamedByCaptionAndTime() {

@@ -42,8 +42,13 @@ class TestCompatibilityWindow : public QObject {
     ReadingState& s = f_->t.state;
     s.person1 = {.surname = fixedText("山田"), .givenName = fixedText("太郎"), .sex = kMale, .initialCode = ""};
     s.person2 = {.surname = fixedText("鈴木"), .givenName = fixedText("花子"), .sex = kFemale, .initialCode = ""};
-    s.compat = {.bloodCompat = 9, .relianceRelation = -8, .valuesCompat = 5, .initiativeRelation = -20,
-                .compatTotal = -14, .syuDistance = 8, .wavelengthLabel = "同波長◎"};
+    s.compat = {.bloodCompat = 9,
+                .relianceRelation = -8,
+                .valuesCompat = 5,
+                .initiativeRelation = -20,
+                .compatTotal = -14,
+                .syuDistance = 8,
+                .wavelengthLabel = "同波長◎"};
   }
 
   void cleanup() { f_.reset(); }

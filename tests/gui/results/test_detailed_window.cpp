@@ -18,9 +18,7 @@ class TestDetailedWindow : public QObject {
 
   std::unique_ptr<test::ResultWindowsFixture> f_;
 
-  gui::DetailedWindow* open() {
-    return qobject_cast<gui::DetailedWindow*>(f_->open(ResultWindowKind::Detailed));
-  }
+  gui::DetailedWindow* open() { return qobject_cast<gui::DetailedWindow*>(f_->open(ResultWindowKind::Detailed)); }
 
  private slots:
   void initTestCase() { gui::installProgramLooks(*qApp); }

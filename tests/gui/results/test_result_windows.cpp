@@ -29,10 +29,10 @@ class TestResultWindows : public QObject {
     QTest::addColumn<QString>("print");
     QTest::addColumn<QString>("back");
     QTest::addColumn<QStringList>("hidden");
-    QTest::newRow("Form7") << ResultWindowKind::Text << "INSATU" << "Command1"
-                           << QStringList({"INSATU", "MODORU", "HELP", "Command1"});
-    QTest::newRow("Form10") << ResultWindowKind::Compatibility << "INSATU" << "NEWINPUT"
-                            << QStringList({"INSATU", "MODORU", "NEWINPUT", "Command1"});
+    QTest::newRow("Form7") << ResultWindowKind::Text << "INSATU"
+                           << "Command1" << QStringList({"INSATU", "MODORU", "HELP", "Command1"});
+    QTest::newRow("Form10") << ResultWindowKind::Compatibility << "INSATU"
+                            << "NEWINPUT" << QStringList({"INSATU", "MODORU", "NEWINPUT", "Command1"});
   }
 
   void afterPrintingBackToMenuUnloadsEveryResultWindow() {
@@ -55,7 +55,6 @@ class TestResultWindows : public QObject {
     QVERIFY(f_->mainWindow.isVisible());
     QCOMPARE(f_->t.state.returnToMenu, 1);
   }
-
 };
 
 QTEST_MAIN(TestResultWindows)

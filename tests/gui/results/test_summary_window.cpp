@@ -1,10 +1,10 @@
 #include <QFileInfo>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -47,9 +47,7 @@ class TestSummaryWindow : public QObject {
  private slots:
   void initTestCase() { gui::installProgramLooks(*qApp); }
 
-  void init() {
-    f_ = std::make_unique<test::ResultWindowsFixture>();
-  }
+  void init() { f_ = std::make_unique<test::ResultWindowsFixture>(); }
 
   void cleanup() { f_.reset(); }
 
@@ -57,11 +55,16 @@ class TestSummaryWindow : public QObject {
     QTest::addColumn<int>("liking");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("face");
-    QTest::newRow("150") << 150 << "相手をとても好きです" << "BigMouth";
-    QTest::newRow("149") << 149 << "相手を好きです" << "Lough";
-    QTest::newRow("99") << 99 << "相手をやや好きです" << "Kihon";
-    QTest::newRow("0") << 0 << "相手を好きでも嫌いでもない" << "Kihon";
-    QTest::newRow("-1") << -1 << "相手を嫌いです" << "Angry";
+    QTest::newRow("150") << 150 << "相手をとても好きです"
+                         << "BigMouth";
+    QTest::newRow("149") << 149 << "相手を好きです"
+                         << "Lough";
+    QTest::newRow("99") << 99 << "相手をやや好きです"
+                        << "Kihon";
+    QTest::newRow("0") << 0 << "相手を好きでも嫌いでもない"
+                       << "Kihon";
+    QTest::newRow("-1") << -1 << "相手を嫌いです"
+                        << "Angry";
   }
 
   void likingBandsAndFacePictures() {
@@ -85,10 +88,20 @@ class TestSummaryWindow : public QObject {
     ReadingState& s = f_->t.state;
     s.person1.surname = fixedText("佐藤");
     s.person2.givenName = fixedText("花子");
-    s.scores12 = {.relianceScore = -15, .sexualScore = 50, .conversationScore = 19, .valuesScore = 35,
-                  .initiativeScore = -30, .looksScore = -40, .personalityScore = 69};
-    s.scores21 = {.relianceScore = 50, .sexualScore = 0, .conversationScore = 20, .valuesScore = 35,
-                  .initiativeScore = 50, .looksScore = 100, .personalityScore = 70};
+    s.scores12 = {.relianceScore = -15,
+                  .sexualScore = 50,
+                  .conversationScore = 19,
+                  .valuesScore = 35,
+                  .initiativeScore = -30,
+                  .looksScore = -40,
+                  .personalityScore = 69};
+    s.scores21 = {.relianceScore = 50,
+                  .sexualScore = 0,
+                  .conversationScore = 20,
+                  .valuesScore = 35,
+                  .initiativeScore = 50,
+                  .looksScore = 100,
+                  .personalityScore = 70};
     auto form17 = open();
     QCOMPARE(form17->windowTitle(), QString("「ルミナート」概略鑑定結果"));
     QCOMPARE(boxText(*form17, "Text23"), QString("佐藤") + QString(18, ' '));
@@ -104,9 +117,8 @@ class TestSummaryWindow : public QObject {
                                  "とても性的魅力を感じています。相手にワクワクする感情を持ってます",
                                  "会話、話題はやや気に入ってます", "主導権がとれないので不満に思ってます"}));
     QCOMPARE(side2, QStringList({"性格はとても気に入ってます", "70", "容姿はとても気に入ってます", "100",
-                                 "とても頼りになると思ってます", "価値観を気に入ってます",
-                                 "やや性的魅力を感じています", "会話、話題は気に入ってます",
-                                 "とても主導権がとれるので快適です"}));
+                                 "とても頼りになると思ってます", "価値観を気に入ってます", "やや性的魅力を感じています",
+                                 "会話、話題は気に入ってます", "とても主導権がとれるので快適です"}));
   }
 
   void theNamesShowFromTheirFirstCharacterAfterFocusAndInThePrintout() {
@@ -157,8 +169,10 @@ class TestSummaryWindow : public QObject {
       auto form17 = open();
       f_->open(gui::ResultWindowKind::Detailed);
       f_->open(gui::ResultWindowKind::Text);
-      if (closeBox) form17->close();
-      else click(*form17, "Command2");
+      if (closeBox)
+        form17->close();
+      else
+        click(*form17, "Command2");
       QVERIFY(f_->noneLoaded());
       QVERIFY(f_->mainWindow.isVisible());
       QCOMPARE(f_->t.state.returnToMenu, 1);

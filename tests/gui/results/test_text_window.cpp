@@ -49,19 +49,21 @@ class TestTextWindow : public QObject {
   void theFourBoxesHoldBothDirections() {
     QWidget* form7 = open();
     QCOMPARE(form7->windowTitle(), QString("文章化"));
-    QCOMPARE(boxText(*form7, "Text2"),
-             QString("会話のテンポが合うので初対面の時に会話しやすい相手だと思ってます。"
-                     "しかも、性的魅力も感じその点で好感を持っています。"
-                     "しかし、彼女の価値観、性格が自分の求めているものと異なっているので、その点で嫌悪感があります。"
-                     "しかし、彼女の容姿が優れているため性的魅力が増し、その点で強い好意を持っています。"
-                     "そして、あなたは彼女を頼りにしています。困ったときに最も頼れる相手と考えています。"
-                     "その意味で好意を持っています。"
-                     "しかし、あなたは、彼女に対し主導権をとれないので自分から積極的に話しかけたりはしずらいと思っています。"));
+    QCOMPARE(
+        boxText(*form7, "Text2"),
+        QString(
+            "会話のテンポが合うので初対面の時に会話しやすい相手だと思ってます。"
+            "しかも、性的魅力も感じその点で好感を持っています。"
+            "しかし、彼女の価値観、性格が自分の求めているものと異なっているので、その点で嫌悪感があります。"
+            "しかし、彼女の容姿が優れているため性的魅力が増し、その点で強い好意を持っています。"
+            "そして、あなたは彼女を頼りにしています。困ったときに最も頼れる相手と考えています。"
+            "その意味で好意を持っています。"
+            "しかし、あなたは、彼女に対し主導権をとれないので自分から積極的に話しかけたりはしずらいと思っています。"));
     QVERIFY(boxText(*form7, "Text1").contains("山田"));
     QVERIFY(boxText(*form7, "Text3").contains("鈴木"));
     const ReadingState& s = f_->t.state;
-    QCOMPARE(boxText(*form7, "Text4"), QString::fromStdString(feelingTextOf(s.scores21, kFemale, kMale, s.fullName2,
-                                                                            s.fullName1).body));
+    QCOMPARE(boxText(*form7, "Text4"),
+             QString::fromStdString(feelingTextOf(s.scores21, kFemale, kMale, s.fullName2, s.fullName1).body));
   }
 
   void hidingKeepsTheTextsAndReloadingComposesTheSame() {

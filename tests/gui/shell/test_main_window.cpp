@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <memory>
 
+#include "gui/forms/store_commands.h"
 #include "gui/platform/program_looks.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/start_up.h"
-#include "gui/forms/store_commands.h"
 #include "gui_test_support.h"
 
 using namespace tavi;
@@ -53,7 +53,7 @@ class TestMainWindow : public QObject {
                           "製品説明(&S)"}));
     auto* file = form11.findChild<QMenu*>(QStringLiteral("MENUFILE"));
     QCOMPARE(captionsOf(file->actions()), QStringList({"データをファイルに書く（&N）", "データをファイルに書かない(&M)",
-                                                        "-", "データをファイルから入力(&O)", "-", "終了(&Q)"}));
+                                                       "-", "データをファイルから入力(&O)", "-", "終了(&Q)"}));
     for (const char* name : {"MENUNEW", "MENUNEWFNO", "MENUQUIT", "HELP", "OWARI", "PRINT", "SEIHIN"})
       QVERIFY2(action(form11, name)->isEnabled(), name);
     // Without the store's windows their two commands wait.

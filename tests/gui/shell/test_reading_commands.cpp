@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "core/platform/fixed_text.h"
-#include "gui/results/result_windows.h"
-#include "gui/shell/reading_commands.h"
 #include "gui/forms/store_commands.h"
 #include "gui/platform/program_looks.h"
+#include "gui/results/result_windows.h"
+#include "gui/shell/reading_commands.h"
 #include "gui_test_support.h"
 #include "resources/texts/messages.h"
 #include "resources/texts/result_texts.h"
@@ -169,8 +169,10 @@ class TestReadingCommands : public QObject {
                                                           pickInitial("Option2")};
     for (int i = 0; i < step; ++i) script.then(forward[static_cast<size_t>(i)]);
     script.then([](QWidget& w) {
-      if (w.objectName() == "Form15") w.close();
-      else click(w, "MODORU");
+      if (w.objectName() == "Form15")
+        w.close();
+      else
+        click(w, "MODORU");
     });
     main_->hide();
     commands_->MENUNEW();
@@ -214,10 +216,13 @@ class TestReadingCommands : public QObject {
 
   void missingYearDataGoesBackToTheMenuAfterPersonOneWasStored() {
     test::ModalScript script;
-    script.then(pressNext).then(pickInitial("Option6")).then([](QWidget& form2) {
-      setText(form2, "Text3", "40");  // 1965: no year file
-      pressNext(form2);
-    }).then(pickInitial("Option7"));
+    script.then(pressNext)
+        .then(pickInitial("Option6"))
+        .then([](QWidget& form2) {
+          setText(form2, "Text3", "40");  // 1965: no year file
+          pressNext(form2);
+        })
+        .then(pickInitial("Option7"));
     main_->hide();
     commands_->MENUNEW();
     QCOMPARE(t_->messages.shown.size(), size_t(1));

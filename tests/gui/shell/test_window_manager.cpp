@@ -3,8 +3,8 @@
 // hides a window, and a window closed and opened again comes back where it was.
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "core/shell/window_placement.h"

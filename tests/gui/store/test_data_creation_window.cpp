@@ -122,9 +122,18 @@ class TestDataCreationWindow : public QObject {
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("western");
-    QTest::newRow("平成 10") << "Option13" << "10" << "KA" << "1998";
-    QTest::newRow("西暦 1975, the initial as loaded") << "Option9" << "1975" << "A" << "1975";
-    QTest::newRow("昭和 44") << "Option12" << "44" << "WO" << "1969";
+    QTest::newRow("平成 10") << "Option13"
+                             << "10"
+                             << "KA"
+                             << "1998";
+    QTest::newRow("西暦 1975, the initial as loaded") << "Option9"
+                                                      << "1975"
+                                                      << "A"
+                                                      << "1975";
+    QTest::newRow("昭和 44") << "Option12"
+                             << "44"
+                             << "WO"
+                             << "1969";
   }
 
   void storesThePersonUnderTheInitialAndShowsTheNextSample() {
@@ -172,13 +181,27 @@ class TestDataCreationWindow : public QObject {
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("month 13") << "Text4" << "13" << "A" << kInvalidData << "Text4";
-    QTest::newRow("looks 6") << "Text11" << "6" << "A" << kInvalidData << "Text11";
-    QTest::newRow("empty year") << "Text3" << "" << "A" << kConversionError << "Text3";
-    QTest::newRow("letters pasted into the day") << "Text5" << "ab" << "A" << kConversionError << "Text5";
-    QTest::newRow("empty initial") << "" << "" << "" << kInvalidInitial << "cboKasira";
-    QTest::newRow("lower-case initial") << "" << "" << "ka" << kInvalidInitial << "cboKasira";
-    QTest::newRow("initial not in the list") << "" << "" << "GA" << kInvalidInitial << "cboKasira";
+    QTest::newRow("month 13") << "Text4"
+                              << "13"
+                              << "A" << kInvalidData << "Text4";
+    QTest::newRow("looks 6") << "Text11"
+                             << "6"
+                             << "A" << kInvalidData << "Text11";
+    QTest::newRow("empty year") << "Text3"
+                                << ""
+                                << "A" << kConversionError << "Text3";
+    QTest::newRow("letters pasted into the day") << "Text5"
+                                                 << "ab"
+                                                 << "A" << kConversionError << "Text5";
+    QTest::newRow("empty initial") << ""
+                                   << ""
+                                   << "" << kInvalidInitial << "cboKasira";
+    QTest::newRow("lower-case initial") << ""
+                                        << ""
+                                        << "ka" << kInvalidInitial << "cboKasira";
+    QTest::newRow("initial not in the list") << ""
+                                             << ""
+                                             << "GA" << kInvalidInitial << "cboKasira";
   }
 
   void refusals() {
@@ -206,11 +229,16 @@ class TestDataCreationWindow : public QObject {
   void initialBoxTakesUpperCaseLettersOnly_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("taken");
-    QTest::newRow("lower case") << "ka" << "";
-    QTest::newRow("upper case") << "KA" << "KA";
-    QTest::newRow("digits, kana and full-width letters") << "1あＡ" << "";
-    QTest::newRow("space, comma and full stop") << "W, O." << "W, O.";
-    QTest::newRow("mixed") << "kWoO" << "WO";
+    QTest::newRow("lower case") << "ka"
+                                << "";
+    QTest::newRow("upper case") << "KA"
+                                << "KA";
+    QTest::newRow("digits, kana and full-width letters") << "1あＡ"
+                                                         << "";
+    QTest::newRow("space, comma and full stop") << "W, O."
+                                                << "W, O.";
+    QTest::newRow("mixed") << "kWoO"
+                           << "WO";
   }
 
   void initialBoxTakesUpperCaseLettersOnly() {
@@ -256,9 +284,18 @@ class TestDataCreationWindow : public QObject {
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("message");  // a part of it
     QTest::addColumn<bool>("endsProgram");
-    QTest::newRow("31 February") << "Option12" << "44" << "31" << "1969年2月31日のデータがありません" << false;
-    QTest::newRow("no year file") << "Option9" << "1980" << "8" << "D1980.BA" << false;
-    QTest::newRow("a year outside the data") << "Option9" << "1799" << "8" << "1799の年のデータがありません" << true;
+    QTest::newRow("31 February") << "Option12"
+                                 << "44"
+                                 << "31"
+                                 << "1969年2月31日のデータがありません" << false;
+    QTest::newRow("no year file") << "Option9"
+                                  << "1980"
+                                  << "8"
+                                  << "D1980.BA" << false;
+    QTest::newRow("a year outside the data") << "Option9"
+                                             << "1799"
+                                             << "8"
+                                             << "1799の年のデータがありません" << true;
   }
 
   void yearDataFailures() {
@@ -328,8 +365,10 @@ class TestDataCreationWindow : public QObject {
       s_->t.placements.values.clear();
       main_->hide();
       DataCreationWindow& w = open();
-      if (closeBox) w.close();
-      else click(w, "MODORU");
+      if (closeBox)
+        w.close();
+      else
+        click(w, "MODORU");
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QVERIFY(!window_);
       QVERIFY(main_->isVisible());

@@ -80,9 +80,16 @@ class TestStoreWindows : public QObject {
     test::ModalScript script;
     QStringList prompts;
     auto prompt = [&prompts](QWidget& form15) { prompts << child<QLineEdit>(form15, "Text1")->text(); };
-    script.then([&](QWidget& w) { prompt(w); pickInitial("Option6")(w); })
+    script
+        .then([&](QWidget& w) {
+          prompt(w);
+          pickInitial("Option6")(w);
+        })
         .then(take(1))
-        .then([&](QWidget& w) { prompt(w); pickInitial("Option11")(w); })
+        .then([&](QWidget& w) {
+          prompt(w);
+          pickInitial("Option11")(w);
+        })
         .then(take(1));
     run(script, &gui::ReadingCommands::MENUOPEN);
 

@@ -145,8 +145,10 @@ void activate(QWidget& window) {
 
 void click(const QWidget& window, const char* name) {
   auto* button = child<QAbstractButton>(window, name);
-  if (!button) QTest::qFail(qPrintable(QStringLiteral("no button ") + QLatin1String(name)), __FILE__, __LINE__);
-  else button->click();
+  if (!button)
+    QTest::qFail(qPrintable(QStringLiteral("no button ") + QLatin1String(name)), __FILE__, __LINE__);
+  else
+    button->click();
 }
 
 void pressNext(QWidget& window) { click(window, "Command1"); }
@@ -179,12 +181,14 @@ QString runTool(const QString& tool, const QStringList& arguments) {
 
 QString pdfText(const QString& path, int page) {
   QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
-  if (page > 0) arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+  if (page > 0)
+    arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
   return runTool(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));
 }
 
 int pdfPageCount(const QString& path) {
-  auto match = QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(runTool(QStringLiteral("pdfinfo"), {path}));
+  auto match =
+      QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(runTool(QStringLiteral("pdfinfo"), {path}));
   return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
