@@ -13,21 +13,7 @@ shift || true
 targets=("$@")
 ((${#targets[@]})) || targets=(year_data settings text reading)
 
-scripts/install-deps.sh
-packages=(clang-14 libclang-rt-14-dev llvm-14)
-missing=()
-for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q </dev/null
-  "${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}" </dev/null
-fi
+scripts/install-deps.sh clang-14 libclang-rt-14-dev llvm-14
 
 build=build-fuzz
 if [[ ! -f $build/build.ninja ]]; then

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, only those that are missing.
+# Installs the Debian packages the project needs, and any named on the command line,
+# only those that are missing.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   libswe-dev swe-standard-data
   desktop-file-utils appstream librsvg2-bin dpkg-dev fakeroot
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
