@@ -47,38 +47,32 @@ void RecordingChartRows::writeChartRow(const ReadingState& state, int person) {
   rows.emplace_back(person, std::string(trimTrailingBlanks(p.surname)));
 }
 
-TestServices::TestServices()
-    : services{
-          .state = state,
-          .programFolder = folder.str(),
-          .messages = messages,
-          .help = help,
-          .placements = placements,
-          .printer = printer,
-          .questions = questions,
-          .chartRows = rows,
-          .images = images,
-          .results = results,
-          .endProgram = [this] { ++endProgramCalls; },
-      } {
+namespace {
+
+// The services of the doubles, the chart rows written where given.
+gui::ProgramServices doublesWith(TestServices& t, ChartRowSink& chartRows) {
+  return {
+      .state = t.state,
+      .programFolder = t.folder.str(),
+      .messages = t.messages,
+      .help = t.help,
+      .placements = t.placements,
+      .printer = t.printer,
+      .questions = t.questions,
+      .chartRows = chartRows,
+      .images = t.images,
+      .results = t.results,
+      .endProgram = [&t] { ++t.endProgramCalls; },
+  };
+}
+
+}  // namespace
+
+TestServices::TestServices() : services(doublesWith(*this, rows)) {
   for (int year : {1962, 1969}) writeYearFile(folder.data(), year, wholeYear(year));
 }
 
-// The services of the doubles, but for the chart rows, which go into the store.
-StoreTestServices::StoreTestServices()
-    : services{
-          .state = t.state,
-          .programFolder = t.folder.str(),
-          .messages = t.messages,
-          .help = t.help,
-          .placements = t.placements,
-          .printer = t.printer,
-          .questions = t.questions,
-          .chartRows = chartRows,
-          .images = t.images,
-          .results = t.results,
-          .endProgram = [this] { ++t.endProgramCalls; },
-      } {
+StoreTestServices::StoreTestServices() : services(doublesWith(t, chartRows)) {
   store.openFile(t.folder.addEmptyStore());
 }
 
