@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the component "program" into a temporary folder (prefix /usr), makes the
-# tree read-only and runs the installed programs there for fresh users: the settings
-# and the store appear in the per-user folder, the year data come from the installed
-# share folder, and the installed tree stays as it was.
+# Installs the components "program" and "data" (the packages tavi and tavi-data) into
+# temporary folders (prefix /usr, stripped as in the packages) and checks their file
+# lists, the hardening of the programs, the manual pages, the copyright and the
+# changelog. Then, with both in one read-only tree, runs the installed programs there
+# for fresh users: the settings and the store appear in the per-user folder, the year
+# data come from the installed share folder, and the installed tree stays as it was.
 # Usage: check_staged_install.sh BUILD_FOLDER APP_ID
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -16,21 +18,19 @@ fail() {
   exit 1
 }
 
-stage=$work/stage
-DESTDIR=$stage cmake --install "$build" --prefix /usr --component program >/dev/null
+# Each component alone holds exactly its files, nothing else.
+for component in program data; do
+  DESTDIR=$work/$component cmake --install "$build" --prefix /usr --component $component --strip >/dev/null
+  [[ $(find "$work/$component" -mindepth 1 -maxdepth 1) == "$work/$component/usr" ]] ||
+    fail "$component: files installed outside the prefix"
+  "$source_folder/expected_files.sh" $component "$id" > "$work/expected-$component"
+  (cd "$work/$component/usr" && find . -type f -printf '%P\n' | sort) > "$work/installed-$component"
+  diff -u "$work/expected-$component" "$work/installed-$component" ||
+    fail "the installed files of $component differ from the expected ones"
+done
+stage=$work/program
 usr=$stage/usr
-
-# Exactly these files, nothing else.
-{
-  printf '%s\n' bin/tavi bin/tavi-cli share/tavi/Tavi.ini share/doc/tavi/LICENSE-NOTE.md \
-    "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-    "share/icons/hicolor/scalable/apps/$id.svg"
-  for size in 48 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
-  for ((year = 1800; year <= 2099; year++)); do echo "share/tavi/Data/D$year.BA"; done
-} | sort > "$work/expected-files"
-(cd "$usr" && find . -type f -printf '%P\n' | sort) > "$work/installed-files"
-diff -u "$work/expected-files" "$work/installed-files" || fail "the installed files differ from the expected ones"
-[[ $(find "$stage" -mindepth 1 -maxdepth 1) == "$usr" ]] || fail "files installed outside the prefix"
+cp -al "$work/data/usr/." "$usr/"
 
 for size in 48 128 256; do
   png=$usr/share/icons/hicolor/${size}x${size}/apps/$id.png
@@ -43,8 +43,53 @@ done
 cmp "$source_folder/$id.desktop" "$usr/share/applications/$id.desktop"
 cmp "$build/packaging/$id.metainfo.xml" "$usr/share/metainfo/$id.metainfo.xml"
 grep -qx "Exec=tavi" "$usr/share/applications/$id.desktop" || fail "the desktop entry does not start tavi"
-for kind in 'NEEDED.*libtavi' 'RPATH' 'RUNPATH'; do
-  ! readelf -d "$usr/bin/tavi" "$usr/bin/tavi-cli" | grep -q "$kind" || fail "the programs carry $kind"
+
+# The programs: no private libraries or search paths; hardened as Debian builds
+# (position-independent, relocations read-only and bound at start-up, stack
+# protector, fortified calls) and stripped of symbols and compiler notes.
+for program in "$usr/bin/tavi" "$usr/bin/tavi-cli"; do
+  dynamic=$(readelf -d "$program")
+  for kind in 'NEEDED.*libtavi' 'RPATH' 'RUNPATH'; do
+    ! grep -q "$kind" <<<"$dynamic" || fail "$program carries $kind"
+  done
+  grep -q 'Type:.*DYN' <<<"$(readelf -h "$program")" || fail "$program is no position-independent executable"
+  grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "$program does not bind at start-up"
+  grep -q GNU_RELRO <<<"$(readelf -lW "$program")" || fail "$program has no read-only relocations"
+  symbols=$(readelf --dyn-syms -W "$program")
+  grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
+  sections=$(readelf -SW "$program")
+  for section in .comment .symtab .debug_info; do
+    ! grep -qF " $section " <<<"$sections" || fail "$program keeps $section"
+  done
+done
+# tavi has no call whose buffer size the compiler knows; tavi-cli's show the fortification.
+grep -qE '__[a-z_]+_chk\b' <<<"$symbols" || fail "tavi-cli has no fortified calls"
+
+# The manual pages render without a warning, carry the version, and tavi-cli's tell
+# every command and option of its help.
+version=$(LC_ALL=C.UTF-8 "$usr/bin/tavi" --version)
+help=$(LC_ALL=C.UTF-8 "$usr/bin/tavi-cli" --help)
+for page in "$usr"/share/man/man1/*.1.gz "$usr"/share/man/ja/man1/*.1.gz; do
+  rendered=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2> "$work/man.err") || fail "man $page failed"
+  [[ ! -s "$work/man.err" ]] || fail "man $page: $(cat "$work/man.err")"
+  grep -q "^\.TH .* \"$version\"" <<<"$(zcat "$page")" || fail "$page is not of $version"
+  [[ $page == */tavi-cli.1.gz ]] || continue
+  for command in $(sed -n 's/^ *tavi-cli \([a-z][a-z]*\).*/\1/p' <<<"$help" | sort -u); do
+    grep -q "tavi-cli $command" <<<"$rendered" || fail "$page does not tell the command $command"
+  done
+  for option in $(grep -o -- '--[a-z-]*' <<<"$help" | sort -u); do
+    grep -q -- "$option" <<<"$rendered" || fail "$page does not tell $option"
+  done
+done
+
+for doc in "$usr/share/doc/tavi" "$usr/share/doc/tavi-data"; do
+  copyright=$doc/copyright
+  head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "$copyright is not machine-readable"
+  grep -qx 'License: MIT' "$copyright" || fail "$copyright: the program is not MIT-licensed"
+  grep -q 'Swiss Ephemeris' "$copyright" || fail "$copyright lacks the year data's note"
+  [[ $(zcat "$doc/changelog.Debian.gz" | sed -n 1p) == "tavi (${version#tavi }-"[0-9]* ]] ||
+    fail "$doc/changelog.Debian.gz does not begin with $version"
 done
 
 snapshot() { (cd "$stage" && find . -printf '%p %y %s %m %T@\n' | sort); }
@@ -120,4 +165,4 @@ printf '[General]\r\nManual=0\r\nDataFile=\\Own.db\r\n' > "$own/Tavi.ini"
 
 snapshot > "$work/after"
 diff -u "$work/before" "$work/after" || fail "the installed tree changed"
-echo "staged install: $(wc -l < "$work/installed-files") files, the programs ran for fresh users"
+echo "staged install: $(cat "$work"/installed-* | wc -l) files, the programs ran for fresh users"
