@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <type_traits>
-
 #include "core/store/sqlite_connection.h"
 #include "core/store/store_path.h"
 #include "resources/texts/store_messages.h"
