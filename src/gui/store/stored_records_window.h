@@ -29,8 +29,6 @@ class StoredRecordsWindow final : public ChainWindow {
 
   // False when the table could not be listed.
   bool listed() const { return listed_; }
-  // False while the list could not be read anew after a change: "②" then only reads it anew.
-  bool current() const { return current_; }
   SpreadGrid& grid() { return *grid_; }
 
   // How "印刷" prints the list: header "データ一覧印刷" top left, "Nﾍﾟｰｼﾞ" centred below.
@@ -59,7 +57,7 @@ class StoredRecordsWindow final : public ChainWindow {
   QLabel* guide_;
   std::vector<RecordIdentity> rowRecords_;  // the record each grid row shows, row 1 first
   bool listed_ = false;
-  bool current_ = true;
+  bool current_ = true;  // false while the list could not be read anew: "②" then only reads it anew
 };
 
 }  // namespace tavi::gui

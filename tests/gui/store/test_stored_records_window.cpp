@@ -43,6 +43,11 @@ QString boxText(const QWidget& window) { return child<QLineEdit>(window, "Text1"
 
 QString shownSurname(gui::SpreadGrid& grid, int row) { return grid.cellText(1, row).trimmed(); }
 
+// The guide says so while the list could not be read anew.
+bool saysOutOfDate(const QWidget& window) {
+  return child<QLabel>(window, "Label1")->text() == QString::fromUtf8(captions::kStoredGuideStale);
+}
+
 }  // namespace
 
 class TestStoredRecordsWindow : public QObject {
@@ -128,7 +133,7 @@ class TestStoredRecordsWindow : public QObject {
     QCOMPARE(s_->surnames("KA"), QStringList({"人3", "人5"}));
     QCOMPARE(grid.maxRows(), 2);  // read anew
     QCOMPARE(shownSurname(grid, 2), QString("人5"));
-    QVERIFY(form12->current());
+    QVERIFY(!saysOutOfDate(*form12));
   }
 
   void aFailedRelistKeepsTheSecondButtonFromDeletingUntilTheListIsReadAnew() {
@@ -141,20 +146,18 @@ class TestStoredRecordsWindow : public QObject {
     QCOMPARE(stored(), std::string("4"));
     QCOMPARE(s_->t.messages.shown.size(), size_t(1));
     QVERIFY(s_->t.messages.shown[0].text.startsWith(QString::fromUtf8(messages::kListNotReadAnew)));
-    QVERIFY(!form12->current());
-    QCOMPARE(child<QLabel>(*form12, "Label1")->text(), QString::fromUtf8(captions::kStoredGuideStale));
+    QVERIFY(saysOutOfDate(*form12));
     QCOMPARE(shownSurname(form12->grid(), 1), QString("人2"));  // the grid dropped the deleted row
 
     click(*form12, "SAKUZYO");  // refused: only tries to read the list anew, and fails again
     QCOMPARE(stored(), std::string("4"));
     QCOMPARE(s_->t.messages.shown.size(), size_t(2));
-    QVERIFY(!form12->current());
+    QVERIFY(saysOutOfDate(*form12));
 
     test::rawQuery(storePath, "DROP TRIGGER refuse");
     click(*form12, "SAKUZYO");  // read anew, still nothing deleted
     QCOMPARE(stored(), std::string("4"));
     QCOMPARE(s_->t.messages.shown.back().text, QString::fromUtf8(messages::kListReadAnew));
-    QVERIFY(form12->current());
     QCOMPARE(child<QLabel>(*form12, "Label1")->text(), QString::fromUtf8(captions::kStoredGuide));
     QCOMPARE(form12->grid().cellText(32, 4), QString("4"));
 
