@@ -18,6 +18,9 @@ inline constexpr std::string_view kConfirmRegisterSuffix = "登録してよろ�
 inline constexpr std::string_view kNoRowNumber = "ボックスに正常なデータが入力されてません。１以上の数字を入力してね";
 inline constexpr std::string_view kInvalidStoredRow =
     "正常なデータが入力されてません。終了します。もう一度、「ルミナート」を起動し直してください";
+inline constexpr std::string_view kListOutOfDate = "ほかのプログラムがデータを変更しました。一覧を読み直します。";
+inline constexpr std::string_view kListNotReadAnew = "一覧を読み直せませんでした。";
+inline constexpr std::string_view kListReadAnew = "一覧を読み直しました。削除する行を選び直してください。";
 
 // Command-line input
 inline constexpr std::string_view kReadingInputNotJson = "入力をJSONとして読めません。";

@@ -31,6 +31,17 @@ std::string storeUnreadable(std::string_view path) {
   return "データファイル" + quoted(path) + "を読み込めません。ファイルを読み取る権限があるか確かめてください。";
 }
 
+std::string storeMissing(std::string_view path) {
+  return "データファイルが見つかりません。" + quoted(path) +
+         "は、このプログラムが使い始めてから削除されたか、名前を変えられました。";
+}
+
+std::string storeReplaced(std::string_view path) {
+  return "データファイルが置き換えられました。" + quoted(path) +
+         "は、このプログラムが使い始めてから別のファイルに置き換えられています。何もせずに中止しました。"
+         "もう一度操作すると、新しいファイルを使います。";
+}
+
 std::string storeNotAFile(std::string_view path) {
   return quoted(path) +
          "はフォルダなどでファイルではないため、データファイルとして使えません。"
@@ -76,6 +87,11 @@ std::string storeTableFull(std::string_view path, std::string_view name) {
          "に達しているため、これ以上登録できません。";
 }
 
+std::string storeOrderFull(std::string_view path, std::string_view name) {
+  return tableOf(path, name) +
+         "はいっぱいです。最後の行の並び順（Seq）が上限に達しているため、これ以上登録できません。";
+}
+
 std::string storeTooManyRows(std::string_view path, std::string_view name) {
   return tableOf(path, name) + "は行数が行番号（Num）の上限の" + kNumLimit + "を超えているため、番号を振り直せません。";
 }
@@ -92,6 +108,11 @@ std::string storeAlreadyExists(std::string_view path) {
 
 std::string storeCannotCreate(std::string_view path) {
   return "データファイル" + quoted(path) + "を作れません。フォルダがあり、書き込めるか確かめてください。";
+}
+
+std::string storeSurnameDiffers(std::string_view name, int32_t num, std::string_view expected) {
+  return "頭文字" + quoted(name) + "の表の行番号" + std::to_string(num) + "の人の姓は" + quoted(expected) +
+         "ではありません。削除しませんでした。一覧を表示して行番号を確かめてください。";
 }
 
 }  // namespace tavi::messages

@@ -1,5 +1,6 @@
 #pragma once
 // The messages of the pair store and of the data-creation checks.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ std::string storeFileNotSet();
 std::string storeNotOpened();
 std::string storeCannotOpen(std::string_view path);
 std::string storeUnreadable(std::string_view path);
+std::string storeMissing(std::string_view path);
+std::string storeReplaced(std::string_view path);
 std::string storeNotAFile(std::string_view path);
 std::string storeNotADatabase(std::string_view path);
 std::string storeDamaged(std::string_view path);
@@ -24,9 +27,13 @@ std::string storeTableRefused(std::string_view name);
 std::string storeTableMissing(std::string_view path, std::string_view name);
 std::string storeTableLayout(std::string_view path, std::string_view name);
 std::string storeTableFull(std::string_view path, std::string_view name);
+std::string storeOrderFull(std::string_view path, std::string_view name);
 std::string storeTooManyRows(std::string_view path, std::string_view name);
 std::string storeLastNumOutOfRange(std::string_view path, std::string_view name);
 std::string storeAlreadyExists(std::string_view path);
 std::string storeCannotCreate(std::string_view path);
+
+// Deleting by row number with the surname the caller expects there
+std::string storeSurnameDiffers(std::string_view name, int32_t num, std::string_view expected);
 
 }  // namespace tavi::messages

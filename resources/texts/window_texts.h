@@ -111,6 +111,9 @@ inline constexpr std::string_view kStoredCaption = "ファイルからデータ�
 inline constexpr std::string_view kStoredGuide =
     "（１）①②下の表からデータを選択した後（選択されたデータの番号が自動的に右ボックスに入力される）、"
     "（２）右側の処理したいボタンを押してね";
+// The guide while the list could not be read anew after a change.
+inline constexpr std::string_view kStoredGuideStale =
+    "一覧を読み直せませんでした。表示中の一覧は古いため、②では削除できません。②を押すと一覧を読み直します。";
 inline constexpr std::string_view kTakeRow = "①この番号の行データで鑑定";
 inline constexpr std::string_view kDeleteRow = "②この番号の行データを削除";
 inline constexpr std::string_view kStoredPerson1 = "一人目（男性）";

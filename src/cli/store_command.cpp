@@ -11,6 +11,7 @@
 #include "cli/json_input.h"
 #include "cli/json_text.h"
 #include "cli/person_json.h"
+#include "cli/tab_text.h"
 #include "core/chart/year_data_error.h"
 #include "core/shell/program_settings.h"
 #include "core/shell/reading_state.h"
@@ -33,7 +34,7 @@ constexpr const char* kUsage =
     "usage: tavi-cli store init [--program-folder DIR]\n"
     "       tavi-cli store list INITIAL [--json] [--program-folder DIR]\n"
     "       tavi-cli store add INITIAL [--program-folder DIR]   (the person as JSON on standard input)\n"
-    "       tavi-cli store delete INITIAL NUM [--program-folder DIR]\n";
+    "       tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n";
 
 class UsageError : public std::runtime_error {
  public:
@@ -45,6 +46,7 @@ struct StoreArguments {
   std::vector<std::string> words;
   DataFolders folders;
   bool json = false;
+  std::optional<std::string> surname;
 };
 
 StoreArguments parseArguments(const std::vector<std::string>& args) {
@@ -52,11 +54,13 @@ StoreArguments parseArguments(const std::vector<std::string>& args) {
   StoreArguments parsed;
   parsed.folders = arguments.takeDataFolders();
   parsed.json = arguments.takeFlag("--json");
+  parsed.surname = arguments.takeOption("--surname");
   parsed.words = arguments.rest();
   for (const std::string& word : parsed.words)
     if (word.starts_with("--")) throw UsageError("unknown option " + word);
   if (parsed.words.empty()) throw UsageError("a subcommand is needed");
   if (parsed.json && parsed.words[0] != "list") throw UsageError("--json belongs to list");
+  if (parsed.surname && parsed.words[0] != "delete") throw UsageError("--surname belongs to delete");
   return parsed;
 }
 
@@ -88,15 +92,15 @@ int init(const StoreArguments& a, std::ostream& out) {
   return 0;
 }
 
-// The records go out one at a time as the store reads them; nothing is written when
-// the listing fails before its first record.
+// The records go out one at a time as the store reads them, one line each; nothing
+// is written when the listing fails before its first record.
 void printTable(DBase& store, std::string_view initial, std::ostream& out) {
   std::string line;
   auto write = [&](const auto& cells) {
     line.clear();
     for (std::size_t i = 0; i < cells.size(); ++i) {
       if (i) line += '\t';
-      line += cells[i];
+      appendTabText(line, cells[i]);
     }
     line += '\n';
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
@@ -166,7 +170,7 @@ int add(const StoreArguments& a, std::istream& in, std::ostream& out, std::ostre
   return 0;
 }
 
-int remove(const StoreArguments& a, std::ostream& out) {
+int remove(const StoreArguments& a, std::ostream& out, std::ostream& err) {
   expectOperands(a, 2);
   const std::string& word = a.words[2];
   int32_t num = 0;
@@ -175,9 +179,13 @@ int remove(const StoreArguments& a, std::ostream& out) {
     throw UsageError("NUM must be a row number of 1 or more");
   DBase store;
   openStore(store, a.folders.program);
-  bool deleted = store.DataRecordDelete(a.words[1], num);
-  out << (deleted ? "deleted " : "no record ") << a.words[1] << " " << num << "\n";
-  return 0;
+  switch (store.DataRecordDelete(a.words[1], num, a.surname)) {
+    case DeleteOutcome::Deleted: out << "deleted " << a.words[1] << " " << num << "\n"; return 0;
+    case DeleteOutcome::NotFound: out << "no record " << a.words[1] << " " << num << "\n"; return 0;
+    case DeleteOutcome::Changed: break;
+  }
+  err << messages::storeSurnameDiffers(a.words[1], num, *a.surname) << "\n";
+  return kRefused;
 }
 
 }  // namespace
@@ -189,7 +197,7 @@ int runStoreCommand(const std::vector<std::string>& args, std::istream& in, std:
     if (command == "init") return init(a, out);
     if (command == "list") return list(a, out);
     if (command == "add") return add(a, in, out, err);
-    if (command == "delete") return remove(a, out);
+    if (command == "delete") return remove(a, out, err);
     throw UsageError("unknown subcommand " + command);
   } catch (const UsageError& e) {
     err << "tavi-cli store: " << e.what() << "\n" << kUsage;

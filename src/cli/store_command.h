@@ -10,11 +10,13 @@ namespace tavi::cli {
 //   init [--program-folder DIR]
 //   list INITIAL [--json] [--program-folder DIR]
 //   add INITIAL [--program-folder DIR]        (the person as JSON on `in`)
-//   delete INITIAL NUM [--program-folder DIR]
+//   delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]
+//     (with --surname, only when the record's surname is SURNAME; else exit 2)
 // Without --program-folder, the folders of the running executable (Arguments::takeDataFolders).
 // Returns 0 on success, 1 with the usage on `err` for a usage error, 2 with a message
 // on `err` for refused input or a failure. A listing is written as it is read: a
-// failure after its first record leaves the records before it on `out`.
+// failure after its first record leaves the records before it on `out`. The text
+// listing escapes stored tabs, line breaks and backslashes (see tab_text.h).
 int runStoreCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace tavi::cli

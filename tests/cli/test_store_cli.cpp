@@ -2,10 +2,12 @@
 // store's own list gives, input that add refuses, and usage errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "cli/json.h"
 #include "cli/store_command.h"
+#include "cli/tab_text.h"
 #include "core/store/dbase.h"
 #include "program_folder.h"
 #include "resources/texts/store_list_texts.h"
@@ -47,7 +49,10 @@ class StoreCliTest : public ::testing::Test {
   std::string tableOf(std::string_view initial) {
     std::string table;
     auto line = [&table](const auto& cells) {
-      for (std::size_t i = 0; i < cells.size(); ++i) table += (i ? "\t" : "") + std::string(cells[i]);
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i) table += "\t";
+        appendTabText(table, cells[i]);
+      }
       table += "\n";
     };
     line(texts::kListColumnHeadings);
@@ -80,6 +85,10 @@ TEST_F(StoreCliTest, ListingsAreTheDocumentsOfTheWholeListRenumbered) {
     ASSERT_EQ(table.status, 0) << table.err;
     EXPECT_EQ(table.out, tableOf(initial));
   }
+  // A stored tab or line break stays inside its cell: one line per record.
+  const std::string table = run({"list", "KA"}).out;
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 5);
+  EXPECT_NE(table.find("\t\"引用\" \\\\ tab\\t改行\\n\\x01\\x7F\t"), std::string::npos) << table;
 
   auto records = nlohmann::ordered_json::parse(run({"list", "KA", "--json"}).out);  // throws on bad UTF-8
   ASSERT_EQ(records.size(), 4u);
@@ -127,6 +136,8 @@ TEST_F(StoreCliTest, UsageErrorsExitWithOneAndTheUsage) {
       {"delete", "KA", "0"},
       {"delete", "KA", "1x"},
       {"delete", "KA", "99999999999"},
+      {"list", "KA", "--surname", "P1"},
+      {"delete", "KA", "1", "--surname"},
   };
   store.appendRecord("KA", test::samplePerson(1));
   for (const auto& args : cases) {

@@ -39,14 +39,13 @@ void loadPersonChart(ReadingState& state, std::string_view programFolder, const 
 
 void loadCharts(ReadingState& state, std::string_view programFolder, ChartRowSink& rows) {
   loadPersonChart(state, programFolder, state.person1, state.chart1);
-  if (state.writeFlag == 1) rows.writeChartRow(state, 1);
   loadPersonChart(state, programFolder, state.person2, state.chart2);
-  if (state.writeFlag == 1) rows.writeChartRow(state, 2);
+  if (state.writeFlag == 1) rows.writeChartRows(state, {1, 2});
 }
 
 void loadPartnerChart(ReadingState& state, std::string_view programFolder, ChartRowSink& rows) {
   loadPersonChart(state, programFolder, state.person1, state.chart1);
-  rows.writeChartRow(state, 1);
+  rows.writeChartRows(state, {1});
 }
 
 }  // namespace tavi

@@ -2,6 +2,7 @@
 // Each person's chart: the day record of the birth date, with the sign corrected
 // for the birth time, filled into the reading state.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,18 +26,18 @@ std::string adjustSign(const std::string& seiNumber, int16_t recordDay, int16_t 
 // The chart of a person born on the day of `record` at the person's hour and minute.
 ChartRecord chartFor(const DayRecord& record, const PersonEntry& person);
 
-// Where a stored reading puts each person's chart row, right after that person's
-// chart is complete (person 1 or 2).
+// Where a stored reading puts its persons' chart rows once their charts are complete.
 class ChartRowSink {
  public:
   virtual ~ChartRowSink() = default;
-  virtual void writeChartRow(const ReadingState& state, int person) = 0;
+  // Stores the rows of the persons (1 and 2, or 1 alone) together: all of them or none.
+  virtual void writeChartRows(const ReadingState& state, std::initializer_list<int> persons) = 0;
 };
 
 // For readings that store nothing.
 class NoChartRows final : public ChartRowSink {
  public:
-  void writeChartRow(const ReadingState&, int) override {}
+  void writeChartRows(const ReadingState&, std::initializer_list<int>) override {}
 };
 
 // Looks up the person's birth day (kept in state.dayRecord) and fills `slot` with
@@ -44,8 +45,8 @@ class NoChartRows final : public ChartRowSink {
 void loadPersonChart(ReadingState& state, std::string_view programFolder, const PersonEntry& person, ChartRecord& slot);
 
 // Fills chart1 and chart2 from the year data of both persons' birth dates; when
-// writeFlag is 1 each person's row goes to `rows` right after the person's chart,
-// so person 1 is stored before person 2's year data is read.
+// writeFlag is 1 both persons' rows then go to `rows` together, so that a pair is
+// stored whole or not at all: a failed lookup of person 2 stores neither.
 // Throws YearDataError when a lookup fails.
 void loadCharts(ReadingState& state, std::string_view programFolder, ChartRowSink& rows);
 

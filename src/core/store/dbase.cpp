@@ -1,96 +1,153 @@
 #include "core/store/dbase.h"
 
-#include <type_traits>
+#include <sys/stat.h>
 
-#include "core/store/kasira_table.h"
 #include "core/store/sqlite_connection.h"
 #include "core/store/store_path.h"
 #include "resources/texts/store_messages.h"
 
 namespace tavi {
+namespace {
+
+// Failures that keep a listing from renumbering but not from reading.
+bool keepsFromWriting(const StoreError& e) {
+  return e.kind() == StoreError::Kind::ReadOnly || e.kind() == StoreError::Kind::DiskFull;
+}
+
+}  // namespace
 
 DBase::DBase() = default;
 DBase::~DBase() = default;
 
+template <typename Work>
+auto DBase::withStore(Work&& work) {
+  struct CloseAtEnd {
+    DBase& store;
+    ~CloseAtEnd() { store.closeAfterOperation(); }
+  } closeAtEnd{*this};
+  return work(openForOperation());
+}
+
 void DBase::DataFileOpen(std::string_view programFolder, int16_t manualPaths) {
-  std::string path;
   try {
-    path = storeDatabasePath(programFolder, manualPaths);
+    path_ = storeDatabasePath(programFolder, manualPaths);
   } catch (const StoreError& e) {
-    close();
-    openFailure_ = e;
+    path_.clear();
+    knownFile_.reset();
+    pathFailure_ = e;
     throw;
   }
-  openFile(path);
+  openFile(path_);
 }
 
 void DBase::openFile(const std::string& path) {
-  close();
-  try {
-    storeDatabase_ = std::make_unique<SqliteConnection>(path, SqliteConnection::Mode::OpenExisting);
-  } catch (const StoreError& e) {
-    openFailure_ = e;
-    throw;
-  }
+  path_ = path;
+  pathFailure_.reset();
+  knownFile_.reset();
+  withStore([](SqliteConnection&) {});
 }
 
-void DBase::close() noexcept {
+std::optional<DBase::FileIdentity> DBase::identityOf(const std::string& path) {
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
+}
+
+SqliteConnection& DBase::openForOperation() {
+  if (pathFailure_) throw *pathFailure_;
+  if (path_.empty()) throw StoreError(StoreError::Kind::NotOpened, messages::storeNotOpened());
+  const std::optional<FileIdentity> file = identityOf(path_);
+  if (knownFile_ && !file) throw StoreError(StoreError::Kind::Missing, messages::storeMissing(path_));
+  if (knownFile_ && file && *file != *knownFile_) {
+    // Said once; the next operation works on the file now at the path.
+    knownFile_ = file;
+    throw StoreError(StoreError::Kind::Replaced, messages::storeReplaced(path_));
+  }
+  storeDatabase_ = std::make_unique<SqliteConnection>(path_, SqliteConnection::Mode::OpenExisting);
+  knownFile_ = file;
+  return *storeDatabase_;
+}
+
+void DBase::closeAfterOperation() noexcept {
   KasiraTableClose();
   storeDatabase_.reset();
-  openFailure_.reset();
 }
 
-SqliteConnection& DBase::connection() {
-  if (storeDatabase_) return *storeDatabase_;
-  if (openFailure_) throw *openFailure_;
-  throw StoreError(StoreError::Kind::NotOpened, messages::storeNotOpened());
-}
-
-void DBase::KasiraTableOpen(std::string_view initial) {
-  storeCursor_ = std::make_unique<KasiraTable>(connection(), initial);
+KasiraTable& DBase::KasiraTableOpen(std::string_view initial) {
+  KasiraTableClose();
+  storeCursor_ = std::make_unique<KasiraTable>(*storeDatabase_, initial);
+  return *storeCursor_;
 }
 
 void DBase::KasiraTableClose() noexcept { storeCursor_.reset(); }
 
-template <typename Work>
-auto DBase::withTable(std::string_view initial, Work&& work) {
-  KasiraTableClose();
-  struct CloseAtEnd {
-    DBase& store;
-    ~CloseAtEnd() { store.KasiraTableClose(); }
-  } closeAtEnd{*this};
-  KasiraTableOpen(initial);
-  SqliteTransaction transaction(connection());
-  if constexpr (std::is_void_v<std::invoke_result_t<Work, KasiraTable&>>) {
-    work(*storeCursor_);
-    transaction.commit();
-  } else {
-    auto result = work(*storeCursor_);
-    transaction.commit();
-    return result;
-  }
+template <typename List>
+void DBase::renumberAndList(std::string_view initial, List&& list) {
+  withStore([&](SqliteConnection& db) {
+    KasiraTable& table = KasiraTableOpen(initial);
+    if (!db.readOnly()) {
+      std::optional<SqliteTransaction> write;
+      try {
+        write.emplace(db);
+        table.renumber();
+      } catch (const StoreError& e) {
+        if (!keepsFromWriting(e)) throw;
+        write.reset();
+      }
+      if (write) {
+        list(table);
+        write->commit();
+        return;
+      }
+    }
+    SqliteTransaction read(db, SqliteTransaction::Kind::Read);
+    list(table);
+    read.commit();
+  });
 }
 
-bool DBase::DataRecordDelete(std::string_view initial, int32_t num) {
-  return withTable(initial, [num](KasiraTable& table) { return table.deleteNum(num); });
+DeleteOutcome DBase::DataRecordDelete(std::string_view initial, int32_t num,
+                                      std::optional<std::string_view> expectedSurname) {
+  return withStore([&](SqliteConnection& db) {
+    SqliteTransaction transaction(db);
+    DeleteOutcome outcome = KasiraTableOpen(initial).deleteNum(num, expectedSurname);
+    transaction.commit();
+    return outcome;
+  });
+}
+
+DeleteOutcome DBase::deleteListedRecord(std::string_view initial, const RecordIdentity& record) {
+  return withStore([&](SqliteConnection& db) {
+    SqliteTransaction transaction(db);
+    DeleteOutcome outcome = KasiraTableOpen(initial).deleteListed(record);
+    transaction.commit();
+    return outcome;
+  });
 }
 
 StoredList DBase::DataListSet(std::string_view initial) {
-  return withTable(initial, [](KasiraTable& table) {
-    table.renumber();
-    return table.listedRecords();
-  });
+  StoredList records;
+  renumberAndList(initial, [&records](KasiraTable& table) { records = table.listedRecords(); });
+  return records;
 }
 
 void DBase::listRecords(std::string_view initial, const std::function<void(const ListedRecord&)>& visit) {
-  withTable(initial, [&visit](KasiraTable& table) {
-    table.renumber();
-    table.visitListedRecords(visit);
-  });
+  renumberAndList(initial, [&visit](KasiraTable& table) { table.visitListedRecords(visit); });
 }
 
 int32_t DBase::appendRecord(std::string_view initial, const StoredPerson& person) {
-  return withTable(initial, [&person](KasiraTable& table) { return table.append(person); });
+  const TableRow row{std::string(initial), person};
+  return appendRecords(std::span(&row, 1)).front();
+}
+
+std::vector<int32_t> DBase::appendRecords(std::span<const TableRow> rows) {
+  return withStore([&](SqliteConnection& db) {
+    SqliteTransaction transaction(db);
+    std::vector<int32_t> nums;
+    for (const TableRow& row : rows) nums.push_back(KasiraTableOpen(row.initial).append(row.person));
+    transaction.commit();
+    return nums;
+  });
 }
 
 }  // namespace tavi

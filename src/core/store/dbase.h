@@ -1,68 +1,104 @@
 #pragma once
 // The pair store: one database file, one table per romaji initial. Each operation
-// opens the one table cursor at its start, runs as one transaction and closes
-// the cursor at its end; every failure is a StoreError with a message to show.
+// opens the file anew, so that a store that was locked, read-only or missing works
+// again once it is usable, and a file deleted or replaced under the program is told
+// as such; it runs as one transaction, with the one table cursor open only during
+// it. Every failure is a StoreError with a message to show.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/store/kasira_table.h"
 #include "core/store/store_error.h"
 #include "core/store/store_listing.h"
 #include "core/store/stored_person.h"
 
 namespace tavi {
 
-class KasiraTable;
 class SqliteConnection;
+
+// One row for the table of an initial.
+struct TableRow {
+  std::string initial;
+  StoredPerson person;
+};
 
 class DBase {
  public:
   DBase();
   ~DBase();
 
-  // Opens the database at the path the settings give. Start-up may ignore a
-  // failure: it is kept, and every later operation throws it again.
+  // Takes the database path the settings give and opens the file once to check it.
+  // Start-up may ignore a failure: every later operation opens the file again, and
+  // throws the failure while it lasts.
   void DataFileOpen(std::string_view programFolder, int16_t manualPaths);
 
-  // Opens the database at a known path, as DataFileOpen does.
+  // Takes a known path, as DataFileOpen does.
   void openFile(const std::string& path);
 
-  bool isOpen() const { return storeDatabase_ != nullptr; }
+  // Deletes the first record in stored order whose Num equals num; with an expected
+  // surname, only when the record's surname is that one (Changed otherwise).
+  DeleteOutcome DataRecordDelete(std::string_view initial, int32_t num,
+                                 std::optional<std::string_view> expectedSurname = std::nullopt);
+
+  // Deletes the record a listing showed, only when it still holds what it was listed
+  // with: NotFound when it is gone, Changed when another record took its key.
+  DeleteOutcome deleteListedRecord(std::string_view initial, const RecordIdentity& record);
+
+  // Lists every record in stored order. When the file can be written the table is
+  // renumbered first (Num 1..n in stored order), in the same transaction; a store
+  // that can only be read is listed with the numbers it holds.
+  StoredList DataListSet(std::string_view initial);
+
+  // Lists as DataListSet does, handing each record to visit as it is read: memory
+  // stays flat however large the table.
+  void listRecords(std::string_view initial, const std::function<void(const ListedRecord&)>& visit);
+
+  // Appends one row to the table of an initial and returns its Num; a full table
+  // (StoreError OrderFull or NumOutOfRange) takes nothing.
+  int32_t appendRecord(std::string_view initial, const StoredPerson& person);
+
+  // Appends the rows in one transaction, each to its table: all of them or none.
+  // Returns their Nums in order.
+  std::vector<int32_t> appendRecords(std::span<const TableRow> rows);
+
+ private:
+  struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+  };
+
+  // Opens the file for one operation, after checking that it is the one worked on so far.
+  SqliteConnection& openForOperation();
+  void closeAfterOperation() noexcept;
+
+  // Runs work(connection) with the file open, closing it afterwards.
+  template <typename Work>
+  auto withStore(Work&& work);
+
+  // Renumbers (when the file can be written) and hands the table to list(table), in
+  // one transaction.
+  template <typename List>
+  void renumberAndList(std::string_view initial, List&& list);
 
   // Opens the cursor on the table of an initial, replacing an open one.
-  void KasiraTableOpen(std::string_view initial);
+  KasiraTable& KasiraTableOpen(std::string_view initial);
 
   // Drops the cursor; never fails.
   void KasiraTableClose() noexcept;
 
-  // Deletes the first record in stored order whose Num equals num; false when
-  // none has it (an empty table included).
-  bool DataRecordDelete(std::string_view initial, int32_t num);
+  static std::optional<FileIdentity> identityOf(const std::string& path);
 
-  // Renumbers the table (Num 1..n in stored order) and lists every record.
-  StoredList DataListSet(std::string_view initial);
-
-  // Renumbers the table as DataListSet does, then hands each record to visit as it
-  // is read, in the same transaction: memory stays flat however large the table.
-  void listRecords(std::string_view initial, const std::function<void(const ListedRecord&)>& visit);
-
-  // Appends one row to the table of an initial and returns its Num; a table whose
-  // next Num would pass the 32-bit limit is full (StoreError NumOutOfRange).
-  int32_t appendRecord(std::string_view initial, const StoredPerson& person);
-
- private:
-  void close() noexcept;
-  SqliteConnection& connection();
-
-  // Runs work(cursor) in one transaction on a fresh cursor, closing it afterwards.
-  template <typename Work>
-  auto withTable(std::string_view initial, Work&& work);
-
+  std::string path_;
+  std::optional<StoreError> pathFailure_;  // the settings named no usable path
+  std::optional<FileIdentity> knownFile_;  // the file last opened at the path
   std::unique_ptr<SqliteConnection> storeDatabase_;
-  std::optional<StoreError> openFailure_;
   std::unique_ptr<KasiraTable> storeCursor_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/platform/fixed_text.h"
 #include "core/store/sqlite_connection.h"
 #include "core/store/store_error.h"
 #include "resources/texts/store_messages.h"
@@ -23,6 +24,9 @@ std::string columnList() {
   }
   return list;
 }
+
+// The list columns followed by the key, as StoredList and ListedRow read them.
+std::string listedColumns() { return columnList() + ", " + kSeq; }
 
 bool tableExists(const SqliteConnection& db, std::string_view name) {
   SqliteStatement find(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
@@ -58,7 +62,7 @@ void KasiraTable::renumber() {
 }
 
 StoredList KasiraTable::listedRecords() {
-  SqliteStatement select(db_, "SELECT " + columnList() + " FROM " + quoted_ + " ORDER BY " + kSeq);
+  SqliteStatement select(db_, "SELECT " + listedColumns() + " FROM " + quoted_ + " ORDER BY " + kSeq);
   StoredList records;
   SqliteStatement count(db_, "SELECT count(*) FROM " + quoted_);
   count.step();
@@ -68,7 +72,7 @@ StoredList KasiraTable::listedRecords() {
 }
 
 void KasiraTable::visitListedRecords(const std::function<void(const ListedRecord&)>& visit) {
-  SqliteStatement select(db_, "SELECT " + columnList() + " FROM " + quoted_ + " ORDER BY " + kSeq);
+  SqliteStatement select(db_, "SELECT " + listedColumns() + " FROM " + quoted_ + " ORDER BY " + kSeq);
   ListedRow row;
   while (select.step()) {
     row.read(select);
@@ -76,18 +80,35 @@ void KasiraTable::visitListedRecords(const std::function<void(const ListedRecord
   }
 }
 
-bool KasiraTable::deleteNum(int32_t num) {
-  SqliteStatement remove(db_, "DELETE FROM " + quoted_ + " WHERE " + kSeq + " = (SELECT " + kSeq + " FROM " + quoted_ +
-                                  " WHERE Num = ?1 ORDER BY " + kSeq + " LIMIT 1)");
-  remove.bind(1, int64_t{num});
-  remove.step();
-  return db_.changes() > 0;
+DeleteOutcome KasiraTable::deleteNum(int32_t num, std::optional<std::string_view> expectedSurname) {
+  SqliteStatement find(db_,
+                       "SELECT " + kSeq + ", A70AD FROM " + quoted_ + " WHERE Num = ?1 ORDER BY " + kSeq + " LIMIT 1");
+  find.bind(1, int64_t{num});
+  if (!find.step()) return DeleteOutcome::NotFound;
+  if (expectedSurname && trimTrailingBlanks(find.text(1)) != trimTrailingBlanks(*expectedSurname))
+    return DeleteOutcome::Changed;
+  deleteSeq(find.integer(0));
+  return DeleteOutcome::Deleted;
 }
 
-int32_t KasiraTable::nextNum() {
-  SqliteStatement last(db_, "SELECT Num FROM " + quoted_ + " ORDER BY " + kSeq + " DESC LIMIT 1");
-  if (!last.step()) return 1;
-  const int64_t lastNum = last.integer(0);
+DeleteOutcome KasiraTable::deleteListed(const RecordIdentity& record) {
+  SqliteStatement find(db_, "SELECT " + listedColumns() + " FROM " + quoted_ + " WHERE " + kSeq + " = ?1");
+  find.bind(1, record.seq);
+  if (!find.step()) return DeleteOutcome::NotFound;
+  ListedRow row;
+  row.read(find);
+  if (row.identity() != record) return DeleteOutcome::Changed;
+  deleteSeq(record.seq);
+  return DeleteOutcome::Deleted;
+}
+
+void KasiraTable::deleteSeq(int64_t seq) {
+  SqliteStatement remove(db_, "DELETE FROM " + quoted_ + " WHERE " + kSeq + " = ?1");
+  remove.bind(1, seq);
+  remove.step();
+}
+
+int32_t KasiraTable::nextNum(int64_t lastNum) {
   if (lastNum < 1) {
     // The last row has no proper number: the rule asks whether any row has one.
     SqliteStatement any(db_, "SELECT 1 FROM " + quoted_ + " WHERE Num >= ?1 LIMIT 1");
@@ -102,10 +123,20 @@ int32_t KasiraTable::nextNum() {
 }
 
 int32_t KasiraTable::append(const StoredPerson& p) {
-  const int32_t num = nextNum();
+  // The new row's key is the last one's plus one, given here: past the largest key
+  // SQLite would pick a free one at random, which would list the row among the others.
+  SqliteStatement last(db_, "SELECT " + kSeq + ", Num FROM " + quoted_ + " ORDER BY " + kSeq + " DESC LIMIT 1");
+  int64_t seq = 1;
+  int32_t num = 1;
+  if (last.step()) {
+    if (last.integer(0) == std::numeric_limits<int64_t>::max())
+      throw StoreError(StoreError::Kind::OrderFull, messages::storeOrderFull(db_.path(), name_));
+    seq = last.integer(0) + 1;
+    num = nextNum(last.integer(1));
+  }
   std::string placeholders;
-  for (std::size_t i = 1; i <= kStoreColumnCount; ++i) placeholders += (i == 1 ? "?" : ", ?") + std::to_string(i);
-  SqliteStatement insert(db_, "INSERT INTO " + quoted_ + " (" + columnList() + ") VALUES (" + placeholders + ")");
+  for (std::size_t i = 1; i <= kStoreColumnCount + 1; ++i) placeholders += (i == 1 ? "?" : ", ?") + std::to_string(i);
+  SqliteStatement insert(db_, "INSERT INTO " + quoted_ + " (" + listedColumns() + ") VALUES (" + placeholders + ")");
   int i = 0;
   auto text = [&](const std::string& value) { insert.bind(++i, std::string_view(value)); };
   auto real = [&](double value) { insert.bind(++i, value); };
@@ -132,6 +163,7 @@ int32_t KasiraTable::append(const StoredPerson& p) {
     text(*s);
   integer(p.AA8);
   integer(num);
+  integer(seq);
   insert.step();
   return num;
 }

@@ -3,6 +3,7 @@
 // store operations. The caller holds the transaction around them.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@
 namespace tavi {
 
 class SqliteConnection;
+
+// What a delete did: the record was deleted, no record has the number or key, or
+// the record there is not the one the caller expected (and was kept).
+enum class DeleteOutcome { Deleted, NotFound, Changed };
 
 class KasiraTable {
  public:
@@ -25,22 +30,29 @@ class KasiraTable {
   // StoreError (NumOutOfRange) when n does not fit Num, for the caller to roll back.
   void renumber();
 
-  // Every record in stored order, as the list shows it.
+  // Every record in stored order, as the list shows it, with its identity.
   StoredList listedRecords();
 
   // Every record in stored order, handed to visit one at a time as it is read.
   void visitListedRecords(const std::function<void(const ListedRecord&)>& visit);
 
-  // Deletes the first record in stored order whose Num equals num; false when none.
-  bool deleteNum(int32_t num);
+  // Deletes the first record in stored order whose Num equals num, when its surname
+  // (trailing blanks aside) is the expected one or none is expected.
+  DeleteOutcome deleteNum(int32_t num, std::optional<std::string_view> expectedSurname);
 
-  // Appends a row and returns its Num: the last row's Num plus 1, or 1 when no
-  // row has a Num of at least 1. Throws StoreError (NumOutOfRange) when that number
-  // would not fit Num: the table is full.
+  // Deletes the record a listing showed, only when it still holds the texts it was
+  // listed with (its Num aside).
+  DeleteOutcome deleteListed(const RecordIdentity& record);
+
+  // Appends a row after the last one in stored order and returns its Num: the last
+  // row's Num plus 1, or 1 when no row has a Num of at least 1. Throws StoreError when
+  // the table is full: OrderFull when no Seq follows the last row's, NumOutOfRange
+  // when the number would not fit Num.
   int32_t append(const StoredPerson& person);
 
  private:
-  int32_t nextNum();
+  int32_t nextNum(int64_t lastNum);
+  void deleteSeq(int64_t seq);
 
   SqliteConnection& db_;
   std::string name_;

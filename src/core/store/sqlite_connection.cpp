@@ -88,6 +88,8 @@ void SqliteConnection::execute(const std::string& sql) {
 
 int64_t SqliteConnection::changes() const { return sqlite3_changes64(db_); }
 
+bool SqliteConnection::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+
 void SqliteConnection::fail(int resultCode) const {
   throw errorFor(resultCode, path_, db_ ? sqlite3_errmsg(db_) : nullptr);
 }
@@ -141,7 +143,9 @@ std::string_view SqliteStatement::text(int column) const {
   return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))};
 }
 
-SqliteTransaction::SqliteTransaction(SqliteConnection& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }
+SqliteTransaction::SqliteTransaction(SqliteConnection& db, Kind kind) : db_(db) {
+  db_.execute(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+}
 
 SqliteTransaction::~SqliteTransaction() {
   if (open_) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);

@@ -36,6 +36,9 @@ class SqliteConnection {
   // Rows changed by the last INSERT, UPDATE or DELETE.
   int64_t changes() const;
 
+  // True when SQLite opened the file for reading only (the file is write-protected).
+  bool readOnly() const;
+
   // Throws the StoreError that stands for an SQLite result code.
   [[noreturn]] void fail(int resultCode) const;
 
@@ -72,11 +75,14 @@ class SqliteStatement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-// One write transaction, begun IMMEDIATE so that it waits for other writers at its
-// start; rolled back unless committed.
+// One transaction, rolled back unless committed. A write transaction begins IMMEDIATE,
+// so that it waits for other writers at its start; a read transaction sees one state
+// of the file from its first read to its end.
 class SqliteTransaction {
  public:
-  explicit SqliteTransaction(SqliteConnection& db);
+  enum class Kind { Write, Read };
+
+  explicit SqliteTransaction(SqliteConnection& db, Kind kind = Kind::Write);
   ~SqliteTransaction();
   SqliteTransaction(const SqliteTransaction&) = delete;
   SqliteTransaction& operator=(const SqliteTransaction&) = delete;

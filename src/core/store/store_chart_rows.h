@@ -13,9 +13,9 @@ class StoreChartRows final : public ChartRowSink {
  public:
   explicit StoreChartRows(DBase& store) : store_(store) {}
 
-  // Appends the person's row (person 1 or 2) to the table named by the person's
-  // initialCode; throws StoreError when the append fails.
-  void writeChartRow(const ReadingState& state, int person) override;
+  // Appends each person's row to the table named by the person's initialCode, all in
+  // one transaction; throws StoreError, with nothing stored, when an append fails.
+  void writeChartRows(const ReadingState& state, std::initializer_list<int> persons) override;
 
   // Num of the row appended last; 0 before the first.
   int32_t lastNum() const { return lastNum_; }

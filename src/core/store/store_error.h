@@ -11,6 +11,8 @@ class StoreError : public std::runtime_error {
     FileNotSet,    // "DataFile" of the settings is empty
     NotOpened,     // an operation ran before the store was opened
     CannotOpen,    // the file is missing or cannot be opened or read
+    Missing,       // the file the store worked on is gone from its path
+    Replaced,      // another file now lies at the path of the one the store worked on
     NotAFile,      // the path names a folder or another thing that is no file
     NotADatabase,  // the file is no store (or its header is damaged)
     Damaged,       // the store's contents are damaged
@@ -21,6 +23,7 @@ class StoreError : public std::runtime_error {
     DiskFull,
     Busy,           // another program held the store longer than the busy timeout
     NumOutOfRange,  // a row number the store would give does not fit Num's 32 bits
+    OrderFull,      // the last row's Seq is the largest there is: no row can follow it
     AlreadyExists,  // creating a store where a file exists
     Failed,         // any other failure of the database engine
   };

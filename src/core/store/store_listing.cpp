@@ -13,6 +13,8 @@ namespace {
 constexpr int kBloodColumn = 7;
 constexpr int kEldestColumn = 11;
 constexpr int kSexColumn = 12;
+// The statement's column after the 32 list columns.
+constexpr int kSeqColumn = static_cast<int>(kStoreColumnCount);
 
 struct NumberText {
   char buffer[32];
@@ -61,6 +63,18 @@ void listCells(const SqliteStatement& row, Add&& add) {
 
 }  // namespace
 
+uint64_t shownTextsFingerprint(const ListedRecord& texts) {
+  // FNV-1a over each text and its length, so that no two splits of the same bytes agree.
+  uint64_t hash = 14695981039346656037u;
+  auto mix = [&hash](unsigned char byte) { hash = (hash ^ byte) * 1099511628211u; };
+  for (std::size_t column = 0; column + 1 < kStoreColumnCount; ++column) {
+    for (unsigned char byte : texts[column]) mix(byte);
+    for (std::size_t length = texts[column].size(), i = 0; i < sizeof length; ++i, length >>= 8)
+      mix(static_cast<unsigned char>(length));
+  }
+  return hash;
+}
+
 std::string_view StoredList::cell(std::size_t record, std::size_t column) const {
   std::size_t index = record * kStoreColumnCount + column;
   std::size_t begin = index == 0 ? 0 : cellEnds_[index - 1];
@@ -77,6 +91,7 @@ void StoredList::reserve(std::size_t records) {
   constexpr std::size_t kTypicalRecordBytes = 192;  // three padded Japanese texts and short codes
   cellEnds_.reserve(records * kStoreColumnCount);
   texts_.reserve(records * kTypicalRecordBytes);
+  identities_.reserve(records);
 }
 
 void StoredList::addCell(std::string_view text) {
@@ -86,12 +101,14 @@ void StoredList::addCell(std::string_view text) {
 
 void StoredList::add(const SqliteStatement& row) {
   listCells(row, [this](std::string_view text) { addCell(text); });
+  identities_.push_back({row.integer(kSeqColumn), shownTextsFingerprint((*this)[size() - 1])});
 }
 
 void ListedRow::read(const SqliteStatement& row) {
   std::array<std::size_t, kStoreColumnCount> ends;
   std::size_t column = 0;
   buffer_.clear();
+  seq_ = row.integer(kSeqColumn);
   listCells(row, [&](std::string_view text) {
     buffer_.append(text);
     ends[column++] = buffer_.size();

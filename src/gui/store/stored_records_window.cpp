@@ -46,17 +46,17 @@ StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store
     : ChainWindow(QStringLiteral("Form12"), 9705, 4995, services, mainWindow),
       store_(store),
       grid_(placeControl(*this, kGrid)),
-      number_(placeControl(*this, kText1)) {
+      number_(placeControl(*this, kText1)),
+      guide_(placeControl(*this, kLabel1)) {
   setWindowTitle(qs(captions::kStoredCaption));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
   setPalette(colours);
   setAutoFillBackground(true);
 
-  auto* guide = placeControl(*this, kLabel1);
-  guide->setFont(windowsFont(kPMincho, 12));
-  guide->setAutoFillBackground(true);
-  guide->setStyleSheet(QStringLiteral("QLabel { background: #00FFFF; }"));
+  guide_->setFont(windowsFont(kPMincho, 12));
+  guide_->setAutoFillBackground(true);
+  guide_->setStyleSheet(QStringLiteral("QLabel { background: #00FFFF; }"));
   auto* take = placeControl(*this, kCommand1);
   take->setFont(windowsFont(kPMincho, 9));
   auto* erase = placeControl(*this, kSAKUZYO);
@@ -94,24 +94,43 @@ StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store
 }
 
 bool StoredRecordsWindow::listTable() {
-  StoredList list;
   try {
-    list = store_.DataListSet(services_.state.currentInitial);
+    fillFromStore();
   } catch (const StoreError& error) {
     services_.messages.ShowWarning(QString::fromUtf8(error.what()));
     return false;
   }
+  return true;
+}
+
+void StoredRecordsWindow::fillFromStore() {
+  StoredList list = store_.DataListSet(services_.state.currentInitial);
   grid_->setRedraw(false);
   grid_->setMaxRows(static_cast<int>(list.size()));
+  rowRecords_.clear();
+  rowRecords_.reserve(list.size());
   for (std::size_t record = 0; record < list.size(); ++record) {
     grid_->setRow(static_cast<int>(record) + 1);
     for (std::size_t column = 0; column < kStoreColumnCount; ++column) {
       grid_->setCol(static_cast<int>(column) + 1);
       grid_->setText(qs(list.cell(record, column)));
     }
+    rowRecords_.push_back(list.identity(record));
   }
   grid_->setRedraw(true);
-  return true;
+}
+
+void StoredRecordsWindow::relist() {
+  try {
+    fillFromStore();
+  } catch (const StoreError& error) {
+    current_ = false;
+    guide_->setText(qs(captions::kStoredGuideStale));
+    services_.messages.ShowWarning(qs(messages::kListNotReadAnew) + QChar('\n') + QString::fromUtf8(error.what()));
+    return;
+  }
+  current_ = true;
+  guide_->setText(qs(captions::kStoredGuide));
 }
 
 void StoredRecordsWindow::takeRow() {
@@ -133,23 +152,42 @@ void StoredRecordsWindow::takeRow() {
 }
 
 void StoredRecordsWindow::deleteRow() {
-  int row = grid_->activeRow();
-  try {
-    if (!store_.DataRecordDelete(services_.state.currentInitial, row)) return;
-  } catch (const StoreError& error) {
-    services_.messages.ShowWarning(QString::fromUtf8(error.what()));
+  if (!current_) {
+    relist();
+    if (current_) services_.messages.ShowWarning(qs(messages::kListReadAnew));
     return;
   }
+  const int row = grid_->activeRow();
+  if (row < 1 || row > static_cast<int>(rowRecords_.size())) return;
+  DeleteOutcome outcome;
+  try {
+    outcome = store_.deleteListedRecord(services_.state.currentInitial, rowRecords_[static_cast<std::size_t>(row - 1)]);
+  } catch (const StoreError& error) {
+    services_.messages.ShowWarning(QString::fromUtf8(error.what()));
+    // The list shows another file: nothing was deleted, and the new file is listed.
+    if (error.kind() == StoreError::Kind::Replaced) relist();
+    return;
+  }
+  if (outcome == DeleteOutcome::Deleted) {
+    removeRow(row);
+  } else {
+    // The record is gone or another took its key: the list was out of date.
+    services_.messages.ShowWarning(qs(messages::kListOutOfDate));
+  }
+  relist();  // renumbers: the rows below a deleted one take numbers one lower
+  // The selection stays on the row that took the deleted one's place, or the new last row.
+  int stay = std::min(row, grid_->maxRows());
+  if (stay > 0) grid_->setActiveCell(1, stay);
+  number_->display(QString::number(std::max(stay, 1)));
+}
+
+void StoredRecordsWindow::removeRow(int row) {
   grid_->clearRow(row);
   grid_->setRedraw(false);
   grid_->moveRowsUp(row + 1, grid_->maxRows(), row);
   grid_->setMaxRows(grid_->maxRows() - 1);
   grid_->setRedraw(true);
-  listTable();  // renumbers: the rows below take numbers one lower
-  // The selection stays on the row that took the deleted one's place, or the new last row.
-  int stay = std::min(row, grid_->maxRows());
-  if (stay > 0) grid_->setActiveCell(1, stay);
-  number_->display(QString::number(std::max(stay, 1)));
+  rowRecords_.erase(rowRecords_.begin() + (row - 1));
 }
 
 GridPrintSettings StoredRecordsWindow::printSettings() {

@@ -1,8 +1,11 @@
 #pragma once
 // The stored-records window Form12: the persons of one initial's table in a grid. The
 // selected row's number follows into the number box; "①" takes that row into the
-// PickedEntry and closes, "②" deletes it from the store, "印刷" prints the list, "終了"
-// ends the program and the close box goes back to the menu.
+// PickedEntry and closes, "②" deletes the record that row shows from the store, "印刷"
+// prints the list, "終了" ends the program and the close box goes back to the menu.
+#include <vector>
+
+#include "core/store/store_listing.h"
 #include "gui/forms/chain_window.h"
 #include "gui/platform/spread_grid.h"
 
@@ -37,14 +40,24 @@ class StoredRecordsWindow final : public ChainWindow {
  private:
   // Renumbers the table and fills the grid from it; false (after the message) on a failure.
   bool listTable();
+  // Fills the grid and the rows' identities from a listing; throws StoreError, leaving both as they were.
+  void fillFromStore();
+  // Lists the table again after a change; on a failure the window says that the list is
+  // out of date, and "②" deletes nothing until a relist succeeds.
+  void relist();
   void takeRow();
   void deleteRow();
+  // Removes a deleted record's row from the grid, keeping the rows' identities in step.
+  void removeRow(int row);
   void printList();
 
   DBase& store_;
   SpreadGrid* grid_;
   ValueBox* number_;
+  QLabel* guide_;
+  std::vector<RecordIdentity> rowRecords_;  // the record each grid row shows, row 1 first
   bool listed_ = false;
+  bool current_ = true;  // false while the list could not be read anew: "②" then only reads it anew
 };
 
 }  // namespace tavi::gui

@@ -51,13 +51,12 @@ TEST(AdjustSign, AnyNumberAfterTheChangeGivesASign) {
 
 class RowsSeen final : public ChartRowSink {
  public:
-  void writeChartRow(const ReadingState& state, int person) override {
-    persons.push_back(person);
-    // Person 2's chart is not loaded yet when person 1 is written.
+  void writeChartRows(const ReadingState& state, std::initializer_list<int> written) override {
+    persons.insert(persons.end(), written);
     chart2AtWrite.push_back(state.chart2.month);
   }
   std::vector<int> persons;
-  std::vector<int16_t> chart2AtWrite;
+  std::vector<int16_t> chart2AtWrite;  // per write
 };
 
 class LoadChartsTest : public ::testing::Test {
@@ -88,19 +87,16 @@ TEST_F(LoadChartsTest, SameDayEitherSideOfTheChangeDiffersOnlyInTheSign) {
   EXPECT_TRUE(rows.persons.empty());
 }
 
-TEST_F(LoadChartsTest, WriteFlagStoresPersonOneBeforePersonTwoIsRead) {
+TEST_F(LoadChartsTest, WriteFlagStoresThePairInOneWriteOnceBothChartsAreComplete) {
   state.writeFlag = 1;
   state.person2.birthYear = 2100;
   EXPECT_THROW(loadCharts(state, folder.str(), rows), YearDataError);
-  EXPECT_EQ(rows.persons, std::vector<int>{1});
+  EXPECT_TRUE(rows.persons.empty());
 
   state.person2.birthYear = 1962;
-  rows.persons.clear();
-  rows.chart2AtWrite.clear();
-  state.chart2 = {};
   loadCharts(state, folder.str(), rows);
   EXPECT_EQ(rows.persons, (std::vector<int>{1, 2}));
-  EXPECT_EQ(rows.chart2AtWrite, (std::vector<int16_t>{0, 3}));
+  EXPECT_EQ(rows.chart2AtWrite, (std::vector<int16_t>{3}));
 }
 
 TEST_F(LoadChartsTest, ASignThatIsNoSignIsADamagedFile) {

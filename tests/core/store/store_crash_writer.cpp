@@ -1,11 +1,12 @@
 // Works on the store without end, for the crash test to kill: lists the table
-// "KA" (renumbering it), then appends the next sample row or, every third step,
-// deletes the first record. After each committed change it writes "A <id>" or
-// "D <id>" on standard output.
+// "KA" (renumbering it), then appends the next sample row to "KA" and "SA" as one
+// pair or, every third step, deletes the first record of "KA". After each committed
+// change it writes "A <id>" or "D <id>" on standard output.
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/store/dbase.h"
 #include "store_fixture.h"
@@ -27,10 +28,12 @@ int main(int argc, char** argv) {
     tavi::StoredList list = store.DataListSet("KA");
     if (step % 3 == 2 && list.size() >= 3) {
       int first = tavi::test::sampleId(list.cell(0, 0));
-      if (store.DataRecordDelete("KA", 1)) report('D', first);
+      if (store.DataRecordDelete("KA", 1) == tavi::DeleteOutcome::Deleted) report('D', first);
     } else {
       int next = list.empty() ? 1 : tavi::test::sampleId(list.cell(list.size() - 1, 0)) + 1;
-      store.appendRecord("KA", tavi::test::samplePerson(next));
+      const std::vector<tavi::TableRow> pair = {{"KA", tavi::test::samplePerson(next)},
+                                                {"SA", tavi::test::samplePerson(next)}};
+      store.appendRecords(pair);
       report('A', next);
     }
   }

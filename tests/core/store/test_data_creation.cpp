@@ -152,16 +152,19 @@ TEST_F(StoredReadingTest, WriteFlagStoresBothPersonsUnderTheirInitials) {
   EXPECT_EQ(store.DataListSet("KA").size(), 1u);
 }
 
-TEST_F(StoredReadingTest, PersonOneIsStoredBeforePersonTwosYearDataIsRead) {
+TEST_F(StoredReadingTest, PairIsStoredWholeOrNotAtAll) {
   state.person2.birthYear = 1999;  // no year data
   EXPECT_THROW(loadCharts(state, program.str(), rows), YearDataError);
-  EXPECT_EQ(store.DataListSet("KA").size(), 1u);
-  EXPECT_TRUE(store.DataListSet("SA").empty());
-}
-
-TEST_F(StoredReadingTest, FailedAppendIsReported) {
-  state.person1.initialCode = "";
+  state.person2.birthYear = state.person1.birthYear;
+  state.person2.initialCode = "XX";  // no such table: person 1's append is taken back
   EXPECT_THROW(loadCharts(state, program.str(), rows), StoreError);
+  EXPECT_TRUE(store.DataListSet("KA").empty());
+  EXPECT_TRUE(store.DataListSet("SA").empty());
+
+  state.person2.initialCode = "KA";  // both to one table: numbered one after the other
+  loadCharts(state, program.str(), rows);
+  EXPECT_EQ(rows.lastNum(), 2);
+  EXPECT_EQ(store.DataListSet("KA").size(), 2u);
 }
 
 }  // namespace

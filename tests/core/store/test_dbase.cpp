@@ -130,20 +130,70 @@ TEST_F(DBaseTest, ListingRenumbersInStoredOrderWhateverTheNumbersWere) {
 TEST_F(DBaseTest, DeleteThenRelistClosesTheGapAndTheNextAppendFollows) {
   appendSamples("KA", 1, 5);
   store.DataListSet("KA");
-  EXPECT_TRUE(store.DataRecordDelete("KA", 3));
+  EXPECT_EQ(store.DataRecordDelete("KA", 3), DeleteOutcome::Deleted);
   EXPECT_EQ(listedIds("KA"), (std::vector<int>{1, 2, 4, 5}));
   EXPECT_EQ(store.appendRecord("KA", samplePerson(6)), 5);
   EXPECT_EQ(listedIds("KA"), (std::vector<int>{1, 2, 4, 5, 6}));
 }
 
 TEST_F(DBaseTest, DeleteFindsTheFirstRecordOfTheNumberOrNothing) {
-  EXPECT_FALSE(store.DataRecordDelete("KA", 1));  // empty table
+  EXPECT_EQ(store.DataRecordDelete("KA", 1), DeleteOutcome::NotFound);  // empty table
   appendSamples("KA", 1, 3);
   setNums("KA", "[2, 2, 1]");
-  EXPECT_FALSE(store.DataRecordDelete("KA", 4));
-  EXPECT_FALSE(store.DataRecordDelete("KA", 0));
-  EXPECT_TRUE(store.DataRecordDelete("KA", 2));
+  EXPECT_EQ(store.DataRecordDelete("KA", 4), DeleteOutcome::NotFound);
+  EXPECT_EQ(store.DataRecordDelete("KA", 0), DeleteOutcome::NotFound);
+  EXPECT_EQ(store.DataRecordDelete("KA", 2), DeleteOutcome::Deleted);
   EXPECT_EQ(listedIds("KA"), (std::vector<int>{2, 3}));
+}
+
+TEST_F(DBaseTest, ListedRecordIsDeletedByItsIdentityOnlyWhileItHoldsWhatWasListed) {
+  appendSamples("KA", 1, 5);
+  const StoredList listed = store.DataListSet("KA");
+  DBase other;  // a second program on the same file
+  other.openFile(program.storePath());
+
+  ASSERT_EQ(other.DataRecordDelete("KA", 1), DeleteOutcome::Deleted);  // row numbers of the listing now miss
+  EXPECT_EQ(store.deleteListedRecord("KA", listed.identity(1)), DeleteOutcome::Deleted);
+
+  ASSERT_EQ(other.DataRecordDelete("KA", 3), DeleteOutcome::Deleted);
+  EXPECT_EQ(store.deleteListedRecord("KA", listed.identity(2)), DeleteOutcome::NotFound);
+
+  // The last record deleted and another appended: it takes the freed key.
+  ASSERT_EQ(other.DataRecordDelete("KA", 5), DeleteOutcome::Deleted);
+  other.appendRecord("KA", samplePerson(6));
+  EXPECT_EQ(store.deleteListedRecord("KA", listed.identity(4)), DeleteOutcome::Changed);
+
+  EXPECT_EQ(listedIds("KA"), (std::vector<int>{4, 6}));
+  // A listing that only renumbered keeps the identities: Num is not part of what is compared.
+  const StoredList relisted = store.DataListSet("KA");
+  EXPECT_EQ(store.deleteListedRecord("KA", listed.identity(3)), DeleteOutcome::Deleted);
+  EXPECT_EQ(store.deleteListedRecord("KA", relisted.identity(1)), DeleteOutcome::Deleted);
+  EXPECT_TRUE(store.DataListSet("KA").empty());
+}
+
+TEST_F(DBaseTest, DeleteByNumberChecksTheExpectedSurname) {
+  appendSamples("KA", 1, 2);
+  EXPECT_EQ(store.DataRecordDelete("KA", 1, "P2"), DeleteOutcome::Changed);
+  EXPECT_EQ(store.DataRecordDelete("KA", 3, "P1"), DeleteOutcome::NotFound);
+  EXPECT_EQ(listedIds("KA"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(store.DataRecordDelete("KA", 2, "P2   "), DeleteOutcome::Deleted);  // trailing blanks aside
+  EXPECT_EQ(listedIds("KA"), (std::vector<int>{1}));
+}
+
+TEST_F(DBaseTest, AppendAfterTheLargestKeyIsRefusedAndAPairIsStoredWholeOrNotAtAll) {
+  appendSamples("KA", 1, 1);
+  rawQuery(program.storePath(), "UPDATE \"KA\" SET Seq = 9223372036854775807");
+  try {
+    store.appendRecords(std::vector<TableRow>{{"SA", samplePerson(2)}, {"KA", samplePerson(3)}});
+    ADD_FAILURE() << "a row went after the largest key";
+  } catch (const StoreError& e) {
+    EXPECT_EQ(e.kind(), StoreError::Kind::OrderFull);
+    EXPECT_NE(std::string(e.what()).find("「KA」の表はいっぱいです"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(listedIds("KA"), (std::vector<int>{1}));
+  EXPECT_TRUE(store.DataListSet("SA").empty());  // the pair's first row was taken back
+  EXPECT_EQ(store.appendRecords(std::vector<TableRow>{{"SA", samplePerson(2)}, {"SA", samplePerson(3)}}),
+            (std::vector<int32_t>{1, 2}));
 }
 
 TEST_F(DBaseTest, StoredOrderSurvivesDeletesAndVacuum) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/store/dbase.h"
 #include "program_folder.h"
 #include "store_fixture.h"
 #include "temp_folder.h"
@@ -106,6 +107,28 @@ TEST_F(StoreCommandTest, DeleteRemovesTheNumberedRecord) {
   EXPECT_EQ(deleted.out, "deleted KA 1\n");
   EXPECT_EQ(cli({"delete", "KA", "5"}).out, "no record KA 5\n");
   EXPECT_EQ(nlohmann::json::parse(cli({"list", "KA", "--json"}).out).size(), 1u);
+}
+
+TEST_F(StoreCommandTest, DeleteWithTheExpectedSurnameNeverDeletesAnotherPerson) {
+  DBase other;  // a second program on the same store
+  other.openFile(program.storePath());
+  for (int id = 1; id <= 3; ++id) other.appendRecord("KA", test::samplePerson(id));
+  ASSERT_EQ(cli({"list", "KA"}).status, 0);  // the script reads P2 as row 2
+  other.DataRecordDelete("KA", 1);
+  other.DataListSet("KA");  // P2 is now 1, P3 is 2
+
+  CliRun refused = cli({"delete", "KA", "2", "--surname", "P2"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find("行番号2の人の姓は「P2」ではありません。削除しませんでした。"), std::string::npos)
+      << refused.err;
+  EXPECT_EQ(other.DataListSet("KA").size(), 2u);
+  CliRun deleted = cli({"delete", "KA", "1", "--surname", "P2"});
+  EXPECT_EQ(deleted.status, 0) << deleted.err;
+  EXPECT_EQ(deleted.out, "deleted KA 1\n");
+  StoredList left = other.DataListSet("KA");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(test::sampleId(left.cell(0, 0)), 3);
 }
 
 TEST_F(StoreCommandTest, InitCreatesTheStoreOnceAndNeverReplacesIt) {

@@ -1,6 +1,6 @@
 // A writer process is killed at random moments of its work, many times over; after
 // each kill the file must pass SQLite's integrity check, hold every change that
-// was committed, and hold whole records only.
+// was committed, whole records only and pairs only whole.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -106,6 +106,12 @@ TEST(StoreCrash, KilledWriterLeavesAConsistentStoreWithEveryCommittedChange) {
       EXPECT_EQ(record[2], std::to_string(static_cast<int>(expected.A2P)));
       EXPECT_EQ(record[30], "-30286");
       EXPECT_EQ(record[31], std::to_string(i + 1));
+    }
+    // Every pair whole: "SA" holds the ids 1..last, never one "KA" lacks nor one more.
+    StoredList pairs = store.DataListSet("SA");
+    ASSERT_EQ(static_cast<int>(pairs.size()), last) << "round " << round;
+    if (last > 0) {
+      ASSERT_EQ(sampleId(pairs.cell(pairs.size() - 1, 0)), last) << "round " << round;
     }
     committed.lastAppended = last;
     committed.lastDeleted = first - 1;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "core/store/dbase.h"
@@ -47,10 +48,48 @@ TEST(StoreFailure, MissingFileIsReportedAtOpenAndByEveryLaterOperation) {
   StoreError atOpen = errorOf([&] { store.DataFileOpen(folder.str(), 0); });
   EXPECT_EQ(atOpen.kind(), StoreError::Kind::CannotOpen);
   EXPECT_TRUE(mentions(atOpen, folder.file("Tavi.db")));
-  EXPECT_FALSE(store.isOpen());
   EXPECT_EQ(errorOf([&] { store.DataListSet("KA"); }).what(), std::string(atOpen.what()));
   EXPECT_EQ(errorOf([&] { store.appendRecord("KA", samplePerson(1)); }).kind(), StoreError::Kind::CannotOpen);
   EXPECT_FALSE(std::filesystem::exists(folder.file("Tavi.db")));  // the program never creates the store
+
+  createEmptyStore(folder.file("Tavi.db"));  // made later: used without opening anew
+  EXPECT_EQ(store.appendRecord("KA", samplePerson(1)), 1);
+}
+
+TEST(StoreFailure, StoreDeletedOrReplacedWhileInUseIsSaidAsSuch) {
+  ProgramFolder program;
+  const std::string storePath = program.addEmptyStore();
+  DBase store;
+  store.openFile(storePath);
+  store.appendRecord("KA", samplePerson(1));
+  // Another file with record 7 moved into its place (both exist at once, so they differ).
+  auto anotherStore = [&] {
+    const std::string other = program.file("Other.db");
+    createEmptyStore(other);
+    DBase().openFile(other);
+    rawQuery(other, "INSERT INTO \"KA\" (A70AD, Num) VALUES ('P7', 1)");
+    return other;
+  };
+  std::filesystem::rename(anotherStore(), storePath);
+  StoreError replaced = errorOf([&] { store.appendRecord("KA", samplePerson(2)); });
+  EXPECT_EQ(replaced.kind(), StoreError::Kind::Replaced);
+  EXPECT_TRUE(mentions(replaced, "データファイルが置き換えられました。「" + storePath + "」")) << replaced.what();
+  StoredList list = store.DataListSet("KA");  // said once; then the new file is used
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(test::sampleId(list.cell(0, 0)), 7);
+
+  const std::string waiting = anotherStore();
+  std::filesystem::remove(storePath);
+  for (auto operation : {std::function<void()>([&] { store.DataListSet("KA"); }),
+                         std::function<void()>([&] { store.appendRecord("KA", samplePerson(2)); })}) {
+    StoreError missing = errorOf(operation);
+    EXPECT_EQ(missing.kind(), StoreError::Kind::Missing);
+    EXPECT_TRUE(mentions(missing, "データファイルが見つかりません。「" + storePath + "」")) << missing.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists(storePath));
+  std::filesystem::rename(waiting, storePath);
+  EXPECT_EQ(errorOf([&] { store.DataListSet("KA"); }).kind(), StoreError::Kind::Replaced);
+  EXPECT_EQ(store.appendRecord("KA", samplePerson(2)), 2);
 }
 
 TEST(StoreFailure, EmptyDataFileSettingOrNoOpenAtAll) {
@@ -131,39 +170,59 @@ bool actAsOrdinaryUser() {
   return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0);
 }
 
-int readOnlyScenario(const std::string& storePath) {
+// A store that cannot be written, as the file or as its folder (no room for the
+// journal): it lists in stored order with the numbers it holds, refuses writes as
+// read-only, and works as soon as it can be written, without opening it anew.
+int readOnlyScenario(const std::string& storePath, const std::string& protectedPath) {
   if (!actAsOrdinaryUser()) return 10;
-  DBase store;
-  store.openFile(storePath);
-  auto refusedAsReadOnly = [](auto&& operation) {
-    try {
-      operation();
-    } catch (const StoreError& e) {
-      if (e.kind() == StoreError::Kind::ReadOnly && std::string(e.what()).find("読み取り専用") != std::string::npos)
-        return true;
-      std::fprintf(stderr, "%s\n", e.what());
-    }
-    return false;
+  auto fail = [](int code, const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+    return code;
   };
-  if (!refusedAsReadOnly([&] { store.appendRecord("KA", samplePerson(3)); })) return 1;
-  if (!refusedAsReadOnly([&] { store.DataRecordDelete("KA", 1); })) return 2;
-  if (!refusedAsReadOnly([&] { store.DataListSet("KA"); })) return 3;  // a listing renumbers
+  try {
+    DBase store;
+    store.openFile(storePath);
+    StoredList list = store.DataListSet("KA");
+    if (list.size() != 2 || test::sampleId(list.cell(0, 0)) != 1 || list.cell(0, 31) != "5" || list.cell(1, 31) != "9")
+      return fail(1, "not listed as stored");
+    for (auto operation : {std::function<void()>([&] { store.appendRecord("KA", samplePerson(3)); }),
+                           std::function<void()>([&] { store.DataRecordDelete("KA", 5); })}) {
+      try {
+        operation();
+        return fail(2, "written");
+      } catch (const StoreError& e) {
+        if (e.kind() != StoreError::Kind::ReadOnly || !mentions(e, "読み取り専用")) return fail(3, e.what());
+      }
+    }
+    ::chmod(protectedPath.c_str(), protectedPath == storePath ? 0644 : 0755);
+    if (store.appendRecord("KA", samplePerson(3)) != 10) return fail(4, "append after the store became writable");
+    list = store.DataListSet("KA");
+    if (list.size() != 3 || list.cell(2, 31) != "3") return fail(5, "not renumbered once writable");
+  } catch (const StoreError& e) {
+    return fail(6, e.what());
+  }
   return 0;
 }
 
-TEST(StoreFailure, ReadOnlyFileRefusesWritesAndKeepsItsRecords) {
-  ProgramFolder program;
-  const std::string storePath = program.addEmptyStore();
-  {
-    DBase store;
-    store.openFile(storePath);
-    store.appendRecord("KA", samplePerson(1));
-    store.appendRecord("KA", samplePerson(2));
+TEST(StoreFailure, StoreThatCannotBeWrittenIsListedAndWorksOnceWritable) {
+  for (bool protectFolder : {false, true}) {
+    SCOPED_TRACE(protectFolder ? "read-only folder" : "read-only file");
+    ProgramFolder program;
+    const std::string storePath = program.addEmptyStore();
+    {
+      DBase store;
+      store.openFile(storePath);
+      store.appendRecord("KA", samplePerson(1));
+      store.appendRecord("KA", samplePerson(2));
+    }
+    rawQuery(storePath, "UPDATE \"KA\" SET Num = 4 * Seq + 1");  // 5 and 9
+    const std::string protectedPath = protectFolder ? program.str() : storePath;
+    ASSERT_EQ(::chown(program.path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(storePath.c_str(), 65534, 65534), 0);
+    ::chmod(protectedPath.c_str(), protectFolder ? 0555 : 0444);
+    EXPECT_EXIT(std::exit(readOnlyScenario(storePath, protectedPath)), ::testing::ExitedWithCode(0), "");
+    ::chmod(program.path().c_str(), 0755);
   }
-  ::chmod(program.path().c_str(), 0755);
-  ::chmod(storePath.c_str(), 0444);
-  EXPECT_EXIT(std::exit(readOnlyScenario(storePath)), ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(rawQuery(storePath, "SELECT count(*) FROM \"KA\"")[0][0], "2");
 }
 
 int unreadableScenario(const std::string& storePath) {

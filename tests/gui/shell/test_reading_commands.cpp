@@ -214,7 +214,7 @@ class TestReadingCommands : public QObject {
     QVERIFY(!summary());
   }
 
-  void missingYearDataGoesBackToTheMenuAfterPersonOneWasStored() {
+  void missingYearDataGoesBackToTheMenuStoringNoOne() {
     test::ModalScript script;
     script.then(pressNext)
         .then(pickInitial("Option6"))
@@ -231,7 +231,7 @@ class TestReadingCommands : public QObject {
     QCOMPARE(t_->endProgramCalls, 0);
     QVERIFY(main_->isVisible());
     QVERIFY(!summary());
-    QCOMPARE(t_->rows.rows.size(), size_t(1));  // person 1's row was written before person 2's lookup
+    QVERIFY(t_->rows.rows.empty());  // the pair is stored whole or not at all
   }
 
   void storeFailureGoesBackToTheMenu() {

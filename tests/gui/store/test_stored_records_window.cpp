@@ -11,6 +11,8 @@
 #include "gui/store/stored_records_window.h"
 #include "gui_test_support.h"
 #include "resources/texts/messages.h"
+#include "resources/texts/window_texts.h"
+#include "store_fixture.h"
 
 using namespace tavi;
 using test::child;
@@ -38,6 +40,13 @@ StoredPerson person(const QString& surname, int year) {
 }
 
 QString boxText(const QWidget& window) { return child<QLineEdit>(window, "Text1")->text(); }
+
+QString shownSurname(gui::SpreadGrid& grid, int row) { return grid.cellText(1, row).trimmed(); }
+
+// The guide says so while the list could not be read anew.
+bool saysOutOfDate(const QWidget& window) {
+  return child<QLabel>(window, "Label1")->text() == QString::fromUtf8(captions::kStoredGuideStale);
+}
 
 }  // namespace
 
@@ -100,6 +109,60 @@ class TestStoredRecordsWindow : public QObject {
     click(*form12, "SAKUZYO");
     QCOMPARE(s_->surnames("KA"), QStringList({"人1", "人2", "人3"}));
     QCOMPARE(boxText(*form12), QString("3"));
+  }
+
+  // A second program changes the table between the listing and "②".
+  void deletingAfterAnotherProgramChangedTheTableDeletesTheSelectedPersonOrNothing() {
+    auto form12 = open();
+    DBase other;
+    other.openFile(s_->t.folder.storePath());
+    QCOMPARE(other.DataRecordDelete("KA", 1), DeleteOutcome::Deleted);  // 人1: row 2 no longer holds Num 2
+    form12->grid().setActiveCell(1, 2);
+    click(*form12, "SAKUZYO");
+    QCOMPARE(s_->t.messages.shown.size(), size_t(0));
+    QCOMPARE(s_->surnames("KA"), QStringList({"人3", "人4", "人5"}));
+    gui::SpreadGrid& grid = form12->grid();
+    QCOMPARE(grid.maxRows(), 3);
+    QCOMPARE(shownSurname(grid, 1), QString("人3"));
+
+    QCOMPARE(other.DataRecordDelete("KA", 2), DeleteOutcome::Deleted);  // 人4, the person of row 2
+    grid.setActiveCell(1, 2);
+    click(*form12, "SAKUZYO");
+    QCOMPARE(s_->t.messages.shown.size(), size_t(1));
+    QCOMPARE(s_->t.messages.shown[0].text, QString::fromUtf8(messages::kListOutOfDate));
+    QCOMPARE(s_->surnames("KA"), QStringList({"人3", "人5"}));
+    QCOMPARE(grid.maxRows(), 2);  // read anew
+    QCOMPARE(shownSurname(grid, 2), QString("人5"));
+    QVERIFY(!saysOutOfDate(*form12));
+  }
+
+  void aFailedRelistKeepsTheSecondButtonFromDeletingUntilTheListIsReadAnew() {
+    auto form12 = open();
+    const std::string storePath = s_->t.folder.storePath();
+    auto stored = [&] { return test::rawQuery(storePath, "SELECT count(*) FROM \"KA\"")[0][0]; };
+    test::rawQuery(storePath,
+                   "CREATE TRIGGER refuse BEFORE UPDATE OF Num ON \"KA\" BEGIN SELECT RAISE(ABORT, 'busy'); END");
+    click(*form12, "SAKUZYO");  // row 1: deleted, but the renumbering relist fails
+    QCOMPARE(stored(), std::string("4"));
+    QCOMPARE(s_->t.messages.shown.size(), size_t(1));
+    QVERIFY(s_->t.messages.shown[0].text.startsWith(QString::fromUtf8(messages::kListNotReadAnew)));
+    QVERIFY(saysOutOfDate(*form12));
+    QCOMPARE(shownSurname(form12->grid(), 1), QString("人2"));  // the grid dropped the deleted row
+
+    click(*form12, "SAKUZYO");  // refused: only tries to read the list anew, and fails again
+    QCOMPARE(stored(), std::string("4"));
+    QCOMPARE(s_->t.messages.shown.size(), size_t(2));
+    QVERIFY(saysOutOfDate(*form12));
+
+    test::rawQuery(storePath, "DROP TRIGGER refuse");
+    click(*form12, "SAKUZYO");  // read anew, still nothing deleted
+    QCOMPARE(stored(), std::string("4"));
+    QCOMPARE(s_->t.messages.shown.back().text, QString::fromUtf8(messages::kListReadAnew));
+    QCOMPARE(child<QLabel>(*form12, "Label1")->text(), QString::fromUtf8(captions::kStoredGuide));
+    QCOMPARE(form12->grid().cellText(32, 4), QString("4"));
+
+    click(*form12, "SAKUZYO");
+    QCOMPARE(s_->surnames("KA"), QStringList({"人3", "人4", "人5"}));
   }
 
   void takingARowFillsThePickedEntryAndCloses() {

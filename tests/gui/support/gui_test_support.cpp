@@ -41,10 +41,12 @@ std::string ScriptedQuestions::ask(int person, std::string_view prompt, std::str
   return answer;
 }
 
-void RecordingChartRows::writeChartRow(const ReadingState& state, int person) {
+void RecordingChartRows::writeChartRows(const ReadingState& state, std::initializer_list<int> persons) {
   if (!failure.empty()) throw StoreError(StoreError::Kind::ReadOnly, failure);
-  const PersonEntry& p = person == 1 ? state.person1 : state.person2;
-  rows.emplace_back(person, std::string(trimTrailingBlanks(p.surname)));
+  for (int person : persons) {
+    const PersonEntry& p = person == 1 ? state.person1 : state.person2;
+    rows.emplace_back(person, std::string(trimTrailingBlanks(p.surname)));
+  }
 }
 
 namespace {

@@ -77,10 +77,10 @@ class ScriptedQuestions final : public ExperienceQuestions {
 };
 
 // The rows a stored reading writes: person number and surname. With a failure set,
-// every write throws it, as a store that cannot write does.
+// every write throws it and records nothing, as a store that cannot write does.
 class RecordingChartRows final : public ChartRowSink {
  public:
-  void writeChartRow(const ReadingState& state, int person) override;
+  void writeChartRows(const ReadingState& state, std::initializer_list<int> persons) override;
   std::vector<std::pair<int, std::string>> rows;
   std::string failure;
 };
