@@ -26,6 +26,10 @@ inline constexpr std::string_view kReadingInputShape = "入力には person1 と
 // Settings file: a value that is not text in the file's code page; `setting` names
 // it as the user knows it, e.g. "年データのフォルダ（NenFile）".
 std::string settingUnreadable(std::string_view setting);
+// Settings file that is no regular file (a FIFO, a device) or far too large.
+std::string settingsFileDamaged();
+// A --program-folder without a settings file.
+std::string settingsFileMissing(std::string_view folder);
 
 // Year data
 std::string uncoveredYear(int year);
@@ -35,6 +39,7 @@ std::string yearFileUnreadable(std::string_view path);
 std::string yearFileEmpty(std::string_view path);
 std::string dayMissing(std::string_view path, int year, int month, int day);
 std::string yearFileDamaged(std::string_view path, int record, int item);
+std::string yearFileNotAFile(std::string_view path);
 
 // Command-line tool: input the entry windows would not take, and failures nothing else reports
 inline constexpr std::string_view kTooLongForField =
