@@ -17,6 +17,11 @@ std::string settingUnreadable(std::string_view setting) {
          "の値を読めません。ファイルを Shift-JIS か、BOM 付きの UTF-8 で保存し直してください。";
 }
 
+std::string damagedStoredRow(std::string_view initial, int row, std::string_view heading, std::string_view cell) {
+  return "「" + std::string(initial) + "」の表の" + std::to_string(row) + "行目のデータが壊れています（" +
+         std::string(heading) + "「" + std::string(cell) + "」）。この行では鑑定できません。";
+}
+
 std::string settingsFileDamaged() {
   return "設定ファイル「Tavi.ini」が壊れています（普通のファイルでないか、大きすぎます）。ファイルを確かめてください。";
 }

@@ -18,6 +18,8 @@ inline constexpr std::string_view kConfirmRegisterSuffix = "登録してよろ�
 inline constexpr std::string_view kNoRowNumber = "ボックスに正常なデータが入力されてません。１以上の数字を入力してね";
 inline constexpr std::string_view kInvalidStoredRow =
     "正常なデータが入力されてません。終了します。もう一度、「ルミナート」を起動し直してください";
+// A listed record whose cell cannot be taken into a reading: the table, row, column and cell.
+std::string damagedStoredRow(std::string_view initial, int row, std::string_view heading, std::string_view cell);
 
 // Command-line input
 inline constexpr std::string_view kReadingInputNotJson = "入力をJSONとして読めません。";

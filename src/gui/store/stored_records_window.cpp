@@ -128,7 +128,11 @@ void StoredRecordsWindow::takeRow() {
   std::array<std::string, kPickedColumns> cells;
   int active = grid_->activeRow();
   for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = utf8(grid_->cellText(static_cast<int>(i) + 1, active));
-  takeListedRecord(services_.state.pickedEntry, cells);
+  if (auto damaged = takeListedRecord(services_.state.pickedEntry, cells)) {
+    services_.messages.ShowWarning(qs(messages::damagedStoredRow(services_.state.currentInitial, active,
+                                                                 texts::kListColumnHeadings[*damaged], cells[*damaged])));
+    return;
+  }
   goForward();
 }
 

@@ -120,6 +120,24 @@ class TestStoredRecordsWindow : public QObject {
     }
   }
 
+  // A year outside 16 bits, only possible in an edited store, is said, and nothing taken.
+  void takingADamagedRowSaysSoAndKeepsTheListOpen() {
+    StoredPerson damaged = person(QStringLiteral("壊"), 1960);
+    damaged.A2P = 40000;
+    s_->store.appendRecord("KA", damaged);
+    s_->t.state.pickedEntry.birthYear = 1962;  // the first person, picked before
+    const PersonEntry before = s_->t.state.pickedEntry;
+    auto form12 = open();
+    form12->grid().setActiveCell(1, 6);
+    click(*form12, "Command1");
+    QVERIFY(form12->isVisible());
+    QCOMPARE(s_->t.messages.shown.size(), size_t(1));
+    QCOMPARE(s_->t.messages.shown[0].text,
+             QString("「KA」の表の6行目のデータが壊れています（生年「40000」）。この行では鑑定できません。"));
+    QCOMPARE(s_->t.state.pickedEntry, before);
+    QCOMPARE(s_->t.endProgramCalls, 0);
+  }
+
   void takingFromAnEmptyListEndsTheProgram() {
     auto form12 = open("SA");
     QCOMPARE(form12->grid().maxRows(), 0);
