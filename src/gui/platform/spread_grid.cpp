@@ -2,9 +2,11 @@
 
 #include <QEvent>
 #include <QFontInfo>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
 #include <algorithm>
 #include <vector>
@@ -28,6 +30,27 @@ QFont printFont(const PrintFont& f) {
   font.setUnderline(f.underline);
   font.setStrikeOut(f.strikeOut);
   return font;
+}
+
+// Whether the face the font resolves to has a bold style of its own. The IPA faces that
+// stand for ＭＳ 明朝 and ＭＳ ゴシック have none, and their bold would print as regular.
+bool hasBoldStyle(const QFont& font) {
+  const QString family = QFontInfo(font).family();
+  const QStringList styles = QFontDatabase::styles(family);
+  return std::any_of(styles.begin(), styles.end(),
+                     [&](const QString& style) { return QFontDatabase::weight(family, style) >= QFont::DemiBold; });
+}
+
+// The text, in bold when its font asks for it: a face without a bold style gets its
+// outline stroked over the text, which stays text in a PDF.
+void drawPrintText(QPainter& painter, QPointF at, const QFont& font, const QString& text) {
+  painter.setFont(font);
+  painter.drawText(at, text);
+  if (!font.bold() || hasBoldStyle(font)) return;
+  constexpr double kStrokeOfHeight = 0.045;  // about the extra weight of a bold face
+  QPainterPath outline;
+  outline.addText(at, font, text);
+  painter.strokePath(outline, QPen(painter.pen().color(), QFontMetricsF(font, painter.device()).height() * kStrokeOfHeight));
 }
 
 // A coded header or footer on the page, in printer pixels.
@@ -56,8 +79,7 @@ class CodedLines {
         }
         double x = align == PrintAlign::Left ? 0 : align == PrintAlign::Centre ? (width - used) / 2 : width - used;
         for (const Piece& piece : pieces) {
-          painter.setFont(piece.font);
-          painter.drawText(QPointF(x, top + size.ascent), piece.text);
+          drawPrintText(painter, QPointF(x, top + size.ascent), piece.font, piece.text);
           x += piece.width;
         }
       }
@@ -197,7 +219,7 @@ void SpreadGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
   if (row > 0) emit rowLeft(row);
 }
 
-int SpreadGrid::printOn(QPrinter& printer, const GridPrintSettings& settings) {
+int SpreadGrid::printOn(QPrinter& printer, const GridPrintSettings& settings, const PrintProgress& progress) {
   if (!settings.jobName.isEmpty()) printer.setDocName(settings.jobName);
   QPainter painter;
   if (!painter.begin(&printer)) return 0;
@@ -241,6 +263,11 @@ int SpreadGrid::printOn(QPrinter& printer, const GridPrintSettings& settings) {
   const QPen linePen(Qt::darkGray, 0);  // the finest line the printer draws
   const QPen borderPen(Qt::black, 1);
   for (int page = 0; page < pages; ++page) {
+    if (progress && !progress(page + 1, pages)) {
+      printer.abort();
+      painter.end();
+      return 0;
+    }
     if (page > 0 && !printer.newPage()) {
       painter.end();
       return 0;

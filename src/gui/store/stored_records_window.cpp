@@ -2,7 +2,9 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <algorithm>
+#include <numeric>
 
 #include "core/platform/decimal_text.h"
 #include "core/shell/reading_state.h"
@@ -39,6 +41,24 @@ constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 960, 9435, 3810}};
 
 // Widths in pixels of the shown columns 1 to 13: names and birthplace wide, codes narrow.
 constexpr std::array<int, 13> kColumnWidths = {92, 92, 40, 32, 32, 32, 32, 32, 32, 80, 32, 32, 32};
+// The wide columns (counted from 0), which give up what the row numbers need.
+constexpr std::array<std::size_t, 3> kWideColumns = {0, 1, 9};
+constexpr int kNarrowestWide = 24;
+
+// The designed widths, the wide columns narrowed in proportion until the row-number
+// column and the shown columns fit `width` together; never below kNarrowestWide.
+std::array<int, 13> columnWidthsWithin(int width) {
+  std::array<int, 13> widths = kColumnWidths;
+  int overflow = std::accumulate(widths.begin(), widths.end(), 0) - width;
+  if (overflow <= 0) return widths;
+  int wide = 0;
+  for (std::size_t column : kWideColumns) wide += kColumnWidths[column];
+  for (std::size_t column : kWideColumns) {
+    int share = (overflow * kColumnWidths[column] + wide - 1) / wide;  // rounded up: the sum fits
+    widths[column] = std::max(kNarrowestWide, kColumnWidths[column] - share);
+  }
+  return widths;
+}
 
 }  // namespace
 
@@ -80,7 +100,9 @@ StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store
   grid_->setMaxCols(static_cast<int>(texts::kListColumnHeadings.size()));
   for (int col = 1; col <= grid_->maxCols(); ++col)
     grid_->setColumnHeading(col, qs(texts::kListColumnHeadings[static_cast<std::size_t>(col - 1)]));
-  for (std::size_t i = 0; i < kColumnWidths.size(); ++i) grid_->setColumnWidth(static_cast<int>(i), kColumnWidths[i]);
+  fitColumns();
+  connect(grid_->model(), &QAbstractItemModel::rowsInserted, this, &StoredRecordsWindow::fitColumns);
+  connect(grid_->model(), &QAbstractItemModel::rowsRemoved, this, &StoredRecordsWindow::fitColumns);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   connect(grid_, &SpreadGrid::rowLeft, this, [this](int row) { number_->display(QString::number(row)); });
 
@@ -154,6 +176,15 @@ void StoredRecordsWindow::deleteRow() {
   int stay = std::min(row, grid_->maxRows());
   if (stay > 0) grid_->setActiveCell(1, stay);
   number_->display(QString::number(std::max(stay, 1)));
+}
+
+void StoredRecordsWindow::fitColumns() {
+  // The row-number column widens with the largest number; the grid keeps its designed
+  // width, with room for the vertical scroll bar, so that 性別 stays in view.
+  const int rowNumbers = grid_->verticalHeader()->sizeHint().width();
+  const int scrollBar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+  const auto widths = columnWidthsWithin(grid_->width() - 2 * grid_->frameWidth() - scrollBar - rowNumbers);
+  for (std::size_t i = 0; i < widths.size(); ++i) grid_->setColumnWidth(static_cast<int>(i), widths[i]);
 }
 
 GridPrintSettings StoredRecordsWindow::printSettings() {

@@ -40,6 +40,8 @@ class StoredRecordsWindow final : public ChainWindow {
   void takeRow();
   void deleteRow();
   void printList();
+  // Shares the grid's designed width between the row numbers and columns 1 to 13.
+  void fitColumns();
 
   DBase& store_;
   SpreadGrid* grid_;

@@ -1,4 +1,7 @@
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -81,6 +84,23 @@ class TestStoredRecordsWindow : public QObject {
     for (int col = 14; col <= 32; ++col) QVERIFY(grid.isColumnHidden(col - 1));
     QVERIFY(!(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable));
     QCOMPARE(boxText(*form12), QString("1"));
+  }
+
+  // However many rows, the row numbers fit their column and 性別 stays in view.
+  void theShownColumnsStayInTheGridsDesignedWidth() {
+    auto form12 = open();
+    gui::SpreadGrid& grid = form12->grid();
+    const int designedWidth = grid.width();
+    for (int rows : {5, 100000, 1000000}) {
+      grid.setMaxRows(rows);
+      QApplication::processEvents();
+      QCOMPARE(grid.width(), designedWidth);
+      const QString largest = QString::number(rows);
+      QVERIFY(grid.verticalHeader()->width() >= grid.verticalHeader()->fontMetrics().horizontalAdvance(largest));
+      const QRect sex = grid.visualRect(grid.model()->index(0, 12));
+      QVERIFY2(grid.viewport()->rect().contains(sex), qPrintable(QString("%1 rows").arg(rows)));
+      QCOMPARE(grid.horizontalScrollBar()->maximum(), 0);
+    }
   }
 
   void deletingTheSelectedRowRelistsTheRest() {
