@@ -13,6 +13,7 @@
 #include "gui/forms/control_kit.h"
 #include "gui/forms/value_boxes.h"
 #include "gui/forms/wrapping_button.h"
+#include "gui/platform/busy_cursor.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/message_boxes.h"
@@ -118,6 +119,7 @@ StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store
 bool StoredRecordsWindow::listTable() {
   StoredList list;
   try {
+    BusyCursor busy;
     list = store_.DataListSet(services_.state.currentInitial);
   } catch (const StoreError& error) {
     services_.messages.ShowWarning(QString::fromUtf8(error.what()));
@@ -161,6 +163,7 @@ void StoredRecordsWindow::takeRow() {
 void StoredRecordsWindow::deleteRow() {
   int row = grid_->activeRow();
   try {
+    BusyCursor busy;
     if (!store_.DataRecordDelete(services_.state.currentInitial, row)) return;
   } catch (const StoreError& error) {
     services_.messages.ShowWarning(QString::fromUtf8(error.what()));

@@ -84,6 +84,7 @@ class TestStoredRecordsWindow : public QObject {
     for (int col = 14; col <= 32; ++col) QVERIFY(grid.isColumnHidden(col - 1));
     QVERIFY(!(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable));
     QCOMPARE(boxText(*form12), QString("1"));
+    QVERIFY(!QApplication::overrideCursor());  // the hourglass of the listing is gone
   }
 
   // However many rows, the row numbers fit their column and 性別 stays in view.
