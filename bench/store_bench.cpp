@@ -12,20 +12,20 @@
 #include <sstream>
 
 #include "bench_store_fixture.h"
-#include "sqlite3_tool.h"
 #include "cli/store_command.h"
 #include "core/store/dbase.h"
 #include "core/store/stored_chart_row.h"
+#include "sqlite3_tool.h"
 
 namespace {
 
 using tavi::bench::BenchStore;
+using tavi::bench::kDeleteFirstAndListSql;
+using tavi::bench::kListSql;
 using tavi::bench::kRecords;
 using tavi::bench::sqlite3Tool;
 using tavi::bench::statusBytes;
 using tavi::bench::storeWith;
-using tavi::bench::kDeleteFirstAndListSql;
-using tavi::bench::kListSql;
 
 tavi::StoredPerson benchPerson() {
   tavi::StoredPerson p;

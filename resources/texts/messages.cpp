@@ -51,7 +51,8 @@ std::string yearFileDamaged(std::string_view path, int record, int item) {
 }
 
 std::string yearFileNotAFile(std::string_view path) {
-  return "年データファイル「" + std::string(path) + "」は普通のファイルでないか、大きすぎます。ファイルが壊れています。";
+  return "年データファイル「" + std::string(path) +
+         "」は普通のファイルでないか、大きすぎます。ファイルが壊れています。";
 }
 
 }  // namespace tavi::messages

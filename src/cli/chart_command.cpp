@@ -49,7 +49,8 @@ int runChartCommand(Arguments& args, std::ostream& out, std::ostream& err) {
   ReadingState state;
   state.manualPaths = readManualPaths(folders.program);
   try {
-    loadPersonChart(state, yearDataLookupFolder(folders, state.manualPaths), std::get<PersonEntry>(taken), state.chart1);
+    loadPersonChart(state, yearDataLookupFolder(folders, state.manualPaths), std::get<PersonEntry>(taken),
+                    state.chart1);
   } catch (const YearDataError& e) {
     return refuse(out, e.what());
   }

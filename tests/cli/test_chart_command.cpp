@@ -75,7 +75,8 @@ TEST(ChartCommand, AProgramFolderWithoutSettingsIsSaidToLackThem) {
     run({"--year", "1962", "--month", "3", "--day", "20", "--program-folder", folder.str()}, out);
     ADD_FAILURE() << "no Tavi.ini went unnoticed";
   } catch (const MissingSettingsFile& e) {
-    EXPECT_EQ(std::string(e.what()), "フォルダ「" + folder.str() + "」に設定ファイル「Tavi.ini」がありません。フォルダを確かめてください。");
+    EXPECT_EQ(std::string(e.what()),
+              "フォルダ「" + folder.str() + "」に設定ファイル「Tavi.ini」がありません。フォルダを確かめてください。");
   }
 }
 

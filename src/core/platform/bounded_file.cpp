@@ -38,7 +38,8 @@ class Descriptor {
 BoundedFile readBoundedFile(const std::string& path, std::size_t maxBytes) {
   // Looked at before opening, since opening a FIFO or a device may itself block or act.
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return failed(errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Failed);
+  if (::stat(path.c_str(), &info) != 0)
+    return failed(errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Failed);
   if (Status status = statusOf(info, maxBytes); status != Status::Read) return failed(status);
 
   // Non-blocking, and checked again once open: the path may have been replaced meanwhile.

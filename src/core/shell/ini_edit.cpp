@@ -5,8 +5,8 @@
 #include <climits>
 #include <fstream>
 #include <optional>
-#include <variant>
 #include <sstream>
+#include <variant>
 #include <vector>
 
 #include "core/platform/bounded_file.h"

@@ -19,8 +19,8 @@ struct NumberColumn {
 };
 
 constexpr NumberColumn kNumberColumns[] = {
-    {2, &PersonEntry::birthYear},  {3, &PersonEntry::birthMonth}, {4, &PersonEntry::birthDay},
-    {5, &PersonEntry::birthHour},  {6, &PersonEntry::birthMinute}, {8, &PersonEntry::looks},
+    {2, &PersonEntry::birthYear},    {3, &PersonEntry::birthMonth},  {4, &PersonEntry::birthDay},
+    {5, &PersonEntry::birthHour},    {6, &PersonEntry::birthMinute}, {8, &PersonEntry::looks},
     {10, &PersonEntry::workSuccess},
 };
 constexpr std::size_t kBloodColumn = 7;

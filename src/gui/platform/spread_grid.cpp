@@ -1,8 +1,8 @@
 #include "gui/platform/spread_grid.h"
 
 #include <QEvent>
-#include <QFontInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
@@ -50,7 +50,8 @@ void drawPrintText(QPainter& painter, QPointF at, const QFont& font, const QStri
   constexpr double kStrokeOfHeight = 0.045;  // about the extra weight of a bold face
   QPainterPath outline;
   outline.addText(at, font, text);
-  painter.strokePath(outline, QPen(painter.pen().color(), QFontMetricsF(font, painter.device()).height() * kStrokeOfHeight));
+  painter.strokePath(outline,
+                     QPen(painter.pen().color(), QFontMetricsF(font, painter.device()).height() * kStrokeOfHeight));
 }
 
 // A coded header or footer on the page, in printer pixels.

@@ -153,8 +153,8 @@ void StoredRecordsWindow::takeRow() {
   int active = grid_->activeRow();
   for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = utf8(grid_->cellText(static_cast<int>(i) + 1, active));
   if (auto damaged = takeListedRecord(services_.state.pickedEntry, cells)) {
-    services_.messages.ShowWarning(qs(messages::damagedStoredRow(services_.state.currentInitial, active,
-                                                                 texts::kListColumnHeadings[*damaged], cells[*damaged])));
+    services_.messages.ShowWarning(qs(messages::damagedStoredRow(
+        services_.state.currentInitial, active, texts::kListColumnHeadings[*damaged], cells[*damaged])));
     return;
   }
   goForward();

@@ -67,9 +67,8 @@ TEST(TakeListedRecordTest, ADamagedCellTakesNothingAndNamesItsColumn) {
     std::size_t column;
     std::string cell;
   } cases[] = {
-      {2, "40000"}, {2, "70000"}, {2, "-32769"}, {2, "1e+20"}, {2, "abc"}, {2, "1969年"}, {3, ""},
-      {4, "nan"},   {5, "inf"},   {6, "32767.5"}, {8, "x"},    {10, ""},  {7, ""},       {7, "o"},
-      {11, "?"},    {12, ""},
+      {2, "40000"}, {2, "70000"},   {2, "-32769"}, {2, "1e+20"}, {2, "abc"}, {2, "1969年"}, {3, ""},   {4, "nan"},
+      {5, "inf"},   {6, "32767.5"}, {8, "x"},      {10, ""},     {7, ""},    {7, "o"},      {11, "?"}, {12, ""},
   };
   for (const Case& c : cases) {
     auto cells = listed();
