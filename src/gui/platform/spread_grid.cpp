@@ -1,12 +1,10 @@
 #include "gui/platform/spread_grid.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPrinter>
 #include <algorithm>
 #include <vector>
@@ -30,28 +28,6 @@ QFont printFont(const PrintFont& f) {
   font.setUnderline(f.underline);
   font.setStrikeOut(f.strikeOut);
   return font;
-}
-
-// Whether the face the font resolves to has a bold style of its own. The IPA faces that
-// stand for ＭＳ 明朝 and ＭＳ ゴシック have none, and their bold would print as regular.
-bool hasBoldStyle(const QFont& font) {
-  const QString family = QFontInfo(font).family();
-  const QStringList styles = QFontDatabase::styles(family);
-  return std::any_of(styles.begin(), styles.end(),
-                     [&](const QString& style) { return QFontDatabase::weight(family, style) >= QFont::DemiBold; });
-}
-
-// The text, in bold when its font asks for it: a face without a bold style gets its
-// outline stroked over the text, which stays text in a PDF.
-void drawPrintText(QPainter& painter, QPointF at, const QFont& font, const QString& text) {
-  painter.setFont(font);
-  painter.drawText(at, text);
-  if (!font.bold() || hasBoldStyle(font)) return;
-  constexpr double kStrokeOfHeight = 0.045;  // about the extra weight of a bold face
-  QPainterPath outline;
-  outline.addText(at, font, text);
-  painter.strokePath(outline,
-                     QPen(painter.pen().color(), QFontMetricsF(font, painter.device()).height() * kStrokeOfHeight));
 }
 
 // A coded header or footer on the page, in printer pixels.
@@ -80,7 +56,8 @@ class CodedLines {
         }
         double x = align == PrintAlign::Left ? 0 : align == PrintAlign::Centre ? (width - used) / 2 : width - used;
         for (const Piece& piece : pieces) {
-          drawPrintText(painter, QPointF(x, top + size.ascent), piece.font, piece.text);
+          painter.setFont(piece.font);
+          painter.drawText(QPointF(x, top + size.ascent), piece.text);
           x += piece.width;
         }
       }

@@ -323,8 +323,8 @@ class TestSpreadGrid : public QObject {
     QVERIFY(fonts.readAllStandardOutput().contains("IPAMincho"));
   }
 
-  // The header's FONT code asks for bold; ＭＳ 明朝 prints as IPA Mincho, which has no
-  // bold style, so the bold must be drawn: the page carries more ink than with /fb0.
+  // The header's FONT code asks for bold. ＭＳ 明朝 prints as IPA Mincho, which has no
+  // bold style: Qt draws its bold, and the page carries clearly more ink than with /fb0.
   void aBoldHeaderPrintsBold() {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");
     QTemporaryDir folder;
@@ -348,7 +348,7 @@ class TestSpreadGrid : public QObject {
       return ink;
     };
     const int regular = inkOfHeader("0"), bold = inkOfHeader("1");
-    QVERIFY2(regular > 0 && bold > regular + regular / 20, qPrintable(QString("%1 %2").arg(regular).arg(bold)));
+    QVERIFY2(regular > 0 && bold > regular + regular / 10, qPrintable(QString("%1 %2").arg(regular).arg(bold)));
   }
 
   // A stop asked for before a page ends the printing there.
