@@ -20,7 +20,7 @@ class SpreadGridModel;
 using PrintProgress = std::function<bool(int page, int pages)>;
 
 struct GridPrintSettings {
-  QString abortMessage;  // the cancel button of the progress window (see GridPrintJob)
+  QString abortMessage;  // the cancel button of the progress window (grid_print_job.h)
   QString jobName;       // the printer's document name
   bool gridLines = true;
   bool border = true;
