@@ -15,11 +15,16 @@
 #include "cli/store_command.h"
 #include "core/store/dbase.h"
 #include "core/store/stored_chart_row.h"
+#include "sqlite3_tool.h"
 
 namespace {
 
 using tavi::bench::BenchStore;
+using tavi::bench::kDeleteFirstAndListSql;
+using tavi::bench::kListSql;
 using tavi::bench::kRecords;
+using tavi::bench::sqlite3Tool;
+using tavi::bench::statusBytes;
 using tavi::bench::storeWith;
 
 tavi::StoredPerson benchPerson() {
@@ -73,16 +78,6 @@ class DroppedOutput : public std::streambuf {
     return count;
   }
 };
-
-// A field of /proc/self/status in bytes.
-int64_t statusBytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string name; status >> name;) {
-    int64_t kilobytes = 0;
-    if (name == field && status >> kilobytes) return kilobytes * 1024;
-  }
-  return 0;
-}
 
 // The command as `tavi-cli store list KA [--json]` runs it. The counters: how far the
 // peak resident set rose over the run (VmHWM, reset to the resident set once the
@@ -159,40 +154,15 @@ BENCHMARK(BM_DeleteFirstAndRelist)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// The listing's SQL run by the sqlite3 tool in one transaction, its output discarded.
-void sqlite3Tool(benchmark::State& state, const std::string& dbPath, const std::string& sql) {
-  if (std::system("command -v sqlite3 >/dev/null") != 0) {
-    state.SkipWithError("the sqlite3 tool is not installed");
-    return;
-  }
-  const std::string script = dbPath + ".sql";
-  std::ofstream(script) << sql;
-  const std::string command = "sqlite3 " + dbPath + " <" + script + " >/dev/null";
-  for (auto _ : state)
-    if (std::system(command.c_str()) != 0) state.SkipWithError("sqlite3 failed");
-  std::filesystem::remove(script);
-}
-
-const std::string kRenumberSql =
-    "UPDATE \"KA\" SET Num = numbered.n FROM (SELECT Seq, row_number() OVER (ORDER BY Seq) AS n FROM \"KA\") AS "
-    "numbered WHERE \"KA\".Seq = numbered.Seq AND \"KA\".Num IS NOT numbered.n;\n";
-const std::string kSelectSql =
-    "SELECT A70AD, A75D, A2P, A3P, A4P, A5P, A20P, A98, A97, AS74D, AA10, AA9, AS1D, A71FD, A71A2, A71A3, A2XP, "
-    "A71AD, A78AD, A3FD, A73AD, A73BD, A1HD, A1AD, A1BD, A1DD, A90AD, A2ED, A2FD, A2GD, AA8, Num FROM \"KA\" ORDER "
-    "BY Seq;\n";
-
 void BM_Sqlite3ToolList(benchmark::State& state) {
   BenchStore& bench = storeWith(kRecords);
-  sqlite3Tool(state, bench.path(), "BEGIN IMMEDIATE;\n" + kRenumberSql + kSelectSql + "COMMIT;\n");
+  sqlite3Tool(state, bench.path(), kListSql);
 }
 BENCHMARK(BM_Sqlite3ToolList)->Unit(benchmark::kMillisecond);
 
 void BM_Sqlite3ToolDeleteFirstAndRelist(benchmark::State& state) {
   BenchStore& bench = storeWith(kRecords);
-  sqlite3Tool(state, bench.path(),
-              "BEGIN IMMEDIATE;\nDELETE FROM \"KA\" WHERE Seq = (SELECT Seq FROM \"KA\" WHERE Num = 1 ORDER BY Seq "
-              "LIMIT 1);\nCOMMIT;\nBEGIN IMMEDIATE;\n" +
-                  kRenumberSql + kSelectSql + "COMMIT;\n");
+  sqlite3Tool(state, bench.path(), kDeleteFirstAndListSql);
 }
 BENCHMARK(BM_Sqlite3ToolDeleteFirstAndRelist)->Unit(benchmark::kMillisecond);
 

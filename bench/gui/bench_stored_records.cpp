@@ -1,20 +1,27 @@
 // The stored-records window on a table of 100,000 persons: opening it (renumber, fill
-// the grid, show) and "②" on the first row (delete, relist). bench_store runs the same
-// listing through the sqlite3 tool for comparison.
+// the grid, show) and "②" on the first row (delete, relist), each beside the sqlite3
+// tool doing the same store work on the same file, so that one run gives the ratios.
+// Opening reports the process's peak resident set.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sqlite3.h>
 
 #include <QApplication>
 #include <QPushButton>
+#include <fstream>
 #include <memory>
 
 #include "bench_store_fixture.h"
 #include "core/store/dbase.h"
 #include "gui/store/stored_records_window.h"
 #include "gui_test_support.h"
+#include "sqlite3_tool.h"
 
 namespace {
 
 using tavi::bench::kRecords;
+using tavi::bench::sqlite3Tool;
+using tavi::bench::statusBytes;
 using tavi::bench::storeWith;
 
 struct ListWindowBench {
@@ -35,16 +42,34 @@ struct ListWindowBench {
   QWidget mainWindow;
 };
 
+// Counters: the process's peak resident set (VmHWM) with the window open, how far it rose
+// over the run (from the resident set once freed memory went back), and SQLite's part of
+// it still held by the open store afterwards, mostly its page cache.
 void BM_OpenList(benchmark::State& state) {
   ListWindowBench bench;
+  ::malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const int64_t before = statusBytes("VmHWM:");
   for (auto _ : state) {
     auto window = bench.open();
     state.PauseTiming();
     window.reset();
     state.ResumeTiming();
   }
+  using benchmark::Counter;
+  const int64_t peak = statusBytes("VmHWM:");
+  state.counters["peak_rss"] = Counter(static_cast<double>(peak), Counter::kDefaults, Counter::kIs1024);
+  state.counters["peak_rss_growth"] = Counter(static_cast<double>(peak - before), Counter::kDefaults, Counter::kIs1024);
+  sqlite3_int64 sqliteHeld = 0, sqlitePeak = 0;
+  sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &sqliteHeld, &sqlitePeak, 0);
+  state.counters["sqlite_held"] = Counter(static_cast<double>(sqliteHeld), Counter::kDefaults, Counter::kIs1024);
 }
 BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Sqlite3ToolList(benchmark::State& state) {
+  sqlite3Tool(state, storeWith(kRecords).path(), tavi::bench::kListSql);
+}
+BENCHMARK(BM_Sqlite3ToolList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DeleteFirstRowAndRelist(benchmark::State& state) {
   ListWindowBench bench;
@@ -57,5 +82,10 @@ void BM_DeleteFirstRowAndRelist(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DeleteFirstRowAndRelist)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_Sqlite3ToolDeleteFirstAndRelist(benchmark::State& state) {
+  sqlite3Tool(state, storeWith(kRecords).path(), tavi::bench::kDeleteFirstAndListSql);
+}
+BENCHMARK(BM_Sqlite3ToolDeleteFirstAndRelist)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace

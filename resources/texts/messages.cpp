@@ -17,6 +17,19 @@ std::string settingUnreadable(std::string_view setting) {
          "の値を読めません。ファイルを Shift-JIS か、BOM 付きの UTF-8 で保存し直してください。";
 }
 
+std::string damagedStoredRow(std::string_view initial, int row, std::string_view heading, std::string_view cell) {
+  return "「" + std::string(initial) + "」の表の" + std::to_string(row) + "行目のデータが壊れています（" +
+         std::string(heading) + "「" + std::string(cell) + "」）。この行では鑑定できません。";
+}
+
+std::string settingsFileDamaged() {
+  return "設定ファイル「Tavi.ini」が壊れています（普通のファイルでないか、大きすぎます）。ファイルを確かめてください。";
+}
+
+std::string settingsFileMissing(std::string_view folder) {
+  return "フォルダ「" + std::string(folder) + "」に設定ファイル「Tavi.ini」がありません。フォルダを確かめてください。";
+}
+
 std::string yearDataFolderUnreadable() { return settingUnreadable("年データのフォルダ（NenFile）"); }
 
 std::string yearFileUnreadable(std::string_view path) {
@@ -35,6 +48,11 @@ std::string dayMissing(std::string_view path, int year, int month, int day) {
 std::string yearFileDamaged(std::string_view path, int record, int item) {
   return "年データファイル「" + std::string(path) + "」の" + std::to_string(record) + "件目のデータの" +
          std::to_string(item) + "番目の項目が読めません。ファイルが壊れています。";
+}
+
+std::string yearFileNotAFile(std::string_view path) {
+  return "年データファイル「" + std::string(path) +
+         "」は普通のファイルでないか、大きすぎます。ファイルが壊れています。";
 }
 
 }  // namespace tavi::messages

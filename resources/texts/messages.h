@@ -21,6 +21,8 @@ inline constexpr std::string_view kInvalidStoredRow =
 inline constexpr std::string_view kListOutOfDate = "ほかのプログラムがデータを変更しました。一覧を読み直します。";
 inline constexpr std::string_view kListNotReadAnew = "一覧を読み直せませんでした。";
 inline constexpr std::string_view kListReadAnew = "一覧を読み直しました。削除する行を選び直してください。";
+// A listed record whose cell cannot be taken into a reading: the table, row, column and cell.
+std::string damagedStoredRow(std::string_view initial, int row, std::string_view heading, std::string_view cell);
 
 // Command-line input
 inline constexpr std::string_view kReadingInputNotJson = "入力をJSONとして読めません。";
@@ -29,6 +31,10 @@ inline constexpr std::string_view kReadingInputShape = "入力には person1 と
 // Settings file: a value that is not text in the file's code page; `setting` names
 // it as the user knows it, e.g. "年データのフォルダ（NenFile）".
 std::string settingUnreadable(std::string_view setting);
+// Settings file that is no regular file (a FIFO, a device) or far too large.
+std::string settingsFileDamaged();
+// A --program-folder without a settings file.
+std::string settingsFileMissing(std::string_view folder);
 
 // Year data
 std::string uncoveredYear(int year);
@@ -38,6 +44,7 @@ std::string yearFileUnreadable(std::string_view path);
 std::string yearFileEmpty(std::string_view path);
 std::string dayMissing(std::string_view path, int year, int month, int day);
 std::string yearFileDamaged(std::string_view path, int record, int item);
+std::string yearFileNotAFile(std::string_view path);
 
 // Command-line tool: input the entry windows would not take, and failures nothing else reports
 inline constexpr std::string_view kTooLongForField =

@@ -133,6 +133,11 @@ inline constexpr std::string_view kSavedAsPdf =
     "プリンターが見つからないため、印刷する画面をPDFファイルに保存しました。\n";
 inline constexpr std::string_view kPdfNotSaved = "プリンターが見つからず、PDFファイルも保存できませんでした。\n";
 
+// Printing many pages: the progress window (%1 the page being made, %2 the pages)
+inline constexpr std::string_view kPrintProgress = "印刷しています（%1 / %2 ページ）";
+inline constexpr std::string_view kPrintCancel = "キャンセル";
+inline constexpr std::string_view kPrintCancelled = "印刷を中止しました。";
+
 // Data creation frmInputTavi
 inline constexpr std::string_view kDataCreationCaption = "データを入力してね。入力したらボタンをクリックしてね";
 inline constexpr std::string_view kInitialBoxNote = "英語大文字で入力してね！（または一覧の中からえらんでね）";

@@ -1,9 +1,12 @@
 #include "cli/arguments.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
+#include "core/platform/native_path.h"
 #include "core/store/user_program_folder.h"
+#include "resources/texts/messages.h"
 
 namespace tavi::cli {
 
@@ -23,7 +26,12 @@ bool Arguments::takeFlag(std::string_view name) {
 }
 
 DataFolders Arguments::takeDataFolders() {
-  if (auto folder = takeOption("--program-folder")) return singleFolder(std::move(*folder));
+  if (auto folder = takeOption("--program-folder")) {
+    std::error_code error;
+    if (!std::filesystem::exists(nativePath(*folder + "/Tavi.ini"), error))
+      throw MissingSettingsFile(messages::settingsFileMissing(*folder));
+    return singleFolder(std::move(*folder));
+  }
   return programDataFolders();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of tavi-cli: a command word, options with values and flags.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,13 @@
 #include "core/platform/data_folders.h"
 
 namespace tavi::cli {
+
+// A --program-folder that holds no "Tavi.ini": most likely a mistyped folder, which
+// would otherwise be told as a store or year data file that is not set or not found.
+class MissingSettingsFile : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class Arguments {
  public:
@@ -20,8 +28,9 @@ class Arguments {
   // Removes "--name" and tells whether it was there.
   bool takeFlag(std::string_view name);
 
-  // The folder of --program-folder, holding everything; else the folders of the
-  // running executable (its own folder, or the per-user folder when installed).
+  // The folder of --program-folder, holding everything (throws MissingSettingsFile
+  // when it holds no "Tavi.ini"); else the folders of the running executable (its own
+  // folder, or the per-user folder when installed).
   DataFolders takeDataFolders();
 
   // Removes and returns the next word (empty when none is left).

@@ -1,43 +1,58 @@
 #include "cli/chart_command.h"
 
 #include <ostream>
+#include <variant>
 
 #include "cli/chart_json.h"
 #include "core/chart/chart_record.h"
 #include "core/chart/year_data_error.h"
-#include "core/platform/decimal_text.h"
+#include "core/entry/entry_check.h"
+#include "core/entry/eras.h"
 #include "core/shell/program_settings.h"
 #include "core/shell/reading_state.h"
 
 namespace tavi::cli {
+namespace {
+
+int refuse(std::ostream& out, const std::string& message, std::string_view field = {}) {
+  Json error = {{"message", message}};
+  if (!field.empty()) error["field"] = field;
+  out << Json{{"error", error}}.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+  return 2;
+}
+
+}  // namespace
 
 int runChartCommand(Arguments& args, std::ostream& out, std::ostream& err) {
   DataFolders folders = args.takeDataFolders();
-  auto number = [&](std::string_view name, bool required) -> std::optional<int16_t> {
-    auto text = args.takeOption(name);
-    if (!text) return required ? std::nullopt : std::optional<int16_t>(0);
-    return parseInt16(*text);
-  };
-  auto year = number("--year", true), month = number("--month", true), day = number("--day", true);
-  auto hour = number("--hour", false), minute = number("--minute", false);
-  if (!year || !month || !day || !hour || !minute || !args.rest().empty()) {
+  auto year = args.takeOption("--year"), month = args.takeOption("--month"), day = args.takeOption("--day");
+  auto hour = args.takeOption("--hour"), minute = args.takeOption("--minute");
+  if (!year || !month || !day || !args.rest().empty()) {
     err << "usage: tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n";
     return 1;
   }
 
+  // The date and time pass the checks of the entry windows, in the Western calendar.
+  EntryTexts texts;
+  texts.year = *year;
+  texts.month = *month;
+  texts.day = *day;
+  texts.hour = hour.value_or("0");
+  texts.minute = minute.value_or("0");
+  texts.workSuccess = texts.looks = "1";
+  EntryOptions options;
+  options.era = kEras.front().name;
+  auto taken = takeEntry(texts, options);
+  if (auto* refused = std::get_if<EntryRefusal>(&taken))
+    return refuse(out, refused->message, entryFieldName(refused->field));
+
   ReadingState state;
   state.manualPaths = readManualPaths(folders.program);
-  PersonEntry person;
-  person.birthYear = *year;
-  person.birthMonth = *month;
-  person.birthDay = *day;
-  person.birthHour = *hour;
-  person.birthMinute = *minute;
   try {
-    loadPersonChart(state, yearDataLookupFolder(folders, state.manualPaths), person, state.chart1);
+    loadPersonChart(state, yearDataLookupFolder(folders, state.manualPaths), std::get<PersonEntry>(taken),
+                    state.chart1);
   } catch (const YearDataError& e) {
-    out << Json{{"error", {{"message", e.what()}}}}.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-    return 2;
+    return refuse(out, e.what());
   }
   out << dayRecordJson(state.chart1).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
   return 0;

@@ -6,7 +6,8 @@
 
 namespace tavi::cli {
 
-// Returns 0 on success, 1 on a usage error, 2 when the year data refuses the day.
+// Returns 0 on success, 1 on a usage error, 2 when the entry checks or the year data
+// refuse the day (the reason as JSON on out).
 int runChartCommand(Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tavi::cli

@@ -55,6 +55,8 @@ int run(std::vector<std::string> words) {
 int main(int argc, char* argv[]) {
   try {
     return run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const tavi::cli::MissingSettingsFile& e) {
+    std::cerr << e.what() << "\n";
   } catch (const std::exception& e) {
     std::cerr << tavi::messages::kUnexpectedFailure << " (" << e.what() << ")\n";
   } catch (...) {

@@ -2,11 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <type_traits>
 
 #include "core/chart/day_record_layout.h"
 #include "core/chart/year_data_error.h"
+#include "core/platform/bounded_file.h"
 #include "core/platform/cp932.h"
 #include "core/platform/decimal_text.h"
 #include "core/platform/native_path.h"
@@ -16,19 +16,20 @@
 namespace tavi {
 namespace {
 
+// Far more than a year of 366 records ever takes.
+constexpr std::size_t kMaxYearFileBytes = 16 << 20;
+
 std::string readWholeFile(const std::string& path) {
-  std::string bytes;
-  std::FILE* file = std::fopen(nativePath(path).c_str(), "rb");
-  bool ok = file != nullptr;
-  if (ok) {
-    char buffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
-    ok = !std::ferror(file);
-    std::fclose(file);
+  BoundedFile read = readBoundedFile(nativePath(path), kMaxYearFileBytes);
+  switch (read.status) {
+    case BoundedFile::Status::Read: return std::move(read.bytes);
+    case BoundedFile::Status::Missing:
+    case BoundedFile::Status::Failed:
+      throw YearDataError(YearDataError::Kind::Unreadable, messages::yearFileUnreadable(path));
+    case BoundedFile::Status::NotRegular:
+    case BoundedFile::Status::TooLarge: break;
   }
-  if (!ok) throw YearDataError(YearDataError::Kind::Unreadable, messages::yearFileUnreadable(path));
-  return bytes;
+  throw YearDataError(YearDataError::Kind::Damaged, messages::yearFileNotAFile(path));
 }
 
 // Converts the items of one record; `fail(item)` reports the 1-based item number.
@@ -116,6 +117,8 @@ std::string yearDataFolder(std::string_view programFolder, int16_t manualPaths) 
   IniValue folder = generalSettings(programFolder).ReadValue("NenFile");
   if (folder.state == IniValue::State::Unreadable)
     throw YearDataError(YearDataError::Kind::FolderUnreadable, messages::yearDataFolderUnreadable());
+  if (folder.state == IniValue::State::Damaged)
+    throw YearDataError(YearDataError::Kind::FolderUnreadable, messages::settingsFileDamaged());
   if (folder.text.empty()) throw YearDataError(YearDataError::Kind::FolderNotSet, messages::yearDataFolderNotSet());
   return folder.text;
 }

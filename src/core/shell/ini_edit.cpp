@@ -6,8 +6,10 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <variant>
 #include <vector>
 
+#include "core/platform/bounded_file.h"
 #include "core/platform/cp932.h"
 #include "core/platform/native_path.h"
 #include "core/platform/utf8.h"
@@ -46,12 +48,19 @@ std::vector<std::string> splitLines(std::string_view text) {
   return lines;
 }
 
-std::optional<IniFile> readIniFile(const std::string& path) {
-  std::ifstream in(nativePath(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  std::string_view text = ss.view();
+// The file is missing (or cannot be opened), or damaged: not a regular file, or too large.
+enum class NoIniFile { Missing, Damaged };
+
+std::variant<IniFile, NoIniFile> readIniFile(const std::string& path) {
+  BoundedFile read = readBoundedFile(nativePath(path), clsIniEdit::kMaxFileBytes);
+  switch (read.status) {
+    case BoundedFile::Status::Read: break;
+    case BoundedFile::Status::Missing:
+    case BoundedFile::Status::Failed: return NoIniFile::Missing;
+    case BoundedFile::Status::NotRegular:
+    case BoundedFile::Status::TooLarge: return NoIniFile::Damaged;
+  }
+  std::string_view text = read.bytes;
   IniFile file;
   file.utf8 = text.starts_with(kUtf8Bom);
   if (file.utf8) text.remove_prefix(kUtf8Bom.size());
@@ -107,8 +116,12 @@ void clsIniEdit::SetObject(std::string fileName, std::string section) {
 }
 
 IniValue clsIniEdit::ReadValue(std::string_view key) const {
-  auto file = readIniFile(FileName);
-  if (!file) return {};
+  auto read = readIniFile(FileName);
+  if (auto* none = std::get_if<NoIniFile>(&read)) {
+    if (*none == NoIniFile::Damaged) return {IniValue::State::Damaged, {}};
+    return {};
+  }
+  const IniFile* file = &std::get<IniFile>(read);
   auto fileKey = encode(key, file->utf8);
   auto fileSection = encode(Section, file->utf8);
   if (!fileKey || !fileSection) return {};
@@ -132,7 +145,10 @@ IniValue clsIniEdit::ReadValue(std::string_view key) const {
 std::string clsIniEdit::IniString(std::string_view key) const { return ReadValue(key).text; }
 
 bool clsIniEdit::IniString(std::string_view key, std::string_view value) const {
-  IniFile file = readIniFile(FileName).value_or(IniFile{});
+  auto read = readIniFile(FileName);
+  auto* none = std::get_if<NoIniFile>(&read);
+  if (none && *none == NoIniFile::Damaged) return false;  // never written over a device or a FIFO
+  IniFile file = none ? IniFile{} : std::get<IniFile>(std::move(read));
   auto fileKey = encode(key, file.utf8);
   auto fileValue = encode(value, file.utf8);
   auto fileSection = encode(Section, file.utf8);

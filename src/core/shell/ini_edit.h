@@ -1,6 +1,7 @@
 #pragma once
 // The settings file: an INI file in CP932, or in UTF-8 when it begins with a
-// byte-order mark; sections and keys matched without regard to case. Values are
+// byte-order mark; sections and keys matched without regard to case. Only a regular
+// file of at most kMaxFileBytes is read or written. Values are
 // read through a 50-byte buffer, so a value longer than 49 bytes (as the file
 // holds it) comes back cut to its first 49 bytes, never inside a character.
 #include <string>
@@ -13,6 +14,7 @@ struct IniValue {
   enum class State {
     Missing,     // no file, section or key
     Unreadable,  // the value's bytes are not text in the file's code page
+    Damaged,     // the file is no regular file (a FIFO, a device) or larger than any settings file
     Read,
   };
   State state = State::Missing;
@@ -36,7 +38,7 @@ class clsIniEdit {
 
   // Writes key = value into the section, creating file, section or key as needed,
   // in the file's code page (a byte-order mark is kept). Returns false when the
-  // file cannot be written or the text has no form in that code page.
+  // file is damaged or cannot be written, or the text has no form in that code page.
   bool IniString(std::string_view key, std::string_view value) const;
 
   // The key's value as an integer (its leading digits, up to the int range); 0 when
@@ -44,6 +46,8 @@ class clsIniEdit {
   int IniInteger(std::string_view key) const;
 
   static constexpr std::size_t kReadBufferBytes = 50;
+  // Far more than a settings file of a few keys ever holds.
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
 };
 
 }  // namespace tavi

@@ -1,5 +1,7 @@
 #include "core/store/picked_entry.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "core/platform/decimal_text.h"
@@ -10,36 +12,65 @@
 namespace tavi {
 namespace {
 
-// The cell's numeric value rounded to a 16-bit integer; out of range leaves the field.
-void takeNumber(int16_t& field, const std::string& cell) {
-  double value = leadingNumber(cell);
-  if (value > std::numeric_limits<int16_t>::min() - 0.5 && value < std::numeric_limits<int16_t>::max() + 0.5)
-    field = static_cast<int16_t>(roundHalfEven(value));
+// List columns (counted from 0) of the numbers, with their fields.
+struct NumberColumn {
+  std::size_t column;
+  int16_t PersonEntry::*field;
+};
+
+constexpr NumberColumn kNumberColumns[] = {
+    {2, &PersonEntry::birthYear},    {3, &PersonEntry::birthMonth},  {4, &PersonEntry::birthDay},
+    {5, &PersonEntry::birthHour},    {6, &PersonEntry::birthMinute}, {8, &PersonEntry::looks},
+    {10, &PersonEntry::workSuccess},
+};
+constexpr std::size_t kBloodColumn = 7;
+constexpr std::size_t kEldestColumn = 11;
+constexpr std::size_t kSexColumn = 12;
+
+// A listed number (the general format of a stored value, blanks around it allowed)
+// rounded to a 16-bit integer; nullopt for anything else.
+std::optional<int16_t> listedNumber(std::string_view cell) {
+  while (!cell.empty() && cell.front() == ' ') cell.remove_prefix(1);
+  while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
+  double value = 0;
+  auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+  if (cell.empty() || ec != std::errc() || end != cell.data() + cell.size() || !std::isfinite(value))
+    return std::nullopt;
+  if (value <= std::numeric_limits<int16_t>::min() - 0.5 || value >= std::numeric_limits<int16_t>::max() + 0.5)
+    return std::nullopt;
+  return static_cast<int16_t>(roundHalfEven(value));
 }
 
-void takeMark(int16_t& field, const std::string& cell, std::string_view one, std::string_view two) {
-  if (cell == one)
-    field = 1;
-  else if (cell == two)
-    field = 2;
+std::optional<int16_t> mark(const std::string& cell, std::string_view one, std::string_view two) {
+  if (cell == one) return 1;
+  if (cell == two) return 2;
+  return std::nullopt;
 }
 
 }  // namespace
 
-void takeListedRecord(PersonEntry& picked, const std::array<std::string, kPickedColumns>& cells) {
-  picked.surname = fixedText(cells[0]);
-  picked.givenName = fixedText(cells[1]);
-  takeNumber(picked.birthYear, cells[2]);
-  takeNumber(picked.birthMonth, cells[3]);
-  takeNumber(picked.birthDay, cells[4]);
-  takeNumber(picked.birthHour, cells[5]);
-  takeNumber(picked.birthMinute, cells[6]);
-  BloodTypeCode(picked.bloodType, cells[7]);
-  takeNumber(picked.looks, cells[8]);
-  picked.birthplace = fixedText(cells[9]);
-  takeNumber(picked.workSuccess, cells[10]);
-  takeMark(picked.eldestChild, cells[11], texts::kEldestMark, texts::kNotEldestMark);
-  takeMark(picked.sex, cells[12], texts::kMaleMark, texts::kFemaleMark);
+std::optional<std::size_t> takeListedRecord(PersonEntry& picked, const std::array<std::string, kPickedColumns>& cells) {
+  PersonEntry taken = picked;
+  for (const NumberColumn& number : kNumberColumns) {
+    auto value = listedNumber(cells[number.column]);
+    if (!value) return number.column;
+    taken.*(number.field) = *value;
+  }
+  constexpr int16_t kNoCode = 0;
+  taken.bloodType = kNoCode;
+  BloodTypeCode(taken.bloodType, cells[kBloodColumn]);
+  if (taken.bloodType == kNoCode) return kBloodColumn;
+  auto eldest = mark(cells[kEldestColumn], texts::kEldestMark, texts::kNotEldestMark);
+  if (!eldest) return kEldestColumn;
+  auto sex = mark(cells[kSexColumn], texts::kMaleMark, texts::kFemaleMark);
+  if (!sex) return kSexColumn;
+  taken.eldestChild = *eldest;
+  taken.sex = *sex;
+  taken.surname = fixedText(cells[0]);
+  taken.givenName = fixedText(cells[1]);
+  taken.birthplace = fixedText(cells[9]);
+  picked = std::move(taken);
+  return std::nullopt;
 }
 
 }  // namespace tavi

@@ -17,6 +17,8 @@ std::string storeDatabasePath(std::string_view programFolder, int16_t manualPath
   IniValue value = generalSettings(programFolder).ReadValue("DataFile");
   if (value.state == IniValue::State::Unreadable)
     throw StoreError(StoreError::Kind::FileNotSet, messages::settingUnreadable(kDataFileSetting));
+  if (value.state == IniValue::State::Damaged)
+    throw StoreError(StoreError::Kind::FileNotSet, messages::settingsFileDamaged());
   const std::string& dataFile = value.text;
   if (dataFile.empty()) throw StoreError(StoreError::Kind::FileNotSet, messages::storeFileNotSet());
   if (manualPaths == 1) return nativePath(dataFile);

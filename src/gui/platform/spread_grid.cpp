@@ -197,7 +197,7 @@ void SpreadGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
   if (row > 0) emit rowLeft(row);
 }
 
-int SpreadGrid::printOn(QPrinter& printer, const GridPrintSettings& settings) {
+int SpreadGrid::printOn(QPrinter& printer, const GridPrintSettings& settings, const PrintProgress& progress) {
   if (!settings.jobName.isEmpty()) printer.setDocName(settings.jobName);
   QPainter painter;
   if (!painter.begin(&printer)) return 0;
@@ -241,6 +241,11 @@ int SpreadGrid::printOn(QPrinter& printer, const GridPrintSettings& settings) {
   const QPen linePen(Qt::darkGray, 0);  // the finest line the printer draws
   const QPen borderPen(Qt::black, 1);
   for (int page = 0; page < pages; ++page) {
+    if (progress && !progress(page + 1, pages)) {
+      printer.abort();
+      painter.end();
+      return 0;
+    }
     if (page > 0 && !printer.newPage()) {
       painter.end();
       return 0;

@@ -7,6 +7,7 @@
 // columns from 1; those it inherits from QTableView (setColumnWidth, ...) count from 0.
 #include <QString>
 #include <QTableView>
+#include <functional>
 
 class QPrinter;
 
@@ -14,8 +15,12 @@ namespace tavi::gui {
 
 class SpreadGridModel;
 
+// Told before each page is made, with its number (from 1) and the number of pages;
+// false stops the printing there.
+using PrintProgress = std::function<bool(int page, int pages)>;
+
 struct GridPrintSettings {
-  QString abortMessage;  // for a progress window; printing here shows none
+  QString abortMessage;  // the cancel button of the progress window (grid_print_job.h)
   QString jobName;       // the printer's document name
   bool gridLines = true;
   bool border = true;
@@ -71,8 +76,9 @@ class SpreadGrid final : public QTableView {
 
   // Prints the shown columns, with the headings the grid shows on every page, as many rows
   // a page as fit between the header and the footer, scaled down to the page width when
-  // wider. No dialog. Returns the number of pages printed, 0 when printing failed.
-  int printOn(QPrinter& printer, const GridPrintSettings& settings);
+  // wider. No dialog. Returns the number of pages printed, 0 when printing failed or was
+  // stopped by `progress` (the printer's job is then aborted).
+  int printOn(QPrinter& printer, const GridPrintSettings& settings, const PrintProgress& progress = {});
 
  signals:
   // The current cell moved to another row, by the user or by setActiveCell; not when the

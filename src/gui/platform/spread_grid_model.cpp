@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <cstring>
 
 namespace tavi::gui {
 namespace {
@@ -73,6 +74,14 @@ void GridTextPool::repackIfWasteful() {
   wastedChars_ = 0;
 }
 
+uint32_t SpreadGridModel::Cell::index() const {
+  uint32_t index;
+  std::memcpy(&index, chars, sizeof index);
+  return index;
+}
+
+void SpreadGridModel::Cell::setIndex(uint32_t index) { std::memcpy(chars, &index, sizeof index); }
+
 SpreadGridModel::SpreadGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int SpreadGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
@@ -128,7 +137,7 @@ void SpreadGridModel::setRows(int rows) {
   std::for_each(cells_.begin() + size, cells_.end(), [this](Cell& c) { release(c); });
   cells_.resize(size);
   rows_ = rows;
-  if (cells_.empty()) texts_.clear();
+  if (cells_.empty()) clearPools();
   endRemoveRows();
 }
 
@@ -148,7 +157,7 @@ void SpreadGridModel::setColumns(int columns) {
     std::for_each(from + kept, from + columns_, [this](Cell& c) { release(c); });
   }
   cells_.swap(cells);
-  if (cells_.empty()) texts_.clear();
+  if (cells_.empty()) clearPools();
   headings_.resize(columns);
   locked_.resize(columns, newColumnsLocked_);
   columns_ = columns;
@@ -177,12 +186,19 @@ void SpreadGridModel::lockAll() {
 void SpreadGridModel::setText(int row, int column, const QString& text) {
   if (!contains(row, column)) return;
   Cell& c = cell(row, column);
-  if (text.isEmpty()) {
+  if (text.size() <= kInlineChars) {
     release(c);
+    if (!text.isEmpty()) {
+      std::copy(text.utf16(), text.utf16() + text.size(), c.chars);
+      c.kind = Kind::ShortText;
+      c.length = uint8_t(text.size());
+    }
   } else if (c.kind == Kind::Text) {
-    texts_.replace(c.text, text);
+    texts_.replace(c.index(), text);
   } else {
-    c = {0, texts_.add(text), Kind::Text};
+    release(c);
+    c.kind = Kind::Text;
+    c.setIndex(texts_.add(text));
   }
   changed(row, column, row, column);
 }
@@ -190,9 +206,21 @@ void SpreadGridModel::setText(int row, int column, const QString& text) {
 void SpreadGridModel::setNumber(int row, int column, double value) {
   if (!contains(row, column)) return;
   Cell& c = cell(row, column);
-  release(c);
-  c.kind = Kind::Number;
-  c.number = value == 0 ? 0 : value;  // no "-0"
+  if (value == 0) value = 0;  // no "-0"
+  if (c.kind == Kind::Number) {
+    numbers_[c.index()] = value;
+  } else {
+    release(c);
+    c.kind = Kind::Number;
+    if (freeNumbers_.empty()) {
+      c.setIndex(uint32_t(numbers_.size()));
+      numbers_.push_back(value);
+    } else {
+      c.setIndex(freeNumbers_.back());
+      freeNumbers_.pop_back();
+      numbers_[c.index()] = value;
+    }
+  }
   changed(row, column, row, column);
 }
 
@@ -235,14 +263,22 @@ const SpreadGridModel::Cell& SpreadGridModel::cell(int row, int column) const {
 
 QString SpreadGridModel::shown(const Cell& cell) const {
   switch (cell.kind) {
-    case Kind::Number: return QString::number(cell.number, 'g', 15);
-    case Kind::Text: return texts_.text(cell.text);
+    case Kind::Number: return QString::number(numbers_[cell.index()], 'g', 15);
+    case Kind::Text: return texts_.text(cell.index());
+    case Kind::ShortText: return QString(reinterpret_cast<const QChar*>(cell.chars), cell.length);
     default: return {};
   }
 }
 
+void SpreadGridModel::clearPools() {
+  texts_.clear();
+  numbers_ = {};
+  freeNumbers_ = {};
+}
+
 void SpreadGridModel::release(Cell& cell) {
-  if (cell.kind == Kind::Text) texts_.remove(cell.text);
+  if (cell.kind == Kind::Text) texts_.remove(cell.index());
+  if (cell.kind == Kind::Number) freeNumbers_.push_back(cell.index());
   cell = Cell{};
 }
 

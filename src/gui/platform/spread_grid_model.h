@@ -1,6 +1,7 @@
 #pragma once
-// The cells of a SpreadGrid: 16 bytes each, a number or the place of a text in a pool
-// of UTF-16 blocks, with no item object per cell. Changes made by the program are
+// The cells of a SpreadGrid: 8 bytes each, holding a short text itself, or the number of
+// a longer text in a pool of UTF-16 blocks or of a number kept aside, with no item object
+// per cell. Changes made by the program are
 // gathered into one changed rectangle, told to the view once the event loop runs, or when
 // redrawing is switched back on. Rows and columns count from 0 here.
 #include <QAbstractTableModel>
@@ -70,19 +71,28 @@ class SpreadGridModel final : public QAbstractTableModel {
   void setRedraw(bool on);
 
  private:
-  enum class Kind : uint8_t { Empty, Number, Text };
+  // Most cells of a stored-records list hold a code or a small number: up to three
+  // UTF-16 units stay in the cell.
+  static constexpr int kInlineChars = 3;
+  enum class Kind : uint8_t { Empty, Number, Text, ShortText };
   struct Cell {
-    double number = 0;
-    uint32_t text = 0;  // number in texts_ of a text cell
+    char16_t chars[kInlineChars] = {};  // a short text; else, in the first two, `index`
     Kind kind = Kind::Empty;
+    uint8_t length = 0;  // of a short text
+
+    // Of a text in texts_ or a number in numbers_.
+    uint32_t index() const;
+    void setIndex(uint32_t index);
   };
-  static_assert(sizeof(Cell) == 16);
+  static_assert(sizeof(Cell) == 8);
 
   bool contains(int row, int column) const;
   Cell& cell(int row, int column);
   const Cell& cell(int row, int column) const;
   QString shown(const Cell& cell) const;
   void release(Cell& cell);
+  // Once no cell is left.
+  void clearPools();
   void changed(int top, int left, int bottom, int right);
   void tellChanges();
 
@@ -90,6 +100,8 @@ class SpreadGridModel final : public QAbstractTableModel {
   int columns_ = 0;
   std::vector<Cell> cells_;  // row by row
   GridTextPool texts_;
+  std::vector<double> numbers_;
+  std::vector<uint32_t> freeNumbers_;  // of numbers_ given back
   std::vector<QString> headings_;
   std::vector<bool> locked_;
   bool newColumnsLocked_ = false;

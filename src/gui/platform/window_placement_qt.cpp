@@ -11,20 +11,25 @@
 namespace tavi::gui {
 namespace {
 
-// How much of a window's top must lie on a screen for the user to grab its title bar.
-constexpr int kGrabbableWidth = 120;
-constexpr int kGrabbableHeight = 30;
+// The least size a resizable window is given, so that the user can still grab it.
+constexpr QSize kGrabbable(120, 30);
 
-// The top-left corner moved, when needed, so that the window's top lies on a screen.
-QPoint onAScreen(QPoint topLeft, QSize size) {
-  QRect grabbable(topLeft, QSize(std::min(size.width(), kGrabbableWidth), kGrabbableHeight));
-  const QList<QScreen*> screens = QGuiApplication::screens();
-  for (const QScreen* screen : screens) {
-    if (screen->availableGeometry().intersected(grabbable).size().width() >= grabbable.width() / 2) return topLeft;
-  }
-  QRect home = QGuiApplication::primaryScreen()->availableGeometry();
-  return {std::clamp(topLeft.x(), home.left(), std::max(home.left(), home.right() - size.width())),
-          std::clamp(topLeft.y(), home.top(), std::max(home.top(), home.bottom() - size.height()))};
+// The available area of the screen the window opens on: the one holding its stored
+// top-left corner, else the primary screen.
+QRect openingArea(QPoint topLeft) {
+  const QScreen* screen = QGuiApplication::screenAt(topLeft);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen->availableGeometry();
+}
+
+// The stored rectangle kept on the area: no larger than the area but never smaller than
+// `least`, then moved as little as needed to lie inside it (its top-left corner inside
+// when `least` is larger than the area).
+QRect clampedTo(const QRect& area, QPoint topLeft, QSize size, QSize least) {
+  size = size.boundedTo(area.size()).expandedTo(least);
+  int left = std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.left() + area.width() - size.width()));
+  int top = std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.top() + area.height() - size.height()));
+  return {QPoint(left, top), size};
 }
 
 }  // namespace
@@ -32,17 +37,20 @@ QPoint onAScreen(QPoint topLeft, QSize size) {
 void applySavedPlacement(QWidget& window, PlacementStore& store) {
   auto placement = RestoreWindowPlacement(store, utf8(window.objectName()));
   if (!placement) return;
-  QSize size(twipsToPixels(placement->width), twipsToPixels(placement->height));
+  // A window of fixed size keeps at least its designed size: a stored size can neither
+  // cut off its controls nor make it vanish.
+  const bool fixed = window.minimumSize() == window.maximumSize();
+  const QSize least = fixed ? window.minimumSize() : window.minimumSizeHint().expandedTo(kGrabbable);
+  const QPoint topLeft(twipsToPixels(placement->left), twipsToPixels(placement->top));
+  const QRect placed = clampedTo(openingArea(topLeft), topLeft,
+                                 QSize(twipsToPixels(placement->width), twipsToPixels(placement->height)), least);
   window.setWindowState(Qt::WindowNoState);
-  if (window.minimumSize() == window.maximumSize()) {
-    // A window of fixed size keeps at least its designed size: a stored size can neither
-    // cut off its controls nor make it vanish.
-    size = size.expandedTo(window.minimumSize());
-    window.setFixedSize(size);
+  if (fixed) {
+    window.setFixedSize(placed.size());
   } else {
-    window.resize(size.expandedTo(window.minimumSizeHint()).expandedTo({kGrabbableWidth, kGrabbableHeight}));
+    window.resize(placed.size());
   }
-  window.move(onAScreen({twipsToPixels(placement->left), twipsToPixels(placement->top)}, window.size()));
+  window.move(placed.topLeft());
 }
 
 void rememberPlacement(const QWidget& window, PlacementStore& store) {

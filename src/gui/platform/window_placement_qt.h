@@ -7,9 +7,11 @@ class QWidget;
 
 namespace tavi::gui {
 
-// Moves and sizes the window to its saved placement in the normal state; a window
-// without a saved placement keeps its designed position and size. A window of fixed
-// size gets the restored size as its fixed size.
+// Moves and sizes the window to its saved placement in the normal state, kept on the
+// screen it opens on (the one holding the saved top-left corner, else the primary):
+// no larger than that screen's available area, never smaller than the designed size,
+// and inside the area. A window without a saved placement keeps its designed position
+// and size. A window of fixed size gets the restored size as its fixed size.
 void applySavedPlacement(QWidget& window, PlacementStore& store);
 
 void rememberPlacement(const QWidget& window, PlacementStore& store);

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "gui/platform/grid_print_job.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/spread_grid.h"
@@ -61,7 +62,7 @@ void QtWindowPrinter::PrintWindow(QWidget& window, const QList<QWidget*>& button
 }
 
 void QtWindowPrinter::PrintGrid(SpreadGrid& grid, const GridPrintSettings& settings) {
-  print(grid.window()->windowTitle(), [&](QPrinter& printer) { return grid.printOn(printer, settings) > 0; });
+  printGridJob(grid, settings, messages_, pdfFolder_);
 }
 
 void QtWindowPrinter::print(const QString& caption, const std::function<bool(QPrinter&)>& paint) {

@@ -12,6 +12,7 @@
 #include "gui/entry/person_entry_window.h"
 #include "gui/forms/result_window_set.h"
 #include "gui/forms/store_commands.h"
+#include "gui/platform/busy_cursor.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
 
@@ -93,6 +94,7 @@ void ReadingCommands::MAKE_DATA() {
 
 bool ReadingCommands::loadChartsOrReport() {
   try {
+    BusyCursor busy;  // the store may be held by another program
     loadCharts(services_.state, services_.programFolder, services_.chartRows);
     return true;
   } catch (const YearDataError& error) {

@@ -12,6 +12,7 @@
 #include "core/store/store_error.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/wrapping_button.h"
+#include "gui/platform/busy_cursor.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
@@ -98,8 +99,11 @@ void DataCreationWindow::cboListSet() {
 void DataCreationWindow::cmdToroku_Click() {
   if (services_.messages.ConfirmRegister(QString()) != MessageAnswer::Yes) return;
   try {
-    RegisterOutcome outcome = registerPerson(services_.state, services_.programFolder, services_.chartRows,
-                                             fields_.texts(), fields_.options(), utf8(initial_->currentText()));
+    RegisterOutcome outcome = [&] {
+      BusyCursor busy;  // the store may be held by another program
+      return registerPerson(services_.state, services_.programFolder, services_.chartRows, fields_.texts(),
+                            fields_.options(), utf8(initial_->currentText()));
+    }();
     switch (outcome.kind) {
       case RegisterOutcome::Kind::Refused:
         services_.messages.ShowWarning(qs(outcome.refusal->message));

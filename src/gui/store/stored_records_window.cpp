@@ -2,7 +2,9 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <algorithm>
+#include <numeric>
 
 #include "core/platform/decimal_text.h"
 #include "core/shell/reading_state.h"
@@ -11,6 +13,7 @@
 #include "gui/forms/control_kit.h"
 #include "gui/forms/value_boxes.h"
 #include "gui/forms/wrapping_button.h"
+#include "gui/platform/busy_cursor.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/message_boxes.h"
@@ -39,6 +42,24 @@ constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 960, 9435, 3810}};
 
 // Widths in pixels of the shown columns 1 to 13: names and birthplace wide, codes narrow.
 constexpr std::array<int, 13> kColumnWidths = {92, 92, 40, 32, 32, 32, 32, 32, 32, 80, 32, 32, 32};
+// The wide columns (counted from 0), which give up what the row numbers need.
+constexpr std::array<std::size_t, 3> kWideColumns = {0, 1, 9};
+constexpr int kNarrowestWide = 24;
+
+// The designed widths, the wide columns narrowed in proportion until the row-number
+// column and the shown columns fit `width` together; never below kNarrowestWide.
+std::array<int, 13> columnWidthsWithin(int width) {
+  std::array<int, 13> widths = kColumnWidths;
+  int overflow = std::accumulate(widths.begin(), widths.end(), 0) - width;
+  if (overflow <= 0) return widths;
+  int wide = 0;
+  for (std::size_t column : kWideColumns) wide += kColumnWidths[column];
+  for (std::size_t column : kWideColumns) {
+    int share = (overflow * kColumnWidths[column] + wide - 1) / wide;  // rounded up: the sum fits
+    widths[column] = std::max(kNarrowestWide, kColumnWidths[column] - share);
+  }
+  return widths;
+}
 
 }  // namespace
 
@@ -80,7 +101,9 @@ StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store
   grid_->setMaxCols(static_cast<int>(texts::kListColumnHeadings.size()));
   for (int col = 1; col <= grid_->maxCols(); ++col)
     grid_->setColumnHeading(col, qs(texts::kListColumnHeadings[static_cast<std::size_t>(col - 1)]));
-  for (std::size_t i = 0; i < kColumnWidths.size(); ++i) grid_->setColumnWidth(static_cast<int>(i), kColumnWidths[i]);
+  fitColumns();
+  connect(grid_->model(), &QAbstractItemModel::rowsInserted, this, &StoredRecordsWindow::fitColumns);
+  connect(grid_->model(), &QAbstractItemModel::rowsRemoved, this, &StoredRecordsWindow::fitColumns);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   connect(grid_, &SpreadGrid::rowLeft, this, [this](int row) { number_->display(QString::number(row)); });
 
@@ -104,6 +127,7 @@ bool StoredRecordsWindow::listTable() {
 }
 
 void StoredRecordsWindow::fillFromStore() {
+  BusyCursor busy;
   StoredList list = store_.DataListSet(services_.state.currentInitial);
   grid_->setRedraw(false);
   grid_->setMaxRows(static_cast<int>(list.size()));
@@ -147,7 +171,11 @@ void StoredRecordsWindow::takeRow() {
   std::array<std::string, kPickedColumns> cells;
   int active = grid_->activeRow();
   for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = utf8(grid_->cellText(static_cast<int>(i) + 1, active));
-  takeListedRecord(services_.state.pickedEntry, cells);
+  if (auto damaged = takeListedRecord(services_.state.pickedEntry, cells)) {
+    services_.messages.ShowWarning(qs(messages::damagedStoredRow(
+        services_.state.currentInitial, active, texts::kListColumnHeadings[*damaged], cells[*damaged])));
+    return;
+  }
   goForward();
 }
 
@@ -161,6 +189,7 @@ void StoredRecordsWindow::deleteRow() {
   if (row < 1 || row > static_cast<int>(rowRecords_.size())) return;
   DeleteOutcome outcome;
   try {
+    BusyCursor busy;
     outcome = store_.deleteListedRecord(services_.state.currentInitial, rowRecords_[static_cast<std::size_t>(row - 1)]);
   } catch (const StoreError& error) {
     services_.messages.ShowWarning(QString::fromUtf8(error.what()));
@@ -188,6 +217,15 @@ void StoredRecordsWindow::removeRow(int row) {
   grid_->setMaxRows(grid_->maxRows() - 1);
   grid_->setRedraw(true);
   rowRecords_.erase(rowRecords_.begin() + (row - 1));
+}
+
+void StoredRecordsWindow::fitColumns() {
+  // The row-number column widens with the largest number; the grid keeps its designed
+  // width, with room for the vertical scroll bar, so that 性別 stays in view.
+  const int rowNumbers = grid_->verticalHeader()->sizeHint().width();
+  const int scrollBar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+  const auto widths = columnWidthsWithin(grid_->width() - 2 * grid_->frameWidth() - scrollBar - rowNumbers);
+  for (std::size_t i = 0; i < widths.size(); ++i) grid_->setColumnWidth(static_cast<int>(i), widths[i]);
 }
 
 GridPrintSettings StoredRecordsWindow::printSettings() {

@@ -50,6 +50,8 @@ class StoredRecordsWindow final : public ChainWindow {
   // Removes a deleted record's row from the grid, keeping the rows' identities in step.
   void removeRow(int row);
   void printList();
+  // Shares the grid's designed width between the row numbers and columns 1 to 13.
+  void fitColumns();
 
   DBase& store_;
   SpreadGrid* grid_;

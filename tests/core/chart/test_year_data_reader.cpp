@@ -1,6 +1,7 @@
 #include "core/chart/year_data_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -151,8 +152,22 @@ TEST_F(YearDataReaderTest, MissingDaysAndBadFilesAreReportedNotStale) {
   EXPECT_EQ(failureOf([&] { find(1967, 1, 1); }), Kind::Empty);
 
   EXPECT_EQ(failureOf([&] { find(1968, 1, 1); }), Kind::Unreadable);
+}
+
+// Neither blocks nor reads for ever: a folder, a link to /dev/zero or a FIFO in place of
+// a year file is a damaged file.
+TEST_F(YearDataReaderTest, OnlyARegularFileIsRead) {
   std::filesystem::create_directories(folder.data() / "D1969.BA");
-  EXPECT_EQ(failureOf([&] { find(1969, 1, 1); }), Kind::Unreadable);
+  std::filesystem::create_symlink("/dev/zero", folder.data() / "D1970.BA");
+  ASSERT_EQ(::mkfifo((folder.data() / "D1971.BA").c_str(), 0600), 0);
+  for (int year : {1969, 1970, 1971}) {
+    EXPECT_EQ(failureOf([&] { find(year, 1, 1); }), Kind::Damaged);
+    EXPECT_NE(messageOf([&] { find(year, 1, 1); }).find("普通のファイルでないか、大きすぎます"), std::string::npos);
+  }
+  // So is a settings file that names the folder.
+  std::filesystem::create_symlink("/dev/zero", folder.path() / "Tavi.ini");
+  EXPECT_EQ(failureOf([&] { find(1972, 1, 1, 1); }), Kind::FolderUnreadable);
+  EXPECT_NE(messageOf([&] { find(1972, 1, 1, 1); }).find("「Tavi.ini」が壊れています"), std::string::npos);
 }
 
 TEST_F(YearDataReaderTest, NumbersAndSignsAreReadStrictly) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/platform/cp932.h"
@@ -104,6 +108,32 @@ TEST_F(IniEditTest, AValueThatIsNoTextInTheFilesCodePageIsUnreadable) {
     EXPECT_EQ(value.text, "");
     EXPECT_EQ(ini.IniString("Key"), "");
   }
+}
+
+// A link to /dev/zero, a FIFO without a writer or a huge file would make a plain read
+// block or fill the memory: the file is taken as damaged, neither read nor written.
+TEST_F(IniEditTest, OnlyARegularFileOfASettingsFilesSizeIsReadOrWritten) {
+  const std::filesystem::path path = folder.path() / "Tavi.ini";
+  auto fifo = [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
+  auto devZero = [&] { std::filesystem::create_symlink("/dev/zero", path); };
+  auto huge = [&] {
+    write("[General]\r\nManual=1\r\n");
+    std::filesystem::resize_file(path, clsIniEdit::kMaxFileBytes + 1);
+  };
+  auto folderInPlace = [&] { std::filesystem::create_directory(path); };
+  for (const std::function<void()>& make : {std::function<void()>(fifo), {devZero}, {huge}, {folderInPlace}}) {
+    std::filesystem::remove_all(path);
+    make();
+    EXPECT_EQ(ini.ReadValue("Manual").state, IniValue::State::Damaged);
+    EXPECT_EQ(ini.IniInteger("Manual"), 0);
+    EXPECT_FALSE(ini.IniString("Manual", "1"));
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+
+  std::filesystem::remove_all(path);
+  write("[General]\r\nManual=1\r\n");
+  std::filesystem::resize_file(path, clsIniEdit::kMaxFileBytes);  // the largest still read
+  EXPECT_EQ(ini.IniString("Manual"), "1");
 }
 
 }  // namespace

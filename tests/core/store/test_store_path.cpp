@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/store/store_error.h"
 #include "program_folder.h"
 
@@ -34,6 +36,18 @@ TEST(StoreDatabasePath, EmptyOrMissingValueIsAClearError) {
       EXPECT_EQ(e.kind(), StoreError::Kind::FileNotSet);
       EXPECT_NE(std::string(e.what()).find("DataFile"), std::string::npos);
     }
+  }
+}
+
+TEST(StoreDatabasePath, ASettingsFileThatIsNoRegularFileIsDamaged) {
+  ProgramFolder folder;
+  std::filesystem::create_symlink("/dev/zero", folder.path() / "Tavi.ini");
+  try {
+    storeDatabasePath(folder.str(), 0);
+    ADD_FAILURE() << "no error";
+  } catch (const StoreError& e) {
+    EXPECT_EQ(e.kind(), StoreError::Kind::FileNotSet);
+    EXPECT_NE(std::string(e.what()).find("「Tavi.ini」が壊れています"), std::string::npos);
   }
 }
 

@@ -273,9 +273,9 @@ class TestPersonEntryWindow : public QObject {
   }
 
   void restoresItsSavedPlacement() {
-    SaveWindowPlacement(t_->placements, "Form1", {1500, 3000, 6255, 10170});
+    SaveWindowPlacement(t_->placements, "Form1", {1500, 1800, 6255, 10170});
     auto form1 = open(1);
-    QCOMPARE(form1->pos(), QPoint(200, 100));
+    QCOMPARE(form1->pos(), QPoint(120, 100));
     QCOMPARE(form1->size(), QSize(678, 417));
   }
 };

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -320,6 +321,53 @@ class TestSpreadGrid : public QObject {
     fonts.start("pdffonts", {path});
     fonts.waitForFinished();
     QVERIFY(fonts.readAllStandardOutput().contains("IPAMincho"));
+  }
+
+  // The header's FONT code asks for bold. ＭＳ 明朝 prints as IPA Mincho, which has no
+  // bold style: Qt draws its bold, and the page carries clearly more ink than with /fb0.
+  void aBoldHeaderPrintsBold() {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");
+    QTemporaryDir folder;
+    auto inkOfHeader = [&](const QString& bold) {
+      gui::SpreadGrid grid;
+      fill(grid, 1);
+      QString path = folder.filePath("header" + bold + ".pdf");
+      {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        gui::GridPrintSettings settings;
+        settings.header = R"(/fn"ＭＳ 明朝"/fz"10"/fb)" + bold + "/fi0/fu0/fk0/fs2/l/f2データ一覧印刷/n";
+        if (grid.printOn(printer, settings) != 1) return -1;
+      }
+      QProcess::execute("pdftoppm", {"-r", "100", "-gray", "-png", "-singlefile", path, folder.filePath("page")});
+      QImage page(folder.filePath("page.png"));
+      int ink = 0;
+      for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) ink += qGray(page.pixel(x, y)) < 128;
+      return ink;
+    };
+    const int regular = inkOfHeader("0"), bold = inkOfHeader("1");
+    QVERIFY2(regular > 0 && bold > regular + regular / 10, qPrintable(QString("%1 %2").arg(regular).arg(bold)));
+  }
+
+  // A stop asked for before a page ends the printing there.
+  void printingStopsWhenTheProgressSaysSo() {
+    gui::SpreadGrid grid;
+    fill(grid, 500);
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("stopped.pdf"));
+    std::vector<std::pair<int, int>> told;
+    int pages = grid.printOn(printer, {}, [&](int page, int count) {
+      told.emplace_back(page, count);
+      return page < 2;
+    });
+    QCOMPARE(pages, 0);
+    QCOMPARE(told.size(), size_t(2));
+    QCOMPARE(told[1].first, 2);
+    QVERIFY(told[0].second > 2);
   }
 };
 

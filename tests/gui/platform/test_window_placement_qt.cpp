@@ -85,7 +85,29 @@ class TestWindowPlacementQt : public QObject {
     auto w = window("Form1");
     gui::applySavedPlacement(*w, *registry());
     QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY2(screen.contains(QRect(w->pos(), QSize(100, 20))), qPrintable(QString("%1,%2").arg(w->x()).arg(w->y())));
+    QVERIFY2(screen.contains(QRect(w->pos(), w->size())), qPrintable(QString("%1,%2").arg(w->x()).arg(w->y())));
+  }
+
+  // The largest numbers a placement can hold: the window fills the screen at most, and
+  // never shrinks below its designed size.
+  void aHugeStoredSizeIsClampedToTheScreen() {
+    {
+      auto store = registry();
+      SaveWindowPlacement(*store, "Form15", {2147483647, 2147483647, 2147483647, 2147483647});
+      SaveWindowPlacement(*store, "Form1", {0, 0, 2147483647, 2147483647});
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget resizable;
+    resizable.setObjectName("Form15");
+    resizable.setMinimumSize(200, 100);
+    gui::applySavedPlacement(resizable, *registry());
+    QCOMPARE(QRect(resizable.pos(), resizable.size()), screen);
+
+    auto designed = window("Form1");
+    designed->setFixedSize(screen.width() + 40, 300);  // a designed size wider than the screen stays
+    gui::applySavedPlacement(*designed, *registry());
+    QCOMPARE(designed->size(), QSize(screen.width() + 40, screen.height()));
+    QCOMPARE(designed->pos(), screen.topLeft());
   }
 };
 

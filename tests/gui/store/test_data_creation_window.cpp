@@ -384,8 +384,8 @@ class TestDataCreationWindow : public QObject {
   }
 
   void restoresItsSavedPlacement() {
-    SaveWindowPlacement(s_->t.placements, "frmInputTavi", {1500, 3000, 6255, 10170});
-    QCOMPARE(open().pos(), QPoint(200, 100));
+    SaveWindowPlacement(s_->t.placements, "frmInputTavi", {1500, 1800, 6255, 10170});
+    QCOMPARE(open().pos(), QPoint(120, 100));
   }
 };
 

@@ -1,6 +1,9 @@
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -90,6 +93,24 @@ class TestStoredRecordsWindow : public QObject {
     for (int col = 14; col <= 32; ++col) QVERIFY(grid.isColumnHidden(col - 1));
     QVERIFY(!(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable));
     QCOMPARE(boxText(*form12), QString("1"));
+    QVERIFY(!QApplication::overrideCursor());  // the hourglass of the listing is gone
+  }
+
+  // However many rows, the row numbers fit their column and 性別 stays in view.
+  void theShownColumnsStayInTheGridsDesignedWidth() {
+    auto form12 = open();
+    gui::SpreadGrid& grid = form12->grid();
+    const int designedWidth = grid.width();
+    for (int rows : {5, 100000, 1000000}) {
+      grid.setMaxRows(rows);
+      QApplication::processEvents();
+      QCOMPARE(grid.width(), designedWidth);
+      const QString largest = QString::number(rows);
+      QVERIFY(grid.verticalHeader()->width() >= grid.verticalHeader()->fontMetrics().horizontalAdvance(largest));
+      const QRect sex = grid.visualRect(grid.model()->index(0, 12));
+      QVERIFY2(grid.viewport()->rect().contains(sex), qPrintable(QString("%1 rows").arg(rows)));
+      QCOMPARE(grid.horizontalScrollBar()->maximum(), 0);
+    }
   }
 
   void deletingTheSelectedRowRelistsTheRest() {
@@ -181,6 +202,24 @@ class TestStoredRecordsWindow : public QObject {
       QCOMPARE(picked.sex, int16_t(kFemale));
       QCOMPARE(s_->t.state.returnToMenu, 0);
     }
+  }
+
+  // A year outside 16 bits, only possible in an edited store, is said, and nothing taken.
+  void takingADamagedRowSaysSoAndKeepsTheListOpen() {
+    StoredPerson damaged = person(QStringLiteral("壊"), 1960);
+    damaged.A2P = 40000;
+    s_->store.appendRecord("KA", damaged);
+    s_->t.state.pickedEntry.birthYear = 1962;  // the first person, picked before
+    const PersonEntry before = s_->t.state.pickedEntry;
+    auto form12 = open();
+    form12->grid().setActiveCell(1, 6);
+    click(*form12, "Command1");
+    QVERIFY(form12->isVisible());
+    QCOMPARE(s_->t.messages.shown.size(), size_t(1));
+    QCOMPARE(s_->t.messages.shown[0].text,
+             QString("「KA」の表の6行目のデータが壊れています（生年「40000」）。この行では鑑定できません。"));
+    QCOMPARE(s_->t.state.pickedEntry, before);
+    QCOMPARE(s_->t.endProgramCalls, 0);
   }
 
   void takingFromAnEmptyListEndsTheProgram() {

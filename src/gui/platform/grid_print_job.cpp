@@ -1,0 +1,81 @@
+#include "gui/platform/grid_print_job.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+
+#include "gui/platform/message_boxes.h"
+#include "gui/platform/qt_text.h"
+#include "gui/platform/spread_grid.h"
+#include "gui/platform/window_printer.h"
+#include "resources/texts/window_texts.h"
+
+namespace tavi::gui {
+namespace {
+
+constexpr int kShowAfterMilliseconds = 400;  // a page or two prints without a window flashing up
+
+}  // namespace
+
+GridPrintResult printWithProgress(QPrinter& printer, SpreadGrid& grid, const GridPrintSettings& settings) {
+  QWidget* window = grid.window();
+  QProgressDialog progress(window);
+  progress.setWindowTitle(window->windowTitle());
+  progress.setCancelButtonText(settings.abortMessage.isEmpty() ? qs(captions::kPrintCancel) : settings.abortMessage);
+  progress.setWindowModality(Qt::WindowModal);  // the window repaints, but takes no clicks meanwhile
+  progress.setMinimumDuration(kShowAfterMilliseconds);
+  progress.setAutoReset(false);
+  progress.setAutoClose(false);
+  window->setCursor(Qt::WaitCursor);
+  // setValue lets the pending events run, the cancel button's among them.
+  int pages = grid.printOn(printer, settings, [&](int page, int count) {
+    progress.setMaximum(count);
+    progress.setLabelText(qs(captions::kPrintProgress).arg(page).arg(count));
+    progress.setValue(page - 1);
+    return !progress.wasCanceled();
+  });
+  window->unsetCursor();
+  if (progress.wasCanceled()) return GridPrintResult::Cancelled;
+  return pages > 0 ? GridPrintResult::Printed : GridPrintResult::Failed;
+}
+
+void printGridJob(SpreadGrid& grid, const GridPrintSettings& settings, MessageBoxes& messages,
+                  const QString& pdfFolder) {
+  const QString caption = grid.window()->windowTitle();
+  QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+  if (!defaultPrinter.isNull()) {
+    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+    printer.setDocName(caption);
+    // Other printing errors are the platform's to report.
+    if (printWithProgress(printer, grid, settings) == GridPrintResult::Cancelled)
+      messages.ShowInformation(qs(captions::kPrintCancelled));
+    return;
+  }
+
+  QDir().mkpath(pdfFolder);
+  const QString path = QDir(pdfFolder).filePath(pdfFileName(caption, QDateTime::currentDateTime()));
+  const QString partial = path + QStringLiteral(".part");
+  GridPrintResult result;
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(partial);
+    printer.setDocName(caption);
+    result = printWithProgress(printer, grid, settings);
+  }
+  if (result == GridPrintResult::Printed && QFile::rename(partial, path)) {
+    messages.ShowInformation(qs(captions::kSavedAsPdf) + QDir::toNativeSeparators(path));
+    return;
+  }
+  QFile::remove(partial);
+  if (result == GridPrintResult::Cancelled) {
+    messages.ShowInformation(qs(captions::kPrintCancelled));
+  } else {
+    messages.ShowWarning(qs(captions::kPdfNotSaved) + QDir::toNativeSeparators(path));
+  }
+}
+
+}  // namespace tavi::gui

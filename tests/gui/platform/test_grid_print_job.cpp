@@ -1,0 +1,90 @@
+#include <QDir>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "gui/platform/grid_print_job.h"
+#include "gui/platform/spread_grid.h"
+#include "gui_test_support.h"
+
+using namespace tavi;
+
+class TestGridPrintJob : public QObject {
+  Q_OBJECT
+
+  // A window whose grid prints over enough pages for the progress window to show.
+  struct ListWindow {
+    static constexpr int kRows = 10000;
+    ListWindow() {
+      window.setWindowTitle("一覧");
+      grid = new gui::SpreadGrid(&window);
+      grid->setMaxCols(2);
+      grid->setMaxRows(kRows);
+      for (int r = 1; r <= kRows; ++r) {
+        grid->setRow(r);
+        grid->setCol(1);
+        grid->setText(QStringLiteral("行%1").arg(r));
+      }
+      window.show();
+    }
+    QWidget window;
+    gui::SpreadGrid* grid;
+  };
+
+  gui::GridPrintSettings settings() {
+    gui::GridPrintSettings s;
+    s.abortMessage = "ｷｬﾝｾﾙ";
+    s.footer = "/c/pﾍﾟｰｼﾞ/n";
+    return s;
+  }
+
+ private slots:
+  void init() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a default printer is installed here");
+  }
+
+  void aWholeJobIsSavedUnderItsName() {
+    QTemporaryDir documents;
+    ListWindow list;
+    test::ScriptedMessages messages;
+    gui::printGridJob(*list.grid, settings(), messages, documents.path());
+    QCOMPARE(messages.shown.size(), size_t(1));
+    QCOMPARE(messages.shown[0].icon, gui::MessageIcon::Information);
+    const QStringList files = QDir(documents.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files[0].startsWith("一覧 ") && files[0].endsWith(".pdf"), qPrintable(files[0]));
+    QVERIFY(test::pdfPageCount(documents.filePath(files[0])) > 3);
+  }
+
+  // The cancel button of the progress window, pressed as soon as it shows.
+  void aCancelledJobLeavesNoFileAndSaysSo() {
+    QTemporaryDir documents;
+    ListWindow list;
+    test::ScriptedMessages messages;
+    int pagesSeen = 0, pagesMade = 0;
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+      auto* progress = list.window.findChild<QProgressDialog*>();
+      if (!progress || !progress->isVisible() || pagesSeen) return;
+      pagesSeen = progress->value();
+      QCOMPARE(progress->labelText(),
+               QString("印刷しています（%1 / %2 ページ）").arg(pagesSeen + 1).arg(progress->maximum()));
+      QCOMPARE(progress->findChild<QPushButton*>()->text(), QString("ｷｬﾝｾﾙ"));
+      pagesMade = progress->maximum();
+      progress->cancel();
+    });
+    presser.start(0);
+    gui::printGridJob(*list.grid, settings(), messages, documents.path());
+    QVERIFY2(pagesSeen > 0 && pagesSeen < pagesMade, qPrintable(QString("%1 of %2").arg(pagesSeen).arg(pagesMade)));
+    QCOMPARE(messages.shown.size(), size_t(1));
+    QCOMPARE(messages.shown[0].text, QString("印刷を中止しました。"));
+    QCOMPARE(QDir(documents.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(!list.window.findChild<QProgressDialog*>());
+  }
+};
+
+QTEST_MAIN(TestGridPrintJob)
+#include "test_grid_print_job.moc"
