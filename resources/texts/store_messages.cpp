@@ -94,4 +94,9 @@ std::string storeCannotCreate(std::string_view path) {
   return "データファイル" + quoted(path) + "を作れません。フォルダがあり、書き込めるか確かめてください。";
 }
 
+std::string storeTextRefused(std::string_view column) {
+  return quoted(column) +
+         "に改行などの制御文字が含まれているため、登録できません。改行のない文字で入力し直してください。";
+}
+
 }  // namespace tavi::messages

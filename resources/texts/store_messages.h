@@ -28,5 +28,6 @@ std::string storeTooManyRows(std::string_view path, std::string_view name);
 std::string storeLastNumOutOfRange(std::string_view path, std::string_view name);
 std::string storeAlreadyExists(std::string_view path);
 std::string storeCannotCreate(std::string_view path);
+std::string storeTextRefused(std::string_view column);
 
 }  // namespace tavi::messages

@@ -5,6 +5,7 @@
 #include "core/store/kasira_table.h"
 #include "core/store/sqlite_connection.h"
 #include "core/store/store_path.h"
+#include "core/store/stored_text_check.h"
 #include "resources/texts/store_messages.h"
 
 namespace tavi {
@@ -90,6 +91,7 @@ void DBase::listRecords(std::string_view initial, const std::function<void(const
 }
 
 int32_t DBase::appendRecord(std::string_view initial, const StoredPerson& person) {
+  refuseControlCharacters(person);
   return withTable(initial, [&person](KasiraTable& table) { return table.append(person); });
 }
 
