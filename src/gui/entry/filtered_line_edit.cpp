@@ -65,6 +65,11 @@ FilteredLineEdit::FilteredLineEdit(int maxCharacters, FieldFilter filter, bool h
   }
 }
 
+QVariant FilteredLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query == Qt::ImEnabled && !testAttribute(Qt::WA_InputMethodEnabled)) return false;
+  return QLineEdit::inputMethodQuery(query);
+}
+
 TextSelection FilteredLineEdit::selection() const {
   if (!hasSelectedText()) return {static_cast<std::size_t>(text().left(cursorPosition()).toUcs4().size()), 0};
   QString before = text().left(selectionStart());

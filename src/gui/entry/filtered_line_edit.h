@@ -22,6 +22,10 @@ class FilteredLineEdit final : public QLineEdit {
 
   const FieldFilter& filter() const { return filter_; }
 
+  // A digit field tells the input method it takes none (QLineEdit alone would say it does).
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  using QLineEdit::inputMethodQuery;
+
  signals:
   // A typed or committed character was refused by the filters; the field beeps.
   void inputRefused();

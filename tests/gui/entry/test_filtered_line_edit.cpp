@@ -109,12 +109,16 @@ class TestFilteredLineEdit : public QObject {
     QCOMPARE(month_->text(), QString("12"));
   }
 
+  // The input method asks the focused field whether it takes input, as Qt's platform input contexts do.
   void digitFieldsTakeNoComposition() {
-    for (FilteredLineEdit* digits : {year_, month_}) {
-      QVERIFY(!digits->testAttribute(Qt::WA_InputMethodEnabled));
-      QCOMPARE(digits->inputMethodHints(), Qt::ImhDigitsOnly | Qt::ImhPreferLatin);
-    }
-    QVERIFY(name_->testAttribute(Qt::WA_InputMethodEnabled));
+    auto takesInputMethod = [](FilteredLineEdit* field) {
+      QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
+      QApplication::sendEvent(field, &query);
+      return std::pair(query.value(Qt::ImEnabled).toBool(), query.value(Qt::ImHints).toInt());
+    };
+    for (FilteredLineEdit* digits : {year_, month_})
+      QCOMPARE(takesInputMethod(digits), std::pair(false, int(Qt::ImhDigitsOnly | Qt::ImhPreferLatin)));
+    QCOMPARE(takesInputMethod(name_), std::pair(true, int(Qt::ImhNone)));
   }
 
   // Commits over the whole text that the focus selected: full-width digits count as
