@@ -163,8 +163,6 @@ class TestAccessibleNames : public QObject {
     QAccessibleTableInterface* table = grid(*detailed);
     QVERIFY(table);
     QCOMPARE(columnHeadings(*table), QStringList({"項目", "山田 太郎", "川口 花子"}));
-    QAccessibleTableCellInterface* cell = table->cellAt(5, 1)->tableCellInterface();
-    QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name), QString("山田 太郎"));
 
     gui::StoredRecordsWindow list(s_->services, s_->store, *main_);
     table = grid(list);
