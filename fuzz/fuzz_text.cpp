@@ -1,5 +1,5 @@
 // The text helpers on any bytes: CP932 and UTF-8 conversions, byte lengths, cuts,
-// fixed texts and the reading of numbers, with the properties callers rely on.
+// fixed texts, single lines and the reading of numbers, with the properties callers rely on.
 //
 // Input: the first byte is a width or byte limit (0..63), the rest the text; the
 // first eight bytes of the text are also rounded as a double.
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/entry/single_line_text.h"
 #include "core/platform/cp932.h"
 #include "core/platform/decimal_text.h"
 #include "core/platform/fixed_text.h"
@@ -58,6 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (auto utf8 = fromCp932(text)) check(isValidUtf8(*utf8) && toCp932(*utf8).has_value());
   std::string cut = cutCp932Bytes(text, limit);
   check(cut.size() <= limit && startsWith(text, cut));
+
+  // The text pasted into a field: one line, and a digit field's digits.
+  std::string line = firstLine(text);
+  check(line.size() <= text.size() && !holdsControlCharacter(line) && (!valid || isValidUtf8(line)));
+  check(holdsControlCharacter(text) || line == text);
+  std::string digits = asciiDigits(line);
+  check(digits.size() <= line.size() && utf8CharCount(digits) == utf8CharCount(line));
 
   // Numbers.
   double number = leadingNumber(text);

@@ -115,4 +115,9 @@ std::string storeSurnameDiffers(std::string_view name, int32_t num, std::string_
          "ではありません。削除しませんでした。一覧を表示して行番号を確かめてください。";
 }
 
+std::string storeTextRefused(std::string_view column) {
+  return quoted(column) +
+         "に改行などの制御文字が含まれているため、登録できません。改行のない文字で入力し直してください。";
+}
+
 }  // namespace tavi::messages

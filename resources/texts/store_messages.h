@@ -32,6 +32,7 @@ std::string storeTooManyRows(std::string_view path, std::string_view name);
 std::string storeLastNumOutOfRange(std::string_view path, std::string_view name);
 std::string storeAlreadyExists(std::string_view path);
 std::string storeCannotCreate(std::string_view path);
+std::string storeTextRefused(std::string_view column);
 
 // Deleting by row number with the surname the caller expects there
 std::string storeSurnameDiffers(std::string_view name, int32_t num, std::string_view expected);

@@ -6,6 +6,7 @@
 
 #include "core/shell/command_line_info.h"
 #include "gui/platform/program_looks.h"
+#include "gui/platform/window_accessibility.h"
 #include "gui/shell/program.h"
 #include "gui/shell/start_up.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavi.Luminato"));
   tavi::gui::installProgramLooks(app);
+  tavi::gui::installWindowAccessibility();
   tavi::gui::Program program;
   tavi::gui::showBehindSplash(program.mainWindow());
   return app.exec();

@@ -66,10 +66,12 @@ class StoreCliTest : public ::testing::Test {
 };
 
 TEST_F(StoreCliTest, ListingsAreTheDocumentsOfTheWholeListRenumbered) {
-  StoredPerson awkward = test::samplePerson(2);
-  awkward.A75D = "\"引用\" \\ tab\t改行\n\x01\x7f";
   store.appendRecord("KA", test::samplePerson(1));
-  store.appendRecord("KA", awkward);
+  store.appendRecord("KA", test::samplePerson(2));
+  // Control characters reach the store only through another program: the store refuses them.
+  test::rawQuery(program.storePath(),
+                 "UPDATE \"KA\" SET A75D = '\"引用\" \\ tab' || char(9) || '改行' || "
+                 "char(10, 1, 127) WHERE Num = 2");
   // Another tool's row: a Shift-JIS surname, a blob, no numbers, a wrong Num.
   test::rawQuery(program.storePath(),
                  "INSERT INTO \"KA\" (A70AD, A75D, AA10, Num) VALUES (CAST(X'8E5293632020' AS TEXT), X'FF41E5B1', "

@@ -4,6 +4,7 @@
 
 #include "core/store/sqlite_connection.h"
 #include "core/store/store_path.h"
+#include "core/store/stored_text_check.h"
 #include "resources/texts/store_messages.h"
 
 namespace tavi {
@@ -141,6 +142,7 @@ int32_t DBase::appendRecord(std::string_view initial, const StoredPerson& person
 }
 
 std::vector<int32_t> DBase::appendRecords(std::span<const TableRow> rows) {
+  for (const TableRow& row : rows) refuseControlCharacters(row.person);
   return withStore([&](SqliteConnection& db) {
     SqliteTransaction transaction(db);
     std::vector<int32_t> nums;

@@ -17,6 +17,7 @@ class StoreError : public std::runtime_error {
     NotADatabase,  // the file is no store (or its header is damaged)
     Damaged,       // the store's contents are damaged
     TableRefused,  // the name is not one of the 45 initials
+    TextRefused,   // a text of the row holds a control character or a line break
     TableMissing,  // the store lacks the table of an initial
     TableLayout,   // the table lacks a column the store needs
     ReadOnly,      // the file or its folder cannot be written

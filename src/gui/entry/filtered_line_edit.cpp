@@ -1,9 +1,17 @@
 #include "gui/entry/filtered_line_edit.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <utility>
 
+#include "core/entry/single_line_text.h"
 #include "core/platform/cp932.h"
 #include "gui/platform/qt_text.h"
 
@@ -34,22 +42,53 @@ QStringList characters(const QString& text) {
   return list;
 }
 
+// True for the action of a line edit's standard menu that pastes; its connection to
+// QLineEdit::paste is taken away, whether Qt made it by signature or by member pointer.
+bool isPasteAction(QAction& action, QLineEdit& edit) {
+  return QObject::disconnect(&action, SIGNAL(triggered()), &edit, SLOT(paste())) ||
+         QObject::disconnect(&action, &QAction::triggered, &edit, &QLineEdit::paste);
+}
+
 }  // namespace
 
 FilteredLineEdit::FilteredLineEdit(int maxCharacters, FieldFilter filter, bool hiraganaInput, QWidget* parent)
     : QLineEdit(parent), filter_(filter) {
   setMaxLength(maxCharacters);
-  if (hiraganaInput) {
+  if (filter.digitsOnly) {
+    // No composition to lose typed digits in: the input method is off while the field has the focus.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhPreferLatin);
+  } else if (hiraganaInput) {
     // Qt has no hint for the hiragana mode; the field leaves the input method on and unrestricted.
     setAttribute(Qt::WA_InputMethodEnabled, true);
     setInputMethodHints(Qt::ImhNone);
   }
 }
 
+QVariant FilteredLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query == Qt::ImEnabled && !testAttribute(Qt::WA_InputMethodEnabled)) return false;
+  return QLineEdit::inputMethodQuery(query);
+}
+
 TextSelection FilteredLineEdit::selection() const {
   if (!hasSelectedText()) return {static_cast<std::size_t>(text().left(cursorPosition()).toUcs4().size()), 0};
   QString before = text().left(selectionStart());
   return {static_cast<std::size_t>(before.toUcs4().size()), static_cast<std::size_t>(selectedText().toUcs4().size())};
+}
+
+FilteredLineEdit::EditState FilteredLineEdit::editState() const {
+  return {text(), selectionStart(), selectionLength(), cursorPosition()};
+}
+
+void FilteredLineEdit::restore(const EditState& state) {
+  setText(state.text);
+  if (state.selectionStart < 0) {
+    setCursorPosition(state.cursor);
+  } else if (state.cursor == state.selectionStart) {  // selected leftwards
+    setSelection(state.selectionStart + state.selectionLength, -state.selectionLength);
+  } else {
+    setSelection(state.selectionStart, state.selectionLength);
+  }
 }
 
 void FilteredLineEdit::focusInEvent(QFocusEvent* event) {
@@ -60,29 +99,53 @@ void FilteredLineEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    pasteLine(true);
+    event->accept();
+    return;
+  }
   QLineEdit::mouseReleaseEvent(event);
   if (selectOnRelease_ && !hasSelectedText()) selectAll();
   selectOnRelease_ = false;
 }
 
-void FilteredLineEdit::pressKey(int16_t code, const QString& character) {
+void FilteredLineEdit::refuse() {
+  QApplication::beep();
+  emit inputRefused();
+}
+
+bool FilteredLineEdit::pressKey(int16_t code, const QString& character) {
   KeyDecision decision = filterKeyPress(code, utf8(text()), selection(), filter_);
   if (decision.clearText) clear();
   if (decision.moveFocus) {
     focusNextChild();
-    return;
+    return true;
   }
-  if (decision.code == kKeySwallowed || decision.code == kKeyEscape) return;  // the field ignores Esc
+  bool typesCharacter = !character.isEmpty() && QChar::isPrint(character.toUcs4().front());
+  if (decision.code == kKeySwallowed) return !typesCharacter;
+  if (decision.code == kKeyEscape) return true;  // the field ignores Esc
   if (decision.code == kKeyBackspace) {
     backspace();
-    return;
+    return true;
   }
-  if (character.isEmpty() || !QChar::isPrint(character.toUcs4().front())) return;  // nothing to type
-  insert(character);
+  if (typesCharacter) insert(character);
+  return true;
 }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    pasteLine();
+    event->accept();
+    return;
+  }
   int16_t editingKey = editingKeyCode(*event);
+  if (editingKey == kKeyEnter && beforeComposition_) {
+    // The Enter that confirms a composition only confirms it; the next one moves on.
+    QGuiApplication::inputMethod()->commit();
+    event->accept();
+    return;
+  }
   // Delete comes with the text 0x7f: an editing key like the arrows, not a character.
   bool typesNothing = event->text().isEmpty() || !event->text().front().isPrint();
   if (isShortcut(*event) || (editingKey == 0 && typesNothing)) {
@@ -94,22 +157,77 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
     pressKey(editingKey, {});
     return;
   }
-  for (const QString& character : characters(event->text())) pressKey(cp932FirstCharCode(utf8(character)), character);
+  for (const QString& character : characters(event->text())) {
+    if (!pressKey(cp932FirstCharCode(utf8(character)), character)) refuse();
+  }
+}
+
+void FilteredLineEdit::commit(const QString& committed) {
+  // The committed characters arrive one key press each, on the field as it was before
+  // the composition: what the filters refuse leaves it unchanged.
+  if (beforeComposition_) restore(*std::exchange(beforeComposition_, std::nullopt));
+  QString taken = filter_.digitsOnly ? qs(asciiDigits(utf8(committed))) : committed;
+  bool refused = false;
+  for (const QString& character : characters(taken)) {
+    if (!pressKey(cp932FirstCharCode(utf8(character)), character)) refused = true;
+  }
+  if (refused) refuse();
 }
 
 void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  bool composing = !event->preeditString().isEmpty();
   if (event->commitString().isEmpty()) {
+    if (composing && !beforeComposition_) beforeComposition_ = editState();
     QLineEdit::inputMethodEvent(event);
+    // A composition given up leaves the field as it was before.
+    if (!composing && beforeComposition_) restore(*std::exchange(beforeComposition_, std::nullopt));
     return;
   }
-  // The composition ends; its committed characters arrive as one key press each.
   QInputMethodEvent endComposition;
   QLineEdit::inputMethodEvent(&endComposition);
-  for (const QString& character : characters(event->commitString()))
-    pressKey(cp932FirstCharCode(utf8(character)), character);
-  QInputMethodEvent nextComposition(event->preeditString(), event->attributes());
-  QLineEdit::inputMethodEvent(&nextComposition);
+  commit(event->commitString());
+  if (composing) {
+    beforeComposition_ = editState();
+    QInputMethodEvent nextComposition(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&nextComposition);
+  }
   event->accept();
+}
+
+QString FilteredLineEdit::singleLine(const QString& text) const {
+  std::string line = firstLine(utf8(text));
+  return qs(filter_.digitsOnly ? asciiDigits(line) : line);
+}
+
+void FilteredLineEdit::pasteLine(bool fromSelection) {
+  QString line =
+      singleLine(QGuiApplication::clipboard()->text(fromSelection ? QClipboard::Selection : QClipboard::Clipboard));
+  if (!line.isEmpty()) insert(line);
+}
+
+void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (QAction* action : menu->actions()) {
+    if (isPasteAction(*action, *this)) connect(action, &QAction::triggered, this, [this] { pasteLine(); });
+  }
+  menu->popup(event->globalPos());
+}
+
+void FilteredLineEdit::dropEvent(QDropEvent* event) {
+  QString dropped = event->mimeData()->text();
+  QString line = singleLine(dropped);
+  if (line == dropped) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  QMimeData oneLine;
+  oneLine.setText(line);
+  QDropEvent drop(event->position(), event->possibleActions(), &oneLine, event->buttons(), event->modifiers());
+  drop.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&drop);
+  event->setDropAction(drop.dropAction());
+  event->setAccepted(drop.isAccepted());
 }
 
 }  // namespace tavi::gui

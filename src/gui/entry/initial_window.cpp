@@ -59,6 +59,7 @@ InitialWindow::InitialWindow(ProgramServices& services, QWidget& mainWindow)
   question->setAutoFillBackground(true);
   question->setStyleSheet(QStringLiteral("QLabel { background: #00FFFF; color: black; }"));
   question->resize(question->sizeHint().width() + 4, question->height());
+  question->setBuddy(prompt_);  // the box is named by the sentence it begins
 
   QFont kanaFont = windowsFont(kPGothic, 9);
   for (const Initial& initial : kInitials) {

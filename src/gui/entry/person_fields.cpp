@@ -73,9 +73,11 @@ PersonFields::PersonFields(QWidget& window, const std::array<std::string_view, 1
       eldest_(new QButtonGroup(&window)) {
   for (std::size_t i = 0; i < kEntryFieldSpecs.size(); ++i) {
     const EntryFieldSpec& spec = kEntryFieldSpecs[i];
-    placeControl(window, Control<QLabel>{"Label" + std::string(spec.controlName), labelPlace(i), labels[i]});
+    QLabel* label =
+        placeControl(window, Control<QLabel>{"Label" + std::string(spec.controlName), labelPlace(i), labels[i]});
     fields_[i] = placeControl(window, Control<FilteredLineEdit>{spec.controlName, boxPlace(i, spec)},
                               spec.maxCharacters, spec.filter, spec.hiraganaInput);
+    label->setBuddy(fields_[i]);  // a screen reader names the field by its question
   }
   placeControl(window, kEraNote);
   QGroupBox* eraFrame = placeControl(window, kEraFrame);

@@ -4,11 +4,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/results/liking_texts.h"
 #include "gui/platform/qt_text.h"
+#include "resources/texts/accessible_names.h"
 
 namespace tavi::gui {
 
-void setUpControl(QWidget&, std::string_view) {}
+void setUpControl(QWidget& widget, std::string_view caption) {
+  if (!caption.empty()) widget.setAccessibleName(qs(caption));
+}
 
 void setUpControl(QLabel& label, std::string_view caption) {
   label.setText(qs(caption));
@@ -23,5 +27,9 @@ void setUpControl(QPushButton& button, std::string_view caption) {
 }
 
 void setUpControl(QGroupBox& frame, std::string_view caption) { frame.setTitle(qs(caption)); }
+
+QString sideName(std::string_view name, int side) {
+  return qs(name) + QStringLiteral("（") + qs(captions::kSides[side == kSide1 ? 0 : 1]) + QStringLiteral("）");
+}
 
 }  // namespace tavi::gui

@@ -37,11 +37,14 @@ struct Control {
 };
 
 // What the kit sets beyond name and place, per kind of control.
-void setUpControl(QWidget& widget, std::string_view caption);
+void setUpControl(QWidget& widget, std::string_view caption);          // caption: the name a screen reader tells
 void setUpControl(QLabel& label, std::string_view caption);            // caption, wrapped
 void setUpControl(QAbstractButton& button, std::string_view caption);  // caption
 void setUpControl(QPushButton& button, std::string_view caption);      // caption; Enter presses it only when focused
 void setUpControl(QGroupBox& frame, std::string_view caption);         // title
+
+// The name a screen reader tells of a box of one side of the result windows: "総合点（彼）".
+QString sideName(std::string_view name, int side);
 
 // Creates the control on `parent` at its place; `args` go to the widget's constructor
 // before the parent.

@@ -23,6 +23,7 @@ HelpViewer::HelpViewer() : browser_(new QTextBrowser(this)) {
   setWindowTitle(qs(captions::kHelpCaption));
   setWindowFlag(Qt::Window);
   browser_->setObjectName(QStringLiteral("helpText"));
+  browser_->setAccessibleName(windowTitle());
   browser_->setOpenExternalLinks(false);
   browser_->setFont(windowsFont(kPGothic, 10.5));
   auto* layout = new QVBoxLayout(this);

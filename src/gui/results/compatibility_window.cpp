@@ -11,6 +11,7 @@
 #include "gui/platform/qt_text.h"
 #include "gui/platform/spread_grid.h"
 #include "gui/results/result_grid.h"
+#include "resources/texts/accessible_names.h"
 #include "resources/texts/result_texts.h"
 #include "resources/texts/window_texts.h"
 
@@ -22,7 +23,7 @@ constexpr int16_t kHelpTopic = 11;
 // The buttons stand at 7560 twips as designed, wide enough for "メニューへ戻る"; the
 // window is as much wider.
 constexpr Control<QLabel> kLabel1{"Label1", {0, 0, 1800, 450}, captions::kCompatibility};
-constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 480, 6645, 2715}};
+constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 480, 6645, 2715}, captions::kCompatibilityGridName};
 constexpr Control<QLabel> kLabel2{"Label2", {0, 3600, 1800, 300}, captions::kProseHeading};
 constexpr Control<ProseBox> kTxtBun{"txtBun", {0, 3960, 6615, 1335}};
 constexpr Control<QPushButton> kMODORU{"MODORU", {7560, 0, 1455, 495}, captions::kClose};
@@ -41,7 +42,7 @@ CompatibilityWindow::CompatibilityWindow(ProgramServices& services)
       txtBun_(placeControl(*this, kTxtBun)) {
   setFont(windowsFont(kPMincho, 8.25));
   placeTitle(kLabel1, windowsFont(kGothic, 14.25));
-  placeControl(*this, kLabel2);
+  placeControl(*this, kLabel2)->setBuddy(txtBun_);
   txtBun_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   QPushButton* close = placeControl(*this, kMODORU);
@@ -59,6 +60,7 @@ CompatibilityWindow::CompatibilityWindow(ProgramServices& services)
   grid_->setMaxRows(static_cast<int>(texts::kCompatibilityRowNames.size()));
   fillGridColumn(*grid_, 1, texts::kCompatibilityRowNames);
   fillGridColumn(*grid_, 2, compatibilityGridColumn(state()));
+  nameGridColumns(*grid_, {qs(captions::kItemHeading), qs(captions::kCompatibilityValueHeading)});
   styleResultGrid(*grid_, {kNameColumnWidth, kValueColumnWidth});
   txtBun_->display(qs(state().compatText));
 }

@@ -4,10 +4,13 @@
 #include <QPushButton>
 
 #include "core/results/result_grids.h"
+#include "core/shell/reading_state.h"
 #include "gui/forms/control_kit.h"
 #include "gui/platform/fonts.h"
+#include "gui/platform/qt_text.h"
 #include "gui/platform/spread_grid.h"
 #include "gui/results/result_grid.h"
+#include "resources/texts/accessible_names.h"
 #include "resources/texts/result_texts.h"
 #include "resources/texts/window_texts.h"
 
@@ -16,7 +19,7 @@ namespace {
 
 constexpr int16_t kHelpTopic = 9;
 
-constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 0, 7725, 6090}};
+constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 0, 7725, 6090}, captions::kDetailedGridName};
 constexpr Control<QPushButton> kTUGI1{"TUGI1", {8040, 0, 1215, 495}, captions::kTextThis};
 constexpr Control<QPushButton> kINSATU{"INSATU", {8040, 600, 1215, 495}, captions::kPrintThis};
 constexpr Control<QPushButton> kNEWINPUT{"NEWINPUT", {8040, 1200, 1215, 495}, captions::kClose};
@@ -56,6 +59,7 @@ DetailedWindow::DetailedWindow(ProgramServices& services)
   fillGridColumn(*grid_, 1, texts::kDetailedRowNames);
   fillGridColumn(*grid_, 2, detailedGridColumn(state(), 1));
   fillGridColumn(*grid_, 3, detailedGridColumn(state(), 2));
+  nameGridColumns(*grid_, {qs(captions::kItemHeading), personName(state().person1), personName(state().person2)});
   styleResultGrid(*grid_, {kNameColumnWidth, kPersonColumnWidth, kPersonColumnWidth});
 }
 

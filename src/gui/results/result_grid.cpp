@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <algorithm>
 
+#include "core/entry/person_entry.h"
+#include "core/platform/fixed_text.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/spread_grid.h"
 
@@ -41,6 +43,15 @@ void styleResultGrid(SpreadGrid& grid, std::initializer_list<int> columnWidths) 
   int column = 0;
   for (int width : columnWidths) grid.setColumnWidth(column++, width);
   grid.horizontalHeader()->setStretchLastSection(true);
+}
+
+void nameGridColumns(SpreadGrid& grid, std::initializer_list<QString> headings) {
+  int column = 1;
+  for (const QString& heading : headings) grid.setColumnHeading(column++, heading);
+}
+
+QString personName(const PersonEntry& person) {
+  return qs(trimTrailingBlanks(person.surname)) + QChar(u' ') + qs(trimTrailingBlanks(person.givenName));
 }
 
 }  // namespace tavi::gui

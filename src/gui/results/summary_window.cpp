@@ -3,6 +3,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "core/results/liking_texts.h"
 #include "core/shell/reading_state.h"
@@ -12,6 +15,7 @@
 #include "gui/platform/image_list.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_text.h"
+#include "resources/texts/accessible_names.h"
 #include "resources/texts/window_texts.h"
 
 namespace tavi::gui {
@@ -74,9 +78,10 @@ SummaryWindow::SummaryWindow(ProgramServices& services)
       text25_(placeControl(*this, kText25)),
       text24_(placeControl(*this, kText24)),
       text26_(placeControl(*this, kText26)),
-      side1_(placeSide(kSide1Design)),
-      side2_(placeSide(kSide2Design)) {
+      side1_(placeSide(kSide1Design, kSide1)),
+      side2_(placeSide(kSide2Design, kSide2)) {
   setFont(windowsFont(kMincho, 9));
+  nameSharedBoxes();
 
   placeTitle(kTitle, windowsFont(kGothic, 14.25));
   for (const auto* label : {&kLabel2, &kLabel3}) placeControl(*this, *label);
@@ -95,14 +100,39 @@ SummaryWindow::SummaryWindow(ProgramServices& services)
   fill();
 }
 
-SummaryWindow::SideBoxes SummaryWindow::placeSide(const SideDesign& d) {
+SummaryWindow::SideBoxes SummaryWindow::placeSide(const SideDesign& d, int side) {
   SideBoxes boxes{placeControl(*this, d.liking),           placeControl(*this, d.personality),
                   placeControl(*this, d.personalityScore), placeControl(*this, d.looks),
                   placeControl(*this, d.looksScore),       placeControl(*this, d.reliance),
                   placeControl(*this, d.values),           placeControl(*this, d.sexual),
                   placeControl(*this, d.conversation),     placeControl(*this, d.initiative)};
   for (ProseBox* box : {boxes.values, boxes.sexual}) box->setFont(windowsFont(kMincho, 8.25));
+  const std::string personalityScore = std::string(captions::kPersonalityName) + std::string(captions::kScoreOf);
+  const std::string looksScore = std::string(captions::kLooksName) + std::string(captions::kScoreOf);
+  const std::pair<QWidget*, std::string_view> names[] = {
+      {boxes.liking, captions::kLikingName},
+      {boxes.personality, captions::kPersonalityName},
+      {boxes.personalityScore, personalityScore},
+      {boxes.looks, captions::kLooksName},
+      {boxes.looksScore, looksScore},
+      {boxes.reliance, captions::kRelianceName},
+      {boxes.values, captions::kValuesName},
+      {boxes.sexual, captions::kSexualName},
+      {boxes.conversation, captions::kConversationName},
+      {boxes.initiative, captions::kInitiativeName},
+  };
+  for (const auto& [box, name] : names) box->setAccessibleName(sideName(name, side));
   return boxes;
+}
+
+void SummaryWindow::nameSharedBoxes() {
+  const std::pair<QWidget*, QString> names[] = {
+      {text9_, sideName(captions::kLikingTotalName, kSide1)},  {text10_, sideName(captions::kLikingTotalName, kSide2)},
+      {text23_, sideName(captions::kSurnameName, kSide1)},     {text25_, sideName(captions::kGivenNameName, kSide1)},
+      {text24_, sideName(captions::kSurnameName, kSide2)},     {text26_, sideName(captions::kGivenNameName, kSide2)},
+      {image1_, sideName(captions::kFacePictureName, kSide1)}, {image2_, sideName(captions::kFacePictureName, kSide2)},
+  };
+  for (const auto& [box, name] : names) box->setAccessibleName(name);
 }
 
 void SummaryWindow::fill() {
@@ -114,9 +144,11 @@ void SummaryWindow::fill() {
   text25_->display(qs(s.person1.givenName));
   text24_->display(qs(s.person2.surname));
   text26_->display(qs(s.person2.givenName));
-  for (auto [image, side, liking] :
-       {std::tuple{image1_, kSide1, s.scores12.likingTotal}, std::tuple{image2_, kSide2, s.scores21.likingTotal}}) {
+  // A listener hears the liking sentence as the picture's description.
+  for (auto [image, side, liking, text] : {std::tuple{image1_, kSide1, s.scores12.likingTotal, &s.likingText1},
+                                           std::tuple{image2_, kSide2, s.scores21.likingTotal, &s.likingText2}}) {
     image->setPicture(services().images.picture(facePictureKey(side, liking)));
+    image->setAccessibleDescription(qs(*text));
   }
   fillSide(side1_, kSide1);
   fillSide(side2_, kSide2);

@@ -37,7 +37,10 @@ class SummaryWindow final : public ResultWindow {
     ValueBox* conversation;
     ValueBox* initiative;
   };
-  SideBoxes placeSide(const SideDesign& design);
+  // Places one side's boxes, each named by its heading and the side.
+  SideBoxes placeSide(const SideDesign& design, int side);
+  // Names the boxes of both persons' names and scores and the face pictures.
+  void nameSharedBoxes();
   void fill();
   void fillSide(const SideBoxes& boxes, int side);
 

@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/results/liking_texts.h"
 #include "core/shell/reading_state.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/value_boxes.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/qt_text.h"
+#include "resources/texts/accessible_names.h"
 #include "resources/texts/window_texts.h"
 
 namespace tavi::gui {
@@ -36,6 +38,10 @@ TextWindow::TextWindow(ProgramServices& services)
   setFont(windowsFont(kMincho, 9));
   for (ProseBox* box : {text1_, text2_, text3_, text4_}) box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   for (ProseBox* heading : {text1_, text3_}) heading->setFont(windowsFont(kMincho, 10.5, true));
+  text1_->setAccessibleName(sideName(captions::kProseHeadingName, kSide1));
+  text2_->setAccessibleName(sideName(captions::kProseBodyName, kSide1));
+  text3_->setAccessibleName(sideName(captions::kProseHeadingName, kSide2));
+  text4_->setAccessibleName(sideName(captions::kProseBodyName, kSide2));
   placeTitle(kLabel1, windowsFont(kPGothic, 14.25));
 
   QPushButton* print = placeControl(*this, kINSATU);

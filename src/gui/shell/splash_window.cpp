@@ -5,12 +5,15 @@
 #include "core/platform/twips.h"
 #include "gui/forms/control_kit.h"
 #include "gui/platform/picture_box.h"
+#include "gui/platform/qt_text.h"
+#include "resources/texts/messages.h"
 
 namespace tavi::gui {
 
 // Above every other window, the main window included, until it closes.
 SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("frmSplash"));
+  setWindowTitle(qs(messages::kTitle));  // shown nowhere; a screen reader names the window by it
   setFixedSize(twipsToPixels(9585), twipsToPixels(5265));
   placeControl(*this, Control<PictureBox>{"Image1", {0, 0, 9585, 5265}})
       ->setPicture(QStringLiteral("images/splash.svg"));

@@ -1,9 +1,11 @@
 #include "gui/store/data_creation_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "core/chart/year_data_error.h"
@@ -18,6 +20,7 @@
 #include "gui/platform/qt_text.h"
 #include "gui/platform/window_placement_qt.h"
 #include "gui/store/initial_combo_box.h"
+#include "resources/texts/accessible_names.h"
 #include "resources/texts/store_messages.h"
 #include "resources/texts/window_texts.h"
 
@@ -34,7 +37,7 @@ constexpr Control<WrappingButton> kBackButton{"MODORU", {9120, 3600, 975, 735}, 
 constexpr Control<QPushButton> kHelpButton{"Command2", {9120, 4440, 975, 495}, captions::kHelpButton};
 constexpr Control<QPushButton> kRegisterButton{"cmdToroku", {9120, 5040, 975, 495}, captions::kRegister};
 constexpr Control<QLabel> kInitialNote{"Label9", {6120, 5400, 2775, 495}, captions::kInitialBoxNote};
-constexpr Control<InitialComboBox> kInitialBox{"cboKasira", {6600, 5880, 1815, 300}};
+constexpr Control<InitialComboBox> kInitialBox{"cboKasira", {6600, 5880, 1815, 300}, captions::kInitialBoxName};
 
 // The boxes after a stored person, in field order.
 constexpr std::array<std::string_view, 10> kNextSample = {captions::kNextSampleSurname,
@@ -77,8 +80,12 @@ void DataCreationWindow::buildControls() {
   backToMenu_ = placeControl(*this, kBackButton);
   help_ = placeControl(*this, kHelpButton);
   register_ = placeControl(*this, kRegisterButton);
-  placeControl(*this, kInitialNote);
+  QLabel* note = placeControl(*this, kInitialNote);
   initial_ = placeControl(*this, kInitialBox);
+  // The box's text field and its list take the focus; a screen reader names them as the box.
+  for (QWidget* part : {static_cast<QWidget*>(initial_->lineEdit()), static_cast<QWidget*>(initial_->view())})
+    part->setAccessibleName(initial_->accessibleName());
+  note->setBuddy(initial_);
   connect(register_, &QPushButton::clicked, this, &DataCreationWindow::cmdToroku_Click);
   connect(backToMenu_, &QPushButton::clicked, this, &DataCreationWindow::close);
   connect(help_, &QPushButton::clicked, this, [this] { services_.help.ShowHelpTopic(kHelpTopic); });

@@ -153,6 +153,8 @@ TEST_F(StoreCommandTest, RefusedInputAndFailuresExitWithTwoAndAMessage) {
   textStore.writeSettings("0", "\\Tavi.db");
   std::ofstream(textStore.file("Tavi.db")) << "no store\n";
   noFolder.writeSettings("0", "\\missing\\Tavi.db");
+  std::string twoLinePlace = person();
+  twoLinePlace.replace(twoLinePlace.find("埼玉県"), std::string("埼玉県").size(), "東京\\n都");
   struct Case {
     std::vector<std::string> args;
     std::string input, folder, message;
@@ -162,6 +164,7 @@ TEST_F(StoreCommandTest, RefusedInputAndFailuresExitWithTwoAndAMessage) {
       {{"add", "KA"}, person("13"), "", "データが不正です (month)"},
       {{"add", "KA"}, person("\"８月\""), "", "半角、数字"},
       {{"add", "KA"}, "{\"surname\": ", "", "JSONとして読めません"},
+      {{"add", "KA"}, twoLinePlace, "", "「出身」に改行などの制御文字が含まれているため、登録できません。"},
       {{"list", "KA; DROP TABLE KA"}, "", "", "頭文字「KA; DROP TABLE KA」の表はありません"},
       {{"list", "KA"}, "", noStore.str(), "を開けません"},
       {{"init"}, "", folderStore.str(), "「" + folderStore.file("Tavi.db") + "」はフォルダなどでファイルではない"},

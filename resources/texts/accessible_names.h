@@ -1,0 +1,43 @@
+#pragma once
+// What a screen reader tells of the controls whose visible caption does not name them.
+#include <array>
+#include <string_view>
+
+#include "resources/texts/result_texts.h"
+
+namespace tavi::captions {
+
+// The two sides of the result windows: what he (person 1) and she (person 2) feel.
+inline constexpr std::array<std::string_view, 2> kSides = {"彼", "彼女"};
+
+// The summary's boxes, by the headings the detailed grid gives their values.
+inline constexpr std::string_view kSurnameName = "姓";
+inline constexpr std::string_view kGivenNameName = "名";
+inline constexpr std::string_view kLikingName = texts::kDetailedRowNames[4];
+inline constexpr std::string_view kLikingTotalName = texts::kDetailedRowNames[5];
+inline constexpr std::string_view kPersonalityName = texts::kDetailedRowNames[6];
+inline constexpr std::string_view kLooksName = texts::kDetailedRowNames[7];
+inline constexpr std::string_view kRelianceName = texts::kDetailedRowNames[8];
+inline constexpr std::string_view kValuesName = texts::kDetailedRowNames[10];
+inline constexpr std::string_view kSexualName = texts::kDetailedRowNames[11];
+inline constexpr std::string_view kConversationName = texts::kDetailedRowNames[12];
+inline constexpr std::string_view kInitiativeName = texts::kDetailedRowNames[13];
+inline constexpr std::string_view kScoreOf = "の点数";
+inline constexpr std::string_view kFacePictureName = "表情";
+
+// The text window: each side's heading and body.
+inline constexpr std::string_view kProseHeadingName = "見出し";
+inline constexpr std::string_view kProseBodyName = "本文";
+
+// The grids and their first column.
+inline constexpr std::string_view kDetailedGridName = "詳細鑑定の表";
+inline constexpr std::string_view kCompatibilityGridName = "相性判断の表";
+inline constexpr std::string_view kStoredListName = "データ一覧";
+inline constexpr std::string_view kItemHeading = "項目";
+inline constexpr std::string_view kCompatibilityValueHeading = "二人の相性";
+
+// The stored-records window's number box and the data-creation window's initial box.
+inline constexpr std::string_view kSelectedNumberName = "選択されたデータの番号";
+inline constexpr std::string_view kInitialBoxName = "頭文字";
+
+}  // namespace tavi::captions

@@ -1,0 +1,196 @@
+// What a screen reader finds in every window: each top-level window reports the role of
+// a window or dialog with its caption, every focusable control has a name, and the
+// grids' columns have headings. Walks the accessible tree Qt gives the reader.
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "core/platform/fixed_text.h"
+#include "core/store/stored_chart_row.h"
+#include "gui/entry/initial_window.h"
+#include "gui/entry/person_entry_window.h"
+#include "gui/platform/help_viewer.h"
+#include "gui/platform/input_box.h"
+#include "gui/platform/message_boxes.h"
+#include "gui/platform/picture_box.h"
+#include "gui/platform/program_looks.h"
+#include "gui/platform/window_accessibility.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/splash_window.h"
+#include "gui/store/data_creation_window.h"
+#include "gui/store/stored_records_window.h"
+#include "gui_test_support.h"
+
+using namespace tavi;
+
+namespace {
+
+QString describe(QAccessibleInterface& iface) {
+  QObject* object = iface.object();
+  QString name = object ? object->objectName() : QString();
+  return QStringLiteral("%1 (role %2)")
+      .arg(name.isEmpty() && object ? object->metaObject()->className() : name)
+      .arg(int(iface.role()));
+}
+
+// The headings of a grid's columns, as the reader tells them with each cell.
+QStringList columnHeadings(QAccessibleTableInterface& table) {
+  QStringList headings;
+  for (int column = 0; column < table.columnCount(); ++column) headings << table.columnDescription(column);
+  return headings;
+}
+
+// Every focusable control below iface without a name; the cells of a grid are its
+// contents, not controls, and may be blank.
+void findNameless(QAccessibleInterface& iface, QStringList& nameless) {
+  for (int i = 0; i < iface.childCount(); ++i) {
+    QAccessibleInterface* child = iface.child(i);
+    if (!child) continue;
+    if (child->state().focusable && child->text(QAccessible::Name).trimmed().isEmpty()) nameless << describe(*child);
+    if (!child->tableInterface()) findNameless(*child, nameless);
+  }
+}
+
+// What is wrong with a window for a screen reader; empty when nothing is.
+QStringList faults(QWidget& window) {
+  QStringList found;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window);
+  if (!iface) return {QStringLiteral("no accessible interface")};
+  // A message box is an alert, the kind of dialog a reader reads out at once.
+  const QAccessible::Role role = iface->role();
+  if (role != QAccessible::Window && role != QAccessible::Dialog && role != QAccessible::AlertMessage)
+    found << QStringLiteral("window role %1").arg(int(iface->role()));
+  if (iface->text(QAccessible::Name) != window.windowTitle() || window.windowTitle().isEmpty())
+    found << QStringLiteral("window named \"%1\"").arg(iface->text(QAccessible::Name));
+  QStringList nameless;
+  findNameless(*iface, nameless);
+  if (!nameless.isEmpty()) found << QStringLiteral("nameless: ") + nameless.join(QStringLiteral(", "));
+  return found;
+}
+
+}  // namespace
+
+class TestAccessibleNames : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<test::StoreTestServices> s_;
+  std::unique_ptr<test::ResultWindowsFixture> r_;
+  std::unique_ptr<QWidget> main_;
+
+  QAccessibleTableInterface* grid(QWidget& window) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window.findChild<gui::SpreadGrid*>());
+    return iface ? iface->tableInterface() : nullptr;
+  }
+
+ private slots:
+  void initTestCase() {
+    gui::installProgramLooks(*qApp);
+    gui::installWindowAccessibility();
+  }
+
+  void init() {
+    s_ = std::make_unique<test::StoreTestServices>();
+    main_ = std::make_unique<QWidget>();
+    r_ = std::make_unique<test::ResultWindowsFixture>();
+    ReadingState& reading = r_->t.state;
+    reading.person1.surname = fixedText("山田");
+    reading.person1.givenName = fixedText("太郎");
+    reading.person2.surname = fixedText("川口");
+    reading.person2.givenName = fixedText("花子");
+    reading.likingText1 = "相手をやや好きです";
+    PersonEntry stored;
+    stored.surname = fixedText("佐藤");
+    stored.givenName = fixedText("花子");
+    s_->store.appendRecord("KA", chartRow(stored, ChartRecord{}));
+    s_->t.state.currentInitial = "KA";
+  }
+
+  void cleanup() {
+    r_.reset();
+    main_.reset();
+    s_.reset();
+  }
+
+  void everyWindowIsNamedWithEveryFocusableControl() {
+    gui::ProgramServices& services = s_->services;
+    using Open = std::function<std::unique_ptr<QWidget>()>;
+    auto result = [this](gui::ResultWindowKind kind) {
+      return Open([this, kind] { return std::unique_ptr<QWidget>(r_->open(kind)); });
+    };
+    const std::pair<const char*, Open> windows[] = {
+        {"Form11", [&] { return std::make_unique<gui::MainWindow>(services); }},
+        {"Form1", [&] { return std::make_unique<gui::PersonEntryWindow>(1, services, *main_); }},
+        {"Form2", [&] { return std::make_unique<gui::PersonEntryWindow>(2, services, *main_); }},
+        {"Form15", [&] { return std::make_unique<gui::InitialWindow>(services, *main_); }},
+        {"Form12", [&] { return std::make_unique<gui::StoredRecordsWindow>(services, s_->store, *main_); }},
+        {"frmInputTavi", [&] { return std::make_unique<gui::DataCreationWindow>(services); }},
+        {"Form17", result(gui::ResultWindowKind::Summary)},
+        {"Form6", result(gui::ResultWindowKind::Detailed)},
+        {"Form10", result(gui::ResultWindowKind::Compatibility)},
+        {"Form7", result(gui::ResultWindowKind::Text)},
+        {"helpViewer", [] { return std::make_unique<gui::HelpViewer>(); }},
+        {"frmSplash", [] { return std::make_unique<gui::SplashWindow>(); }},
+    };
+    for (const auto& [name, open] : windows) {
+      std::unique_ptr<QWidget> window = open();
+      window->setAttribute(Qt::WA_DeleteOnClose, false);
+      window->show();
+      QCOMPARE(window->objectName(), QString(name));
+      QStringList found = faults(*window);
+      QVERIFY2(found.isEmpty(), qPrintable(QString(name) + ": " + found.join("; ")));
+    }
+  }
+
+  void messageAndInputBoxesAreDialogsWithNamedControls() {
+    QStringList found;
+    test::ModalScript script;
+    auto check = [&found](QWidget& box) {
+      found << faults(box);
+      if (auto* dialog = qobject_cast<QDialog*>(&box)) dialog->reject();
+    };
+    script.then(check).then(check);
+    gui::QtMessageBoxes().show(gui::MessageIcon::Exclamation, QStringLiteral("データが不正です"));
+    gui::InputBoxQuestions().ask(1, "恋愛経験豊富なら１以上を入力してください。", "恋愛経験", "0");
+    QVERIFY(script.done());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
+  }
+
+  // The detailed grid is headed by the persons' names, the list by its column headings.
+  void gridColumnsHaveTheirHeadings() {
+    QWidget* detailed = r_->open(gui::ResultWindowKind::Detailed);
+    QAccessibleTableInterface* table = grid(*detailed);
+    QVERIFY(table);
+    QCOMPARE(columnHeadings(*table), QStringList({"項目", "山田 太郎", "川口 花子"}));
+
+    gui::StoredRecordsWindow list(s_->services, s_->store, *main_);
+    table = grid(list);
+    QVERIFY(table);
+    QCOMPARE(columnHeadings(*table).mid(0, 3), QStringList({"姓", "名", "生年"}));
+    QCOMPARE(QAccessible::queryAccessibleInterface(list.findChild<gui::SpreadGrid*>())->text(QAccessible::Name),
+             QString("データ一覧"));
+  }
+
+  void valueBoxesAreNamedByHeadingAndPersonAndFacesTellTheLiking() {
+    QWidget* summary = r_->open(gui::ResultWindowKind::Summary);
+    auto name = [summary](const char* box) {
+      return QAccessible::queryAccessibleInterface(summary->findChild<QWidget*>(box))->text(QAccessible::Name);
+    };
+    QCOMPARE(name("Text9"), QString("総合点（彼）"));
+    QCOMPARE(name("Text10"), QString("総合点（彼女）"));
+    QCOMPARE(name("Text3"), QString("容姿（彼）"));
+    QCOMPARE(name("Text22"), QString("容姿の点数（彼女）"));
+    QCOMPARE(name("Text24"), QString("姓（彼女）"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(summary->findChild<gui::PictureBox*>("Image1"));
+    QCOMPARE(face->text(QAccessible::Name), QString("表情（彼）"));
+    QCOMPARE(face->text(QAccessible::Description), QString("相手をやや好きです"));
+
+    gui::PersonEntryWindow form2(2, s_->services, *main_);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form2.findChild<QWidget*>("Text1"))->text(QAccessible::Name),
+             QString("2人目の名前の姓は？"));
+  }
+};
+
+QTEST_MAIN(TestAccessibleNames)
+#include "test_accessible_names.moc"
