@@ -23,14 +23,6 @@ QRegion band(const QRect& r) {
   return QRegion(r).subtracted(QRegion(r.adjusted(w, w, -w, -w)));
 }
 
-// The control a focused widget belongs to: an editable combo box rather than its line edit.
-QWidget* controlOf(QWidget* focused) {
-  QWidget* control = focused;
-  while (control && control->parentWidget() && control->parentWidget()->focusProxy() == control)
-    control = control->parentWidget();
-  return control;
-}
-
 // Keeps one ring around the focused control, wherever the focus goes.
 class FocusFollower final : public QObject {
  public:
@@ -56,7 +48,7 @@ class FocusFollower final : public QObject {
  private:
   void follow(QWidget* focused) {
     if (control_) control_->removeEventFilter(this);
-    control_ = controlOf(focused);
+    control_ = focused;  // the control itself: the inner parts of a combo box pass the focus on to it
     if (!control_ || control_->isWindow()) {
       if (ring_) ring_->hide();
       return;

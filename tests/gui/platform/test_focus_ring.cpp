@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -47,6 +49,15 @@ struct Window {
     grid->setMaxRows(3);
     add(grid, "grid", {200, 150, 180, 120});
     add(new QLineEdit(&window), "atTheEdge", {0, 300, 120, 24});
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    combo->addItems({QStringLiteral("A"), QStringLiteral("KA")});
+    add(combo, "combo", {200, 300, 100, 24});
+    // A row of buttons as the message boxes have, which passes its focus to a button.
+    auto* buttons = new QDialogButtonBox(&window);
+    buttons->addButton(QStringLiteral("はい"), QDialogButtonBox::YesRole)->setObjectName("yes");
+    buttons->addButton(QStringLiteral("いいえ"), QDialogButtonBox::NoRole);
+    add(buttons, "buttons", {20, 340, 220, 50});
   }
 
   void add(QWidget* control, const char* name, QRect place) {
@@ -91,7 +102,7 @@ class TestFocusRing : public QObject {
         {"the style's", QColor()},
     };
     for (auto [name, colour] : backgrounds) {
-      for (const char* control : {"edit", "button", "prose", "option", "grid"})
+      for (const char* control : {"edit", "button", "prose", "option", "grid", "combo", "yes"})
         QTest::addRow("%s, %s", name, control) << colour << QString::fromLatin1(control);
     }
   }
