@@ -6,8 +6,6 @@
 namespace tavi {
 namespace {
 
-constexpr Rgb kRingBlue{0x00, 0x40, 0xC0};
-constexpr Rgb kRingGold{0xFF, 0xD0, 0x00};
 constexpr Rgb kBlack{0x00, 0x00, 0x00};
 constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
 
@@ -41,7 +39,7 @@ double contrastRatio(Rgb a, Rgb b) {
 }
 
 Rgb focusRingColour(std::initializer_list<Rgb> backgrounds) {
-  Rgb accent = standsOutMost({kRingBlue, kRingGold}, backgrounds);
+  Rgb accent = standsOutMost({kFocusRingBlue, kFocusRingGold}, backgrounds);
   if (leastContrast(accent, backgrounds) >= kFocusRingContrast) return accent;
   return standsOutMost({kBlack, kWhite}, backgrounds);
 }

@@ -15,6 +15,9 @@ struct Rgb {
 
 // The least contrast a focus ring keeps against what it lies on.
 constexpr double kFocusRingContrast = 3.0;
+// The ring's colours: one for light backgrounds, one for dark ones.
+constexpr Rgb kFocusRingBlue{0x00, 0x40, 0xC0};
+constexpr Rgb kFocusRingGold{0xFF, 0xD0, 0x00};
 
 // sRGB relative luminance, 0 (black) to 1 (white).
 double relativeLuminance(Rgb colour);
@@ -23,7 +26,7 @@ double relativeLuminance(Rgb colour);
 double contrastRatio(Rgb a, Rgb b);
 
 // The ring's colour for a ring lying on the given backgrounds (the window around the
-// control, and the control itself where the ring overlaps it): a blue or a gold,
+// control, and the control itself where the ring overlaps it): the blue or the gold,
 // whichever stands out more, or black or white where neither keeps kFocusRingContrast
 // against every background.
 Rgb focusRingColour(std::initializer_list<Rgb> backgrounds);

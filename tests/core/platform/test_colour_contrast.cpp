@@ -7,8 +7,6 @@ namespace {
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kRingBlue{0x00, 0x40, 0xC0};
-constexpr Rgb kRingGold{0xFF, 0xD0, 0x00};
 
 TEST(ContrastRatio, MeasuresAsTheGuidelinesDo) {
   EXPECT_DOUBLE_EQ(contrastRatio(kBlack, kWhite), 21);
@@ -24,13 +22,13 @@ TEST(FocusRingColour, StandsOutOnEveryWindowBackground) {
     Rgb background;
     Rgb ring;
   } cases[] = {
-      {"dark blue entry window", {0x00, 0x00, 0xC0}, kRingGold},
-      {"dark red entry window", {0x80, 0x00, 0x00}, kRingGold},
-      {"yellow data creation window", {0xFF, 0xFF, 0x00}, kRingBlue},
-      {"grey list window", {0xC0, 0xC0, 0xC0}, kRingBlue},
-      {"light grey of the style", {0xEF, 0xEF, 0xEF}, kRingBlue},
-      {"white", kWhite, kRingBlue},
-      {"black", kBlack, kRingGold},
+      {"dark blue entry window", {0x00, 0x00, 0xC0}, kFocusRingGold},
+      {"dark red entry window", {0x80, 0x00, 0x00}, kFocusRingGold},
+      {"yellow data creation window", {0xFF, 0xFF, 0x00}, kFocusRingBlue},
+      {"grey list window", {0xC0, 0xC0, 0xC0}, kFocusRingBlue},
+      {"light grey of the style", {0xEF, 0xEF, 0xEF}, kFocusRingBlue},
+      {"white", kWhite, kFocusRingBlue},
+      {"black", kBlack, kFocusRingGold},
       {"mid grey, where neither accent keeps 3:1", {0x80, 0x80, 0x80}, kBlack},
   };
   for (const Case& c : cases) {
@@ -42,7 +40,7 @@ TEST(FocusRingColour, StandsOutOnEveryWindowBackground) {
 
 TEST(FocusRingColour, KeepsItsContrastAgainstEveryBackgroundItLiesOn) {
   Rgb ring = focusRingColour({{0xEF, 0xEF, 0xEF}, kWhite});
-  EXPECT_EQ(ring, kRingBlue);
+  EXPECT_EQ(ring, kFocusRingBlue);
   // A dark window around a white box: no colour keeps 3:1 against both; the best of black and white.
   EXPECT_EQ(focusRingColour({{0x00, 0x00, 0xC0}, kWhite}), kBlack);
 }
