@@ -1,10 +1,10 @@
 #include "gui/forms/chain_window.h"
 
 #include <QKeyEvent>
-#include <QPushButton>
 
 #include "core/platform/twips.h"
 #include "core/shell/reading_state.h"
+#include "gui/forms/enter_key.h"
 #include "gui/platform/window_placement_qt.h"
 
 namespace tavi::gui {
@@ -35,15 +35,12 @@ void ChainWindow::done(int result) {
 }
 
 void ChainWindow::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
-      event->accept();
-      return;
-    case Qt::Key_Escape: event->accept(); return;
-    default: QDialog::keyPressEvent(event);
+  if (enterPressesFocusedButton(*this, *event)) return;
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
   }
+  QDialog::keyPressEvent(event);
 }
 
 }  // namespace tavi::gui

@@ -1,10 +1,12 @@
 #include "gui/forms/result_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "core/platform/twips.h"
 #include "core/shell/reading_state.h"
+#include "gui/forms/enter_key.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/window_placement_qt.h"
@@ -47,6 +49,10 @@ void ResultWindow::closeEvent(QCloseEvent* event) {
   rememberPlacement(*this, services_.placements);
   services_.results.forget(*this);
   event->accept();
+}
+
+void ResultWindow::keyPressEvent(QKeyEvent* event) {
+  if (!enterPressesFocusedButton(*this, *event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace tavi::gui

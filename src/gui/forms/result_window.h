@@ -45,6 +45,8 @@ class ResultWindow : public QWidget {
 
   // Unloading in any way saves the placement.
   void closeEvent(QCloseEvent* event) override;
+  // Enter presses the focused button.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   ProgramServices& services_;

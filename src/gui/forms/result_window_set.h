@@ -11,9 +11,9 @@ class ResultWindowSet {
  public:
   virtual ~ResultWindowSet() = default;
 
-  // Shows the window without modality and brings it to the front: one hidden by
-  // "閉じる" as it was, one not loaded (never, or closed by its close box) loaded anew
-  // from the reading state.
+  // Shows the window without modality, restored when minimised, and brings it to the
+  // front: one hidden by "閉じる" as it was, one not loaded (never, or closed by its close
+  // box) loaded anew from the reading state.
   virtual void open(ResultWindowKind kind) = 0;
 
   // Keeps track of a loaded result window; closing it unloads (deletes) it.

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "gui/platform/bring_forward.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/resources.h"
@@ -43,9 +44,7 @@ void HelpViewer::ShowHelpTopic(int16_t topic) {
     page.setBottomMargin(kRoomBelow);
     browser_->document()->rootFrame()->setFrameFormat(page);
   }
-  show();
-  raise();
-  activateWindow();
+  bringForward(*this);
   browser_->scrollToAnchor(topicAnchor(topic));
 }
 

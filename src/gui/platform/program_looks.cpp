@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "gui/platform/focus_ring.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/resources.h"
 
@@ -22,6 +23,7 @@ void installProgramLooks(QApplication& app) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setFont(windowsFont(kPGothic, 9));
   QApplication::setWindowIcon(QIcon(resourcePath(QStringLiteral("images/app_icon.svg"))));
+  FocusRing::followFocus(app);
   app.setQuitOnLastWindowClosed(false);  // the program ends with its main window, and only then
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program's looks, the same whatever the locale: Qt's own Japanese texts for
-// standard dialogs, the IPA fonts, one widget style and the window icon.
+// standard dialogs, the IPA fonts, one widget style, the window icon and a focus ring
+// that can be seen on every window's background.
 
 class QApplication;
 

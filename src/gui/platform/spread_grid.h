@@ -5,6 +5,9 @@
 // It holds 100,000 rows of 32 columns: the cells are kept compactly (see
 // SpreadGridModel) and all rows have one height. The grid's own functions count rows and
 // columns from 1; those it inherits from QTableView (setColumnWidth, ...) count from 0.
+// Keys: Tab and Shift+Tab leave the grid for the next or previous control of the window;
+// the arrows, Home/End, Page Up/Down and Ctrl+Home/End move between cells. Typing never
+// moves the current cell, so only such a deliberate move (or a click) changes the row.
 #include <QString>
 #include <QTableView>
 #include <functional>
@@ -73,6 +76,8 @@ class SpreadGrid final : public QTableView {
   void clearRow(int row);
 
   void takeFocus();
+  // Off: a typed character does not jump to a row whose text starts with it.
+  void keyboardSearch(const QString&) override {}
 
   // Prints the shown columns, with the headings the grid shows on every page, as many rows
   // a page as fit between the header and the footer, scaled down to the page width when

@@ -3,6 +3,7 @@
 #include "core/results/compatibility_text.h"
 #include "core/results/text_composition.h"
 #include "gui/forms/program_services.h"
+#include "gui/platform/bring_forward.h"
 #include "gui/results/compatibility_window.h"
 #include "gui/results/detailed_window.h"
 #include "gui/results/summary_window.h"
@@ -22,9 +23,7 @@ ResultWindows::ResultWindows(ProgramServices& services) : services_(services) {}
 void ResultWindows::open(ResultWindowKind kind) {
   QWidget* w = window(kind);
   if (!w) w = load(kind);
-  w->show();
-  w->raise();
-  w->activateWindow();
+  bringForward(*w);
 }
 
 QWidget* ResultWindows::load(ResultWindowKind kind) {

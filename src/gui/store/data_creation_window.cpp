@@ -13,6 +13,7 @@
 #include "core/store/data_creation.h"
 #include "core/store/store_error.h"
 #include "gui/forms/control_kit.h"
+#include "gui/forms/enter_key.h"
 #include "gui/forms/wrapping_button.h"
 #include "gui/platform/busy_cursor.h"
 #include "gui/platform/help_viewer.h"
@@ -150,12 +151,7 @@ void DataCreationWindow::closeEvent(QCloseEvent* event) {
 }
 
 void DataCreationWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!enterPressesFocusedButton(*this, *event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace tavi::gui

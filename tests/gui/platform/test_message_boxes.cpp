@@ -11,6 +11,8 @@
 using tavi::gui::MessageAnswer;
 using tavi::gui::QtMessageBoxes;
 
+Q_DECLARE_METATYPE(tavi::gui::MessageAnswer)
+
 namespace {
 
 struct SeenBox {
@@ -84,6 +86,31 @@ class TestMessageBoxes : public QObject {
     QCOMPARE(result, MessageAnswer::No);
     answer("はい", [&] { result = boxes_.ConfirmRegister("山田 太郎を"); });
     QCOMPARE(result, MessageAnswer::Yes);
+  }
+
+  void enterPressesTheFocusedButtonAndYesAsOpened_data() {
+    QTest::addColumn<QString>("focus");  // the button given the focus, or none: as the box opens
+    QTest::addColumn<int>("key");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("as opened") << QString() << int(Qt::Key_Return) << MessageAnswer::Yes;
+    QTest::newRow("as opened, keypad") << QString() << int(Qt::Key_Enter) << MessageAnswer::Yes;
+    QTest::newRow("いいえ") << QString("いいえ") << int(Qt::Key_Return) << MessageAnswer::No;
+    QTest::newRow("いいえ, keypad") << QString("いいえ") << int(Qt::Key_Enter) << MessageAnswer::No;
+  }
+
+  void enterPressesTheFocusedButtonAndYesAsOpened() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(MessageAnswer, answer);
+    QTimer::singleShot(50, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == focus) b->setFocus(Qt::TabFocusReason);
+      }
+      QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key));
+    });
+    QCOMPARE(boxes_.ConfirmRegister(QString()), answer);
   }
 };
 

@@ -10,6 +10,7 @@
 
 #include "gui/platform/program_looks.h"
 #include "gui/platform/spread_grid.h"
+#include "gui_test_support.h"
 
 using namespace tavi;
 
@@ -213,6 +214,66 @@ class TestSpreadGrid : public QObject {
     grid.setMaxRows(1);  // the current row goes with the rows
     QCOMPARE(left.count(), 3);
     QCOMPARE(grid.activeRow(), 1);
+  }
+
+  void keysMoveBetweenCellsAndTabLeavesTheGrid_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("row");  // -1: some row above 25, -2: some row below it
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("focus");
+    // From row 25, column 2 of 50 rows; column 4 is hidden, so column 3 is the last shown.
+    QTest::newRow("down") << int(Qt::Key_Down) << 0 << 26 << 2 << "grid";
+    QTest::newRow("up") << int(Qt::Key_Up) << 0 << 24 << 2 << "grid";
+    QTest::newRow("right") << int(Qt::Key_Right) << 0 << 25 << 3 << "grid";
+    QTest::newRow("left") << int(Qt::Key_Left) << 0 << 25 << 1 << "grid";
+    QTest::newRow("home") << int(Qt::Key_Home) << 0 << 25 << 1 << "grid";
+    QTest::newRow("end") << int(Qt::Key_End) << 0 << 25 << 3 << "grid";
+    QTest::newRow("ctrl+home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << 1 << 1 << "grid";
+    QTest::newRow("ctrl+end") << int(Qt::Key_End) << int(Qt::ControlModifier) << 50 << 3 << "grid";
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << 0 << -1 << 2 << "grid";
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << 0 << -2 << 2 << "grid";
+    QTest::newRow("a typed digit") << int(Qt::Key_2) << 0 << 25 << 2 << "grid";  // "260" below is no target
+    QTest::newRow("tab") << int(Qt::Key_Tab) << 0 << 25 << 2 << "after";
+    QTest::newRow("shift+tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 25 << 2 << "before";
+  }
+
+  void keysMoveBetweenCellsAndTabLeavesTheGrid() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, focus);
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    before->setObjectName("before");
+    auto* grid = new gui::SpreadGrid(&window);
+    grid->setObjectName("grid");
+    auto* after = new QLineEdit(&window);
+    after->setObjectName("after");
+    grid->setGeometry(0, 30, 400, 300);
+    after->move(0, 340);
+    fill(*grid, 50);
+    grid->setMaxCols(4);
+    grid->setColumnHidden(4, true);
+    grid->lockAll();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    test::activate(window);
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setActiveCell(2, 25);
+    QSignalSpy left(grid, &gui::SpreadGrid::rowLeft);
+
+    QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(window.focusWidget()->objectName(), focus);
+    if (row == -1)
+      QVERIFY(grid->activeRow() < 24);
+    else if (row == -2)
+      QVERIFY(grid->activeRow() > 26);
+    else
+      QCOMPARE(grid->activeRow(), row);
+    QCOMPARE(grid->currentIndex().column() + 1, col);
+    QCOMPARE(left.count(), grid->activeRow() == 25 ? 0 : 1);
   }
 
   void deletingARowMovesTheRowsBelowUp() {

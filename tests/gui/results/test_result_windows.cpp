@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -54,6 +56,80 @@ class TestResultWindows : public QObject {
     QVERIFY(f_->noneLoaded());
     QVERIFY(f_->mainWindow.isVisible());
     QCOMPARE(f_->t.state.returnToMenu, 1);
+  }
+
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<ResultWindowKind>("kind");
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("Form17") << ResultWindowKind::Summary << "Command3" << 4;
+    QTest::newRow("Form6") << ResultWindowKind::Detailed << "Command1" << 9;
+    QTest::newRow("Form7") << ResultWindowKind::Text << "HELP" << 5;
+    QTest::newRow("Form10") << ResultWindowKind::Compatibility << "Command1" << 11;
+  }
+
+  void enterPressesTheFocusedButton() {
+    QFETCH(ResultWindowKind, kind);
+    QFETCH(QString, help);
+    QFETCH(int, topic);
+    QWidget* window = f_->open(kind);
+    test::activate(*window);
+    auto* button = child<QPushButton>(*window, qPrintable(help));
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter);  // the keypad's
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(button, &held);  // a key held down presses once
+    QCOMPARE(f_->t.help.topics, std::vector<int>(2, topic));
+  }
+
+  void tabLeavesTheGridForTheButtonsAndComesRound_data() {
+    QTest::addColumn<ResultWindowKind>("kind");
+    QTest::addColumn<QStringList>("cycle");
+    QTest::newRow("Form6") << ResultWindowKind::Detailed
+                           << QStringList({"sprDisp", "TUGI1", "INSATU", "NEWINPUT", "AISYOU", "Command1", "Command2"});
+    QTest::newRow("Form10") << ResultWindowKind::Compatibility
+                            << QStringList({"sprDisp", "txtBun", "MODORU", "INSATU", "Command1"});
+  }
+
+  void tabLeavesTheGridForTheButtonsAndComesRound() {
+    QFETCH(ResultWindowKind, kind);
+    QFETCH(QStringList, cycle);
+    QWidget* window = f_->open(kind);
+    test::activate(*window);
+    auto* grid = child<gui::SpreadGrid>(*window, "sprDisp");
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setActiveCell(2, 3);
+    QCOMPARE(test::tabCycle(*window), cycle);
+    QCOMPARE(test::keyOnFocus(*window, Qt::Key_Backtab, Qt::ShiftModifier), cycle.last());
+    QCOMPARE(grid->activeRow(), 3);
+    QCOMPARE(grid->currentIndex().column(), 1);
+  }
+
+  void aMinimisedWindowIsRestoredWhenBroughtForward_data() {
+    QTest::addColumn<ResultWindowKind>("kind");
+    QTest::addColumn<ResultWindowKind>("from");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("詳細") << ResultWindowKind::Detailed << ResultWindowKind::Summary << "Command1";
+    QTest::newRow("概略鑑定") << ResultWindowKind::Summary << ResultWindowKind::Detailed << "Command2";
+    QTest::newRow("相性判断") << ResultWindowKind::Compatibility << ResultWindowKind::Detailed << "AISYOU";
+    QTest::newRow("この文章化") << ResultWindowKind::Text << ResultWindowKind::Detailed << "TUGI1";
+  }
+
+  void aMinimisedWindowIsRestoredWhenBroughtForward() {
+    QFETCH(ResultWindowKind, kind);
+    QFETCH(ResultWindowKind, from);
+    QFETCH(QString, button);
+    QWidget* window = f_->open(kind);
+    QWidget* caller = f_->open(from);
+    window->showMinimized();
+    QVERIFY(window->isMinimized());
+    test::activate(*caller);
+    click(*caller, qPrintable(button));
+    QCOMPARE(f_->t.results.window(kind), window);
+    QVERIFY(!window->isMinimized());
+    QVERIFY(window->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(window));
   }
 };
 

@@ -1,6 +1,7 @@
 // Placement under a real window manager (run by scripts/with-window-manager.sh): the
 // main window returns where it was after a reading, a tampered stored placement never
-// hides a window, and a window closed and opened again comes back where it was.
+// hides a window, a window closed and opened again comes back where it was, and a
+// minimised result window brought forward comes back restored.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -91,6 +92,21 @@ class TestWindowManager : public QObject {
       form1.reject();
       settle();
     }
+  }
+
+  void aMinimisedResultWindowBroughtForwardIsRestoredAndActive() {
+    test::ResultWindowsFixture f;
+    QWidget* summary = f.open(gui::ResultWindowKind::Summary);
+    QWidget* detailed = f.open(gui::ResultWindowKind::Detailed);
+    settle();
+    summary->showMinimized();
+    settle();
+    QVERIFY(summary->windowHandle()->windowStates() & Qt::WindowMinimized);
+    test::click(*detailed, "Command2");  // "概略鑑定"
+    settle();
+    QVERIFY(!(summary->windowHandle()->windowStates() & Qt::WindowMinimized));
+    QVERIFY(summary->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(summary));
   }
 };
 

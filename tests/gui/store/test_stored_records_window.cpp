@@ -186,6 +186,24 @@ class TestStoredRecordsWindow : public QObject {
     QCOMPARE(s_->surnames("KA"), QStringList({"人3", "人4", "人5"}));
   }
 
+  void theKeyboardPicksARowThatTabbingRoundKeepsForDelete() {
+    auto form12 = open();
+    test::activate(*form12);
+    QCOMPARE(form12->focusWidget()->objectName(), QString("sprDisp"));
+    QTest::keyClick(form12->focusWidget(), Qt::Key_Down);
+    QTest::keyClick(form12->focusWidget(), Qt::Key_Down);
+    QCOMPARE(boxText(*form12), QString("3"));
+    QCOMPARE(test::tabCycle(*form12),
+             QStringList({"sprDisp", "Text1", "Command1", "SAKUZYO", "Command3", "HELP", "cmdPrint"}));
+    QCOMPARE(test::keyOnFocus(*form12, Qt::Key_Backtab, Qt::ShiftModifier), QString("cmdPrint"));
+    QCOMPARE(form12->grid().activeRow(), 3);
+    QCOMPARE(boxText(*form12), QString("3"));
+
+    child<QWidget>(*form12, "SAKUZYO")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form12->focusWidget(), Qt::Key_Return);
+    QCOMPARE(s_->surnames("KA"), QStringList({"人1", "人2", "人4", "人5"}));
+  }
+
   void takingARowFillsThePickedEntryAndCloses() {
     for (int row : {1, 2}) {
       auto form12 = open();

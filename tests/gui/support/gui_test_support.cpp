@@ -139,6 +139,24 @@ void activate(QWidget& window) {
   (void)QTest::qWaitForWindowActive(&window);
 }
 
+QString keyOnFocus(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* focused = window.focusWidget();
+  QTest::keyClick(focused ? focused : &window, key, modifiers);
+  focused = window.focusWidget();
+  return focused ? focused->objectName() : QString();
+}
+
+QStringList tabCycle(QWidget& window, int limit) {
+  QWidget* start = window.focusWidget();
+  QStringList visited{start ? start->objectName() : QString()};
+  for (int i = 0; i < limit; ++i) {
+    QString next = keyOnFocus(window, Qt::Key_Tab);
+    if (window.focusWidget() == start) break;
+    visited << next;
+  }
+  return visited;
+}
+
 void click(const QWidget& window, const char* name) {
   auto* button = child<QAbstractButton>(window, name);
   if (!button)

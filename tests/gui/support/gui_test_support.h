@@ -158,6 +158,13 @@ T* child(const QWidget& window, const char* name) {
 // Makes the window the active one so focus events arrive (offscreen too).
 void activate(QWidget& window);
 
+// Presses a key on the window's focused widget; the object name of the widget focused after it.
+QString keyOnFocus(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The object names of the controls Tab visits from the focused one until the focus comes
+// back to it (at most `limit` presses), the focused one first.
+QStringList tabCycle(QWidget& window, int limit = 40);
+
 // Clicks the named button of a window.
 void click(const QWidget& window, const char* name);
 
