@@ -94,7 +94,6 @@ class ReportWriter {
     f.setBorder(units(0.75));
     f.setBorderBrush(Qt::black);
     f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    f.setBorderCollapse(true);
     f.setCellSpacing(0);
     f.setCellPadding(units(4));
     f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
