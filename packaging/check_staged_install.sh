@@ -22,7 +22,7 @@ usr=$stage/usr
 
 # Exactly these files, nothing else.
 {
-  printf '%s\n' bin/tavi bin/tavi-cli share/tavi/Tavi.ini share/doc/tavi/LICENSE-NOTE.md \
+  printf '%s\n' bin/tavi bin/tavi-cli bin/tavi-report share/tavi/Tavi.ini share/doc/tavi/LICENSE-NOTE.md \
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$id.svg"
   for size in 48 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done

@@ -1,7 +1,10 @@
 // tavi-cli: readings, chart records and the pair store without windows, for scripts and checks.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,8 +12,8 @@
 #include "cli/arguments.h"
 #include "cli/chart_command.h"
 #include "cli/reading_command.h"
-#include "cli/report_command.h"
 #include "cli/store_command.h"
+#include "core/platform/program_folder.h"
 #include "core/shell/command_line_info.h"
 #include "resources/texts/messages.h"
 
@@ -32,6 +35,18 @@ int usageError() {
   return kUsageError;
 }
 
+// `report` is the program tavi-report beside this one, which alone links Qt; it takes over
+// this process with the words after "report".
+int runReportProgram(const std::vector<std::string>& words) {
+  std::string program = tavi::executableFolder() + "/tavi-report";
+  std::vector<char*> argv{program.data()};
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  std::cerr << tavi::messages::kUnexpectedFailure << " (" << program << ": " << std::strerror(errno) << ")\n";
+  return kFailed;
+}
+
 int run(std::vector<std::string> words) {
   using namespace tavi::cli;
   if (auto text = tavi::informationText(tavi::InfoProgram::Tool, words, tavi::processEnvironment())) {
@@ -46,12 +61,7 @@ int run(std::vector<std::string> words) {
     if (!args.rest().empty()) return usageError();
     return runReadingCommand(std::cin, std::cout, folders, jsonLines);
   }
-  if (command == "report") {
-    tavi::DataFolders folders = args.takeDataFolders();
-    std::optional<std::string> pdf = args.takeOption("--pdf");
-    if (!pdf || pdf->empty() || !args.rest().empty()) return usageError();
-    return startReportCommand(std::cin, std::cout, folders, *pdf);
-  }
+  if (command == "report") return runReportProgram(args.rest());
   if (command == "chart") return runChartCommand(args, std::cout, std::cerr);
   if (command == "store") return runStoreCommand(args.rest(), std::cin, std::cout, std::cerr);
   return usageError();
