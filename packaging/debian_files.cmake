@@ -23,7 +23,7 @@ endfunction()
 
 set(debian_files)
 foreach(language_folder IN ITEMS "" /ja)
-  foreach(page tavi tavi-cli)
+  foreach(page tavi tavi-cli tavi-report)
     set(compressed ${CMAKE_CURRENT_BINARY_DIR}/man${language_folder}/${page}.1.gz)
     tavi_gzipped_file(${CMAKE_CURRENT_SOURCE_DIR}/man${language_folder}/${page}.1 ${compressed})
     install(FILES ${compressed} DESTINATION share/man${language_folder}/man1 COMPONENT program)

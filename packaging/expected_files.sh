@@ -5,11 +5,11 @@ set -euo pipefail
 id=$2
 case $1 in
   program)
-    printf '%s\n' bin/tavi bin/tavi-cli \
+    printf '%s\n' bin/tavi bin/tavi-cli bin/tavi-report \
       "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
       "share/icons/hicolor/scalable/apps/$id.svg" \
-      share/man/man1/tavi.1.gz share/man/man1/tavi-cli.1.gz \
-      share/man/ja/man1/tavi.1.gz share/man/ja/man1/tavi-cli.1.gz \
+      share/man/man1/tavi.1.gz share/man/man1/tavi-cli.1.gz share/man/man1/tavi-report.1.gz \
+      share/man/ja/man1/tavi.1.gz share/man/ja/man1/tavi-cli.1.gz share/man/ja/man1/tavi-report.1.gz \
       share/bash-completion/completions/tavi-cli share/lintian/overrides/tavi \
       share/doc/tavi/copyright share/doc/tavi/changelog.Debian.gz
     for size in 48 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done

@@ -24,6 +24,7 @@ inline constexpr std::string_view kProgramHelpEn =
 inline constexpr std::string_view kToolHelpJa =
     "使い方:\n"
     "  tavi-cli reading [--jsonl] [--program-folder DIR] < input.json\n"
+    "  tavi-cli report --pdf FILE [--program-folder DIR] < input.json\n"
     "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
     "  tavi-cli store init|list INITIAL [--json]|add INITIAL|delete INITIAL NUM [--program-folder DIR]\n"
     "  tavi-cli --help | --version\n"
@@ -32,6 +33,7 @@ inline constexpr std::string_view kToolHelpJa =
     "ウィンドウなしで扱います。\n"
     "\n"
     "  reading  標準入力の JSON（一つ、または --jsonl で一行に一つ）ごとに鑑定を出力します\n"
+    "  report   標準入力の JSON 一つの鑑定書を PDF ファイル FILE に書きます\n"
     "  chart    その日の年データの値を、生まれた時刻で補正して出力します\n"
     "  store    データファイルを作る（init）、一覧（list）、登録（add、JSON は標準入力）、削除（delete）\n"
     "  --program-folder DIR  「Tavi.ini」、データファイル、「Data」のあるフォルダ\n"
@@ -41,6 +43,7 @@ inline constexpr std::string_view kToolHelpJa =
 inline constexpr std::string_view kToolHelpEn =
     "Usage:\n"
     "  tavi-cli reading [--jsonl] [--program-folder DIR] < input.json\n"
+    "  tavi-cli report --pdf FILE [--program-folder DIR] < input.json\n"
     "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
     "  tavi-cli store init|list INITIAL [--json]|add INITIAL|delete INITIAL NUM [--program-folder DIR]\n"
     "  tavi-cli --help | --version\n"
@@ -49,6 +52,7 @@ inline constexpr std::string_view kToolHelpEn =
     "(one table per initial), without windows.\n"
     "\n"
     "  reading  one reading per JSON object on standard input (one per line with --jsonl)\n"
+    "  report   the report (鑑定書) of the one reading on standard input, as the PDF file FILE\n"
     "  chart    the year data of a day, the sign corrected for the time of birth\n"
     "  store    create (init), list, add (the person as JSON on standard input) or delete\n"
     "  --program-folder DIR  the folder holding \"Tavi.ini\", the store and \"Data\"\n"

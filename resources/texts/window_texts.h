@@ -93,6 +93,10 @@ inline constexpr std::string_view kHeFeels = "彼が彼女に対して\n感じ�
 inline constexpr std::string_view kSheFeels = "彼女が彼に対して\n感じていること";
 inline constexpr std::string_view kDegreeOfLiking = "相手を好きな程度";
 inline constexpr std::string_view kDetails = "詳細";
+// The report of the reading, from the summary (and Ctrl+S in every result window)
+inline constexpr std::string_view kReportButton = "鑑定書(&K)";
+inline constexpr std::string_view kSaveReportCaption = "鑑定書の保存";
+inline constexpr std::string_view kReportNotSaved = "鑑定書を保存できませんでした。\n";
 
 // Detailed grid Form6
 inline constexpr std::string_view kDetailedCaption = "「ルミナート」詳細鑑定（数値化）";

@@ -1,4 +1,8 @@
 // tavi-cli: readings, chart records and the pair store without windows, for scripts and checks.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -9,6 +13,7 @@
 #include "cli/chart_command.h"
 #include "cli/reading_command.h"
 #include "cli/store_command.h"
+#include "core/platform/program_folder.h"
 #include "core/shell/command_line_info.h"
 #include "resources/texts/messages.h"
 
@@ -20,6 +25,7 @@ constexpr int kFailed = 2;
 constexpr const char* kUsage =
     "usage:\n"
     "  tavi-cli reading [--program-folder DIR] [--jsonl]   < input.json\n"
+    "  tavi-cli report --pdf FILE [--program-folder DIR]   < input.json\n"
     "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
     "  tavi-cli store init|list INITIAL [--json]|add INITIAL|delete INITIAL NUM [--program-folder DIR]\n"
     "  tavi-cli --help | --version\n";
@@ -27,6 +33,18 @@ constexpr const char* kUsage =
 int usageError() {
   std::cerr << kUsage;
   return kUsageError;
+}
+
+// `report` is the program tavi-report beside this one, which alone links Qt; it takes over
+// this process with the words after "report".
+int runReportProgram(const std::vector<std::string>& words) {
+  std::string program = tavi::executableFolder() + "/tavi-report";
+  std::vector<char*> argv{program.data()};
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  std::cerr << tavi::messages::kUnexpectedFailure << " (" << program << ": " << std::strerror(errno) << ")\n";
+  return kFailed;
 }
 
 int run(std::vector<std::string> words) {
@@ -43,6 +61,7 @@ int run(std::vector<std::string> words) {
     if (!args.rest().empty()) return usageError();
     return runReadingCommand(std::cin, std::cout, folders, jsonLines);
   }
+  if (command == "report") return runReportProgram(args.rest());
   if (command == "chart") return runChartCommand(args, std::cout, std::cerr);
   if (command == "store") return runStoreCommand(args.rest(), std::cin, std::cout, std::cerr);
   return usageError();

@@ -86,10 +86,10 @@ Json readingJson(const ReadingState& s) {
 
 }  // namespace
 
-ReadingResult runReading(const Json& input, const DataFolders& folders) {
+std::variant<ReadingState, Json> readingOf(const Json& input, const DataFolders& folders) {
   if (!input.is_object() || !input.contains("person1") || !input.contains("person2") || !input["person1"].is_object() ||
       !input["person2"].is_object())
-    return {refusal(0, "", std::string(messages::kReadingInputShape)), true};
+    return refusal(0, "", std::string(messages::kReadingInputShape));
 
   ReadingState state;
   ResetReadingState(state);
@@ -100,16 +100,15 @@ ReadingResult runReading(const Json& input, const DataFolders& folders) {
   ChartRecord* charts[2] = {&state.chart1, &state.chart2};
 
   for (int i = 0; i < 2; ++i) {
-    if (auto tooLong = checkTextLengths(persons[i].texts))
-      return {refusal(i + 1, tooLong->field, tooLong->message), true};
+    if (auto tooLong = checkTextLengths(persons[i].texts)) return refusal(i + 1, tooLong->field, tooLong->message);
     auto taken = takeEntry(persons[i].texts, persons[i].options);
     if (auto* refused = std::get_if<EntryRefusal>(&taken))
-      return {refusal(i + 1, entryFieldName(refused->field), refused->message), true};
+      return refusal(i + 1, entryFieldName(refused->field), refused->message);
     *entries[i] = std::get<PersonEntry>(taken);
   }
   for (int i = 0; i < 2; ++i) {
     if (persons[i].chart) {
-      if (auto bad = checkChartCodes(*persons[i].chart)) return {refusal(i + 1, bad->field, bad->message), true};
+      if (auto bad = checkChartCodes(*persons[i].chart)) return refusal(i + 1, bad->field, bad->message);
       *charts[i] = *persons[i].chart;
       continue;
     }
@@ -117,25 +116,38 @@ ReadingResult runReading(const Json& input, const DataFolders& folders) {
       loadPersonChart(state, lookupFolder, *entries[i], *charts[i]);
     } catch (const YearDataError& e) {
       bool dayMissing = e.kind() == YearDataError::Kind::MissingDay;
-      return {refusal(i + 1, dayMissing ? "day" : "year", e.what()), true};
+      return refusal(i + 1, dayMissing ? "day" : "year", e.what());
     }
   }
 
   AnswersFromInput answers(input);
   ComputeReading(state, answers);
+  return state;
+}
+
+ReadingResult runReading(const Json& input, const DataFolders& folders) {
+  auto reading = readingOf(input, folders);
+  if (auto* refused = std::get_if<Json>(&reading)) return {std::move(*refused), true};
+  ReadingState& state = std::get<ReadingState>(reading);
   ComposeBothFeelingTexts(state);
   ComposeCompatibilityText(state);
   return {readingJson(state), false};
+}
+
+Json refusalOfText(std::string_view message) { return refusal(0, "", std::string(message)); }
+
+void writeOutput(std::ostream& out, const Json& output, bool oneLine) {
+  out << output.dump(oneLine ? -1 : 2, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
 int runReadingCommand(std::istream& in, std::ostream& out, const DataFolders& folders, bool jsonLines) {
   bool anyRefused = false;
   auto answer = [&](const std::string& text) {
     std::optional<Json> input = parseInput(text);
-    ReadingResult result = input ? runReading(*input, folders)
-                                 : ReadingResult{refusal(0, "", std::string(messages::kReadingInputNotJson)), true};
+    ReadingResult result =
+        input ? runReading(*input, folders) : ReadingResult{refusalOfText(messages::kReadingInputNotJson), true};
     anyRefused = anyRefused || result.refused;
-    out << result.output.dump(jsonLines ? -1 : 2, ' ', false, Json::error_handler_t::replace) << '\n';
+    writeOutput(out, result.output, jsonLines);
   };
   if (jsonLines) {
     for (std::string line; std::getline(in, line);)

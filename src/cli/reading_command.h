@@ -2,9 +2,12 @@
 // `tavi-cli reading`: one reading per JSON input object.
 #include <iosfwd>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "cli/json.h"
 #include "core/platform/data_folders.h"
+#include "core/shell/reading_state.h"
 
 namespace tavi::cli {
 
@@ -13,9 +16,19 @@ struct ReadingResult {
   bool refused;  // the input was refused
 };
 
-// Runs the reading of one input object against the settings and year data of folders.
-// Refused, naming the person and the field, when a text is longer than its entry field
-// takes, an entry check fails, or a given chart holds a code outside its table.
+// The reading of one input object against the settings and year data of folders, up to the
+// liking texts (the composed texts are left to the caller), or the refusal to write: refused,
+// naming the person and the field, when a text is longer than its entry field takes, an entry
+// check fails, or a given chart holds a code outside its table.
+std::variant<ReadingState, Json> readingOf(const Json& input, const DataFolders& folders);
+
+// The refusal of a whole input, {"error": {"message": message}}.
+Json refusalOfText(std::string_view message);
+
+// One output object: indented, or on one line; bytes that are not UTF-8 as U+FFFD.
+void writeOutput(std::ostream& out, const Json& output, bool oneLine);
+
+// The reading of one input object with every text, as JSON, or its refusal (see readingOf).
 ReadingResult runReading(const Json& input, const DataFolders& folders);
 
 // Reads one object (or with jsonLines one per line) and writes one result each; input

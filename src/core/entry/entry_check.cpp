@@ -87,6 +87,7 @@ std::variant<PersonEntry, EntryRefusal> takeEntry(const EntryTexts& texts, const
   entry.bloodType = options.bloodType;
   entry.eldestChild = options.eldestChild;
   entry.birthYear = static_cast<int16_t>(entry.birthYear + *offset);
+  entry.birthEra = options.era;
   return entry;
 }
 

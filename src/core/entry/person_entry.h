@@ -27,6 +27,7 @@ struct PersonEntry {
   int16_t workSuccess = 0;
   std::string initialCode;  // romaji initial of the surname, names the store table
   int16_t eldestChild = 0;
+  std::string birthEra{};  // the era the year was typed in ("昭和", "西暦", ...); empty when not known (stored persons)
 
   bool operator==(const PersonEntry&) const = default;
 };

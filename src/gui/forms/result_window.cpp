@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 
 #include "core/platform/twips.h"
 #include "core/shell/reading_state.h"
@@ -24,6 +25,8 @@ ResultWindow::ResultWindow(std::string_view name, std::string_view caption, int 
   setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
   applySavedPlacement(*this, services_.placements);
   services_.results.add(*this);
+  auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+  connect(save, &QShortcut::activated, this, &ResultWindow::saveReport);
 }
 
 QLabel* ResultWindow::placeTitle(const Control<QLabel>& control, const QFont& font) {
@@ -36,6 +39,8 @@ QLabel* ResultWindow::placeTitle(const Control<QLabel>& control, const QFont& fo
 }
 
 void ResultWindow::print() { services_.printer.PrintWindow(*this, printHidden_); }
+
+void ResultWindow::saveReport() { services_.printer.SaveReport(*this, services_.state); }
 
 void ResultWindow::showHelp() { services_.help.ShowHelpTopic(helpTopic_); }
 

@@ -2,7 +2,7 @@
 // A window of a reading's results (Form17, Form6, Form7, Form10): modeless, of fixed
 // size, filled from the reading state, which it only reads. It restores its placement
 // when it loads and saves it whenever it unloads; it prints itself without its
-// buttons, opens its help topic and leads back to the menu.
+// buttons, saves the reading's report (Ctrl+S), opens its help topic and leads back to the menu.
 #include <QList>
 #include <QWidget>
 #include <cstdint>
@@ -39,6 +39,8 @@ class ResultWindow : public QWidget {
   // Prints the window's client area on the default printer, without those buttons;
   // afterwards every one of them is visible.
   void print();
+  // The report of the reading (鑑定書), saved where the user chooses.
+  void saveReport();
   void showHelp();
   // "メニューへ戻る": returnToMenu := 1, the main window shown, every result window unloaded.
   void returnToMenu();

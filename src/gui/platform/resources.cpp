@@ -2,8 +2,13 @@
 
 #include <QtGlobal>
 
-// The resource initialiser lives in a static library, so it is called by name.
-static void registerResources() { Q_INIT_RESOURCE(tavi); }
+#include "report/face_pictures.h"
+
+// The resource initialisers live in static libraries, so they are called by name.
+static void registerResources() {
+  Q_INIT_RESOURCE(tavi);
+  tavi::report::registerFacePictures();
+}
 
 namespace tavi::gui {
 

@@ -3,33 +3,46 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QPainter>
 #include <QPicture>
-#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWidget>
 #include <algorithm>
 
 #include "gui/platform/grid_print_job.h"
+#include "core/platform/file_name_text.h"
+#include "core/report/report_model.h"
 #include "gui/platform/message_boxes.h"
+#include "gui/platform/printed_look.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/spread_grid.h"
+#include "report/report_pdf.h"
 #include "resources/texts/window_texts.h"
 
 namespace tavi::gui {
+namespace {
+
+// The hourglass while the pages are made; gone before any message.
+bool whileBusy(const std::function<bool()>& work) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  bool done = work();
+  QApplication::restoreOverrideCursor();
+  return done;
+}
+
+}  // namespace
 
 bool paintWindowPage(QPrinter& printer, QWidget& window, const QList<QWidget*>& buttons) {
   // Qt renders a widget straight onto a printer only as a picture of pixels; recorded
   // into a QPicture first, its drawing commands, texts included, reach the page as they are.
-  QPointer<QWidget> focus = window.focusWidget();  // hiding a focused button moves the focus on
-  for (QWidget* button : buttons) button->setVisible(false);
   QPicture drawing;
-  window.render(&drawing, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
-  for (QWidget* button : buttons) button->setVisible(true);
-  if (focus) focus->setFocus(Qt::OtherFocusReason);
+  {
+    PrintedLook printed(window, buttons);
+    window.render(&drawing, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  }
 
   QPainter painter;
   if (!painter.begin(&printer)) return false;
@@ -45,13 +58,17 @@ bool paintWindowPage(QPrinter& printer, QWidget& window, const QList<QWidget*>& 
 }
 
 QString pdfFileName(const QString& caption, const QDateTime& time) {
-  QString name = caption;
-  name.replace(QRegularExpression(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])")), QStringLiteral("_"));
+  QString name = qs(fileNameSafe(utf8(caption)));
   return QStringLiteral("%1 %2.pdf").arg(name.trimmed(), time.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
 }
 
-QtWindowPrinter::QtWindowPrinter(MessageBoxes& messages, QString pdfFolder)
-    : messages_(messages), pdfFolder_(std::move(pdfFolder)) {}
+QString askPdfPath(QWidget& parent, const QString& proposedPath) {
+  return QFileDialog::getSaveFileName(&parent, qs(captions::kSaveReportCaption), proposedPath,
+                                      QStringLiteral("PDF (*.pdf)"));
+}
+
+QtWindowPrinter::QtWindowPrinter(MessageBoxes& messages, QString pdfFolder, SavePathChooser choosePath)
+    : messages_(messages), pdfFolder_(std::move(pdfFolder)), choosePath_(std::move(choosePath)) {}
 
 QString QtWindowPrinter::documentsFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -65,14 +82,18 @@ void QtWindowPrinter::PrintGrid(SpreadGrid& grid, const GridPrintSettings& setti
   printGridJob(grid, settings, messages_, pdfFolder_);
 }
 
+void QtWindowPrinter::SaveReport(QWidget& window, const ReadingState& state) {
+  const QDate today = QDate::currentDate();
+  const report::CalendarDate date{today.year(), today.month(), today.day()};
+  QDir().mkpath(pdfFolder_);
+  QString path = choosePath_(window, QDir(pdfFolder_).filePath(qs(report::reportFileName(state, date))));
+  if (path.isEmpty()) return;
+  bool written = whileBusy([&] { return report::writeReportPdf(report::buildReport(state, date), path); });
+  if (!written) messages_.ShowWarning(qs(captions::kReportNotSaved) + QDir::toNativeSeparators(path));
+}
+
 void QtWindowPrinter::print(const QString& caption, const std::function<bool(QPrinter&)>& paint) {
-  // The hourglass while the pages are made; gone before any message.
-  auto paintBusy = [&paint](QPrinter& printer) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool painted = paint(printer);
-    QApplication::restoreOverrideCursor();
-    return painted;
-  };
+  auto paintBusy = [&paint](QPrinter& printer) { return whileBusy([&] { return paint(printer); }); };
   QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
   if (!defaultPrinter.isNull()) {
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);

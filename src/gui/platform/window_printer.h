@@ -1,7 +1,7 @@
 #pragma once
 // Printing a window: its client area as shown, with the listed buttons hidden, drawn
-// (not photographed) onto one page of the default printer, so its texts stay text; and
-// printing a grid's rows over as many pages as they need.
+// (not photographed) onto one page of the default printer, so its texts stay text; printing
+// a grid's rows over as many pages as they need; and saving a reading's report (鑑定書).
 #include <QList>
 #include <QString>
 #include <functional>
@@ -9,6 +9,10 @@
 class QDateTime;
 class QPrinter;
 class QWidget;
+
+namespace tavi {
+struct ReadingState;
+}
 
 namespace tavi::gui {
 
@@ -23,25 +27,35 @@ class WindowPrinter {
   virtual void PrintWindow(QWidget& window, const QList<QWidget*>& buttons) = 0;
   // The grid's shown columns, with its header, footer, grid lines and border.
   virtual void PrintGrid(SpreadGrid& grid, const GridPrintSettings& settings) = 0;
+  // The report of the reading as a PDF file the user names, over the window.
+  virtual void SaveReport(QWidget& window, const ReadingState& state) = 0;
 };
 
 // Draws the window on one page, scaled to fit it with its proportions kept, at the top
-// left; the buttons are hidden only during the call and shown again after, in the same
-// order. False when the page could not be drawn.
+// left, as PrintedLook shows it: the buttons hidden, every text whole, no focus frame or
+// highlighted cell; all only during the call. False when the page could not be drawn.
 bool paintWindowPage(QPrinter& printer, QWidget& window, const QList<QWidget*>& buttons);
 
 // The name of the PDF saved in place of a printout: the caption (without characters a
 // file name cannot hold) and the time, as "文章化 2026-12-13 10.45.12.pdf".
 QString pdfFileName(const QString& caption, const QDateTime& time);
 
+// Asks where to save a file, proposing a path; an empty answer cancels.
+using SavePathChooser = std::function<QString(QWidget& parent, const QString& proposedPath)>;
+
+// The file dialog of the platform, for PDF files.
+QString askPdfPath(QWidget& parent, const QString& proposedPath);
+
 // Prints on the default printer without a dialog; without one, saves the page as a PDF
-// file in the documents folder and says where.
+// file in the documents folder and says where. Saves a report where the chooser says,
+// proposing its name in the documents folder.
 class QtWindowPrinter final : public WindowPrinter {
  public:
-  QtWindowPrinter(MessageBoxes& messages, QString pdfFolder);
+  QtWindowPrinter(MessageBoxes& messages, QString pdfFolder, SavePathChooser choosePath = askPdfPath);
 
   void PrintWindow(QWidget& window, const QList<QWidget*>& buttons) override;
   void PrintGrid(SpreadGrid& grid, const GridPrintSettings& settings) override;
+  void SaveReport(QWidget& window, const ReadingState& state) override;
 
   // The user's documents folder.
   static QString documentsFolder();
@@ -52,6 +66,7 @@ class QtWindowPrinter final : public WindowPrinter {
 
   MessageBoxes& messages_;
   QString pdfFolder_;
+  SavePathChooser choosePath_;
 };
 
 }  // namespace tavi::gui

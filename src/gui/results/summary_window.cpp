@@ -63,6 +63,8 @@ constexpr Control<QPushButton> kCommand4{"Command4", {4020, 3120, 1350, 600}, ca
 constexpr Control<QPushButton> kCommand1{"Command1", {4020, 3960, 1350, 600}, captions::kDetails};
 constexpr Control<QPushButton> kCommand2{"Command2", {4020, 4800, 1350, 600}, captions::kBackToMenu};
 constexpr Control<QPushButton> kCommand3{"Command3", {4020, 6000, 1350, 450}, captions::kHelpButton};
+// In the button column's gap above "ヘルプ", as high as it.
+constexpr Control<QPushButton> kReport{"cmdKanteisyo", {4020, 5475, 1350, 450}, captions::kReportButton};
 
 QString number(int16_t value) { return QString::number(value); }
 
@@ -91,11 +93,13 @@ SummaryWindow::SummaryWindow(ProgramServices& services)
   QPushButton* details = placeControl(*this, kCommand1);
   QPushButton* back = placeControl(*this, kCommand2);
   QPushButton* help = placeControl(*this, kCommand3);
-  setPrintHidden({details, back, help, print});
+  QPushButton* report = placeControl(*this, kReport);
+  setPrintHidden({details, back, help, print, report});
   connect(print, &QPushButton::clicked, this, &SummaryWindow::print);
   connect(details, &QPushButton::clicked, this, [this] { results().open(ResultWindowKind::Detailed); });
   connect(back, &QPushButton::clicked, this, &QWidget::close);
   connect(help, &QPushButton::clicked, this, &SummaryWindow::showHelp);
+  connect(report, &QPushButton::clicked, this, &SummaryWindow::saveReport);
 
   fill();
 }

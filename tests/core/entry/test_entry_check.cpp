@@ -44,6 +44,7 @@ TEST(TakeEntry, EraOffsets) {
     auto result = takeEntry(t, EntryOptions{c.era});
     ASSERT_TRUE(std::holds_alternative<PersonEntry>(result)) << c.era;
     EXPECT_EQ(std::get<PersonEntry>(result).birthYear, c.western) << c.era;
+    EXPECT_EQ(std::get<PersonEntry>(result).birthEra, c.era);  // kept for the report
   }
 }
 

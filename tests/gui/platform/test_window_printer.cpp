@@ -12,6 +12,7 @@
 #include "gui/platform/program_looks.h"
 #include "gui/platform/window_printer.h"
 #include "gui_test_support.h"
+#include "sample_readings.h"
 
 using namespace tavi;
 
@@ -94,6 +95,36 @@ class TestWindowPrinter : public QObject {
     QVERIFY2(path.startsWith(documents.filePath("書類") + "/文章化 "), qPrintable(path));
     QVERIFY(test::pdfText(path).contains("彼が彼女に対して感じていること"));
     QVERIFY(w.first->isVisible());
+  }
+
+  void theReportIsSavedWhereTheUserSaysWithItsNameProposedInTheDocumentsFolder() {
+    QTemporaryDir documents;
+    test::ScriptedMessages messages;
+    QStringList proposed;
+    QString answer;
+    gui::QtWindowPrinter printer(messages, documents.filePath("書類"), [&](QWidget&, const QString& path) {
+      proposed << path;
+      return answer;
+    });
+    const ReadingState reading = test::sampleReading();
+    QWidget window;
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    const QString expected = documents.filePath("書類/鑑定書 山田太郎・鈴木花子 " + today + ".pdf");
+
+    printer.SaveReport(window, reading);  // cancelled: nothing written
+    QCOMPARE(proposed, QStringList{expected});
+    QVERIFY(!QFile::exists(expected));
+
+    answer = documents.filePath("選んだ名前.pdf");
+    printer.SaveReport(window, reading);
+    QVERIFY(test::pdfText(answer).contains("山田太郎・鈴木花子"));
+    QVERIFY(messages.shown.empty());
+
+    answer = documents.filePath("no folder/鑑定書.pdf");
+    printer.SaveReport(window, reading);
+    QCOMPARE(messages.shown.size(), size_t(1));
+    QCOMPARE(messages.shown[0].icon, gui::MessageIcon::Exclamation);
+    QVERIFY(messages.shown[0].text.startsWith("鑑定書を保存できませんでした。"));
   }
 };
 

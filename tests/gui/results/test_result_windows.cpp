@@ -15,7 +15,7 @@ using test::click;
 Q_DECLARE_METATYPE(gui::ResultWindowKind)
 
 // What the result windows share: the "メニューへ戻る" buttons that appear with the first
-// printout and unload all four windows.
+// printout and unload all four windows, and Ctrl+S, which saves the reading's report.
 class TestResultWindows : public QObject {
   Q_OBJECT
 
@@ -130,6 +130,18 @@ class TestResultWindows : public QObject {
     QVERIFY(!window->isMinimized());
     QVERIFY(window->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(window));
+  }
+
+  void ctrlSSavesTheReportFromEveryResultWindow() {
+    QStringList names;
+    for (auto kind : {ResultWindowKind::Summary, ResultWindowKind::Detailed, ResultWindowKind::Text,
+                      ResultWindowKind::Compatibility}) {
+      QWidget* window = f_->open(kind);
+      test::activate(*window);
+      QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+      names << window->objectName();
+    }
+    QCOMPARE(f_->t.printer.reportsFrom, names);
   }
 };
 

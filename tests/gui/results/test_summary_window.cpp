@@ -143,12 +143,31 @@ class TestSummaryWindow : public QObject {
     QCOMPARE(surname->cursorPosition(), 0);
   }
 
-  void printHidesTheFourButtons() {
+  void printHidesTheButtons() {
     auto form17 = open();
     click(*form17, "Command4");
     QCOMPARE(f_->t.printer.calls.size(), size_t(1));
     QCOMPARE(f_->t.printer.calls[0].window, QString("Form17"));
-    QCOMPARE(f_->t.printer.calls[0].buttons, QStringList({"Command1", "Command2", "Command3", "Command4"}));
+    QCOMPARE(f_->t.printer.calls[0].buttons,
+             QStringList({"Command1", "Command2", "Command3", "Command4", "cmdKanteisyo"}));
+  }
+
+  void theReportButtonSitsInTheButtonColumnAndSavesTheReport() {
+    auto form17 = open();
+    auto* report = child<QPushButton>(*form17, "cmdKanteisyo");
+    QVERIFY(report);
+    QCOMPARE(report->text(), QString("鑑定書(&K)"));
+    const QRect place = report->geometry();
+    QCOMPARE(place.x(), child<QWidget>(*form17, "Command2")->x());
+    QVERIFY(place.top() > child<QWidget>(*form17, "Command2")->geometry().bottom());
+    QVERIFY(place.bottom() < child<QWidget>(*form17, "Command3")->geometry().top());
+    for (QWidget* other : form17->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      QVERIFY2(other == report || !other->isVisible() || !other->geometry().intersects(place),
+               qPrintable(other->objectName()));
+
+    QCOMPARE(report->shortcut(), QKeySequence(Qt::ALT | Qt::Key_K));  // the access key
+    report->click();
+    QCOMPARE(f_->t.printer.reportsFrom, QStringList{"Form17"});
   }
 
   void detailsOpensTheDetailedWindow() {

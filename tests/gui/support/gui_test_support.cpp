@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/platform/fixed_text.h"
@@ -30,6 +31,10 @@ void RecordingPrinter::PrintWindow(QWidget& window, const QList<QWidget*>& butto
 
 void RecordingPrinter::PrintGrid(gui::SpreadGrid&, const gui::GridPrintSettings& settings) {
   gridPrints.push_back(settings);
+}
+
+void RecordingPrinter::SaveReport(QWidget& window, const ReadingState&) {
+  reportsFrom.append(window.window()->objectName());
 }
 
 std::string ScriptedQuestions::ask(int person, std::string_view prompt, std::string_view title,
@@ -193,6 +198,11 @@ QString runTool(const QString& tool, const QStringList& arguments) {
 
 }  // namespace
 
+QString withoutBlanks(QString text) {
+  static const QRegularExpression blanks(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption);
+  return text.remove(blanks);
+}
+
 QString pdfText(const QString& path, int page) {
   QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
   if (page > 0)
@@ -204,6 +214,25 @@ int pdfPageCount(const QString& path) {
   auto match =
       QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(runTool(QStringLiteral("pdfinfo"), {path}));
   return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+QImage pdfPageImage(const QString& path, int page, int dpi) {
+  QTemporaryDir folder;
+  const QString prefix = folder.filePath(QStringLiteral("page"));
+  runTool(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"), QString::number(dpi),
+           QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), path, prefix});
+  return QImage(prefix + QStringLiteral(".png"));
+}
+
+QMap<QString, QString> pdfInfo(const QString& path) {
+  QMap<QString, QString> info;
+  const QString text = runTool(QStringLiteral("pdfinfo"), {path});
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    qsizetype colon = line.indexOf(QLatin1Char(':'));
+    if (colon > 0) info.insert(line.left(colon), line.mid(colon + 1).trimmed());
+  }
+  return info;
 }
 
 int pdfImageCount(const QString& path) {

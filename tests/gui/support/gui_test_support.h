@@ -1,7 +1,9 @@
 #pragma once
 // Doubles of the platform services and a driver for modal windows, for tests that
 // run the real windows offscreen.
+#include <QImage>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -61,8 +63,10 @@ class RecordingPrinter final : public gui::WindowPrinter {
   };
   void PrintWindow(QWidget& window, const QList<QWidget*>& buttons) override;
   void PrintGrid(gui::SpreadGrid& grid, const gui::GridPrintSettings& settings) override;
+  void SaveReport(QWidget& window, const ReadingState& state) override;
   std::vector<Call> calls;
   std::vector<gui::GridPrintSettings> gridPrints;
+  QStringList reportsFrom;  // the object names of the windows the report was saved from
 };
 
 class ScriptedQuestions final : public ExperienceQuestions {
@@ -176,11 +180,18 @@ std::function<void(QWidget&)> pickInitial(const char* option);
 // Types text into the focused widget as key presses that carry it (Japanese included).
 void typeText(QWidget& widget, const QString& text);
 
+// The text without any blank (U+3000 too): pdftotext breaks lines and separates cells with
+// blanks where the texts have none.
+QString withoutBlanks(QString text);
 // The text of a PDF file (all pages, or the one page given, from 1), as pdftotext reads it.
 QString pdfText(const QString& path, int page = 0);
 // The number of pages of a PDF file, as pdfinfo reads it; 0 when it cannot be read.
 int pdfPageCount(const QString& path);
 // The number of raster images in a PDF file, as pdfimages lists them; -1 when it cannot be read.
 int pdfImageCount(const QString& path);
+// A page of a PDF file (from 1) as pdftoppm draws it at `dpi`; null when it cannot be read.
+QImage pdfPageImage(const QString& path, int page, int dpi);
+// The information pdfinfo gives ("Title", "Author", "CreationDate", ...) by name.
+QMap<QString, QString> pdfInfo(const QString& path);
 
 }  // namespace tavi::test

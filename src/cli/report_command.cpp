@@ -1,0 +1,57 @@
+#include "cli/report_command.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <istream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <variant>
+
+#include "cli/json_input.h"
+#include "cli/reading_command.h"
+#include "report/report_pdf.h"
+#include "resources/texts/messages.h"
+#include "resources/texts/report_texts.h"
+
+namespace tavi::cli {
+namespace {
+
+constexpr int kFailed = 2;
+
+int refuse(std::ostream& out, const Json& refusal) {
+  writeOutput(out, refusal, false);
+  return kFailed;
+}
+
+report::CalendarDate today() {
+  QDate d = QDate::currentDate();
+  return {d.year(), d.month(), d.day()};
+}
+
+}  // namespace
+
+int runReportCommand(std::istream& in, std::ostream& out, const DataFolders& folders, const std::string& pdfPath,
+                     report::CalendarDate readingDate) {
+  std::optional<Json> input = parseInput(std::string(std::istreambuf_iterator<char>(in), {}));
+  if (!input) return refuse(out, refusalOfText(messages::kReadingInputNotJson));
+  auto reading = readingOf(*input, folders);
+  if (const auto* refused = std::get_if<Json>(&reading)) return refuse(out, *refused);
+  report::Report report = report::buildReport(std::get<ReadingState>(reading), readingDate);
+  if (!report::writeReportPdf(report, QString::fromStdString(pdfPath)))
+    return refuse(out, refusalOfText(std::string(texts::kReportNotWritten) + pdfPath));
+  return 0;
+}
+
+int startReportCommand(std::istream& in, std::ostream& out, const DataFolders& folders, const std::string& pdfPath) {
+  // Fonts need a GUI application; offscreen it needs no display.
+  static char name[] = "tavi-cli", platform[] = "-platform", offscreen[] = "offscreen";
+  static char* argv[] = {name, platform, offscreen, nullptr};
+  static int argc = 3;
+  std::unique_ptr<QGuiApplication> application;
+  if (!QGuiApplication::instance()) application = std::make_unique<QGuiApplication>(argc, argv);
+  return runReportCommand(in, out, folders, pdfPath, today());
+}
+
+}  // namespace tavi::cli

@@ -1,0 +1,29 @@
+// tavi-report: `tavi-cli report`, the one command of the tool that needs Qt, as a program of
+// its own that tavi-cli runs, so that tavi-cli itself links the core alone.
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/report_command.h"
+#include "resources/texts/messages.h"
+
+int main(int argc, char* argv[]) {
+  try {
+    tavi::cli::Arguments args(std::vector<std::string>(argv + 1, argv + argc));
+    tavi::DataFolders folders = args.takeDataFolders();
+    std::optional<std::string> pdf = args.takeOption("--pdf");
+    if (!pdf || pdf->empty() || !args.rest().empty()) {
+      std::cerr << "usage: tavi-cli report --pdf FILE [--program-folder DIR] < input.json\n";
+      return 1;
+    }
+    return tavi::cli::startReportCommand(std::cin, std::cout, folders, *pdf);
+  } catch (const std::exception& e) {
+    std::cerr << tavi::messages::kUnexpectedFailure << " (" << e.what() << ")\n";
+  } catch (...) {
+    std::cerr << tavi::messages::kUnexpectedFailure << "\n";
+  }
+  return 2;
+}

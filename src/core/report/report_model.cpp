@@ -1,0 +1,205 @@
+#include "core/report/report_model.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+#include "core/entry/eras.h"
+#include "core/platform/file_name_text.h"
+#include "core/platform/fixed_text.h"
+#include "core/results/compatibility_text.h"
+#include "core/results/liking_texts.h"
+#include "core/results/result_grids.h"
+#include "core/results/text_composition.h"
+#include "core/shell/reading_state.h"
+#include "resources/texts/report_texts.h"
+#include "resources/texts/result_texts.h"
+#include "resources/texts/window_texts.h"
+
+namespace tavi::report {
+namespace {
+
+using Row = std::vector<std::string>;
+
+std::string displayName(const PersonEntry& person) {
+  return std::string(trimTrailingBlanks(person.surname)) + std::string(trimTrailingBlanks(person.givenName));
+}
+
+std::string pairNames(const ReadingState& s) {
+  return displayName(s.person1) + std::string(texts::kReportNameJoin) + displayName(s.person2);
+}
+
+// A caption the window shows on two lines, on one.
+std::string oneLine(std::string_view text) {
+  std::string line(text);
+  std::erase(line, '\n');
+  return line;
+}
+
+std::string parenthesised(const std::string& text) {
+  return std::string(texts::kOpenParenthesis) + text + std::string(texts::kCloseParenthesis);
+}
+
+std::string dateText(int year, int month, int day) {
+  return std::to_string(year) + std::string(texts::kYearUnit) + std::to_string(month) + std::string(texts::kMonthUnit) +
+         std::to_string(day) + std::string(texts::kDayUnit);
+}
+
+std::string westernBirthDate(const PersonEntry& p) { return dateText(p.birthYear, p.birthMonth, p.birthDay); }
+
+// "昭和37年1月8日" in the era typed; "西暦1962年1月8日" when the era is not known.
+std::string typedBirthDate(const PersonEntry& p) {
+  auto offset = eraOffset(p.birthEra);
+  if (!offset) return std::string(texts::kWesternEra) + westernBirthDate(p);
+  return p.birthEra + dateText(p.birthYear - *offset, p.birthMonth, p.birthDay);
+}
+
+std::string timeText(const PersonEntry& p) {
+  return std::to_string(p.birthHour) + std::string(texts::kHourUnit) + std::to_string(p.birthMinute) +
+         std::string(texts::kMinuteUnit);
+}
+
+// "3（普通）"; a grade outside 1 to 5 as its number alone.
+std::string gradeText(int16_t grade) {
+  std::string number = std::to_string(grade);
+  if (grade < 1 || grade > static_cast<int>(texts::kGradeNames.size())) return number;
+  return number + parenthesised(std::string(texts::kGradeNames[static_cast<std::size_t>(grade - 1)]));
+}
+
+std::string bloodTypeText(int16_t bloodType) {
+  if (bloodType < kBloodO || bloodType > kBloodB) return std::to_string(bloodType);
+  return std::string(captions::kBloodTypes[static_cast<std::size_t>(bloodType - 1)]) +
+         std::string(texts::kBloodTypeUnit);
+}
+
+std::string_view sexText(int16_t sex) { return sex == kMale ? captions::kMale : captions::kFemale; }
+std::string_view eldestText(int16_t eldest) { return eldest == kEldest ? captions::kEldest : captions::kNotEldest; }
+std::string_view yesNo(bool yes) { return yes ? captions::kYes : captions::kNo; }
+
+Row row(std::string_view name, std::string first, std::string second) {
+  return {std::string(name), std::move(first), std::move(second)};
+}
+
+Section personsSection(const ReadingState& s) {
+  const PersonEntry& a = s.person1;
+  const PersonEntry& b = s.person2;
+  Table table{
+      {std::string(texts::kItemHeading), std::string(texts::kPersonHeadings[0]),
+       std::string(texts::kPersonHeadings[1])},
+      {
+          row(texts::kNameRow, displayName(a), displayName(b)),
+          row(texts::kBirthDateRow, typedBirthDate(a), typedBirthDate(b)),
+          row(texts::kWesternBirthDateRow, westernBirthDate(a), westernBirthDate(b)),
+          row(texts::kBirthTimeRow, timeText(a), timeText(b)),
+          row(texts::kBirthplaceRow, std::string(trimTrailingBlanks(a.birthplace)),
+              std::string(trimTrailingBlanks(b.birthplace))),
+          row(texts::kBloodTypeRow, bloodTypeText(a.bloodType), bloodTypeText(b.bloodType)),
+          row(texts::kSexRow, std::string(sexText(a.sex)), std::string(sexText(b.sex))),
+          row(texts::kLooksRow, gradeText(a.looks), gradeText(b.looks)),
+          row(texts::kWorkSuccessRow, gradeText(a.workSuccess), gradeText(b.workSuccess)),
+          row(texts::kEldestRow, std::string(eldestText(a.eldestChild)), std::string(eldestText(b.eldestChild))),
+          row(texts::kExperienceRow, std::string(yesNo(s.experienced1)), std::string(yesNo(s.experienced2))),
+      }};
+  return {std::string(texts::kPersonsSection), {std::move(table)}};
+}
+
+// The detailed grid's names of the aspect rows, which the summary shows unnamed.
+std::string_view detailedRowName(std::size_t row) { return texts::kDetailedRowNames[row - 1]; }
+constexpr std::size_t kPersonalityRow = 7, kLooksRow = 8, kRelianceRow = 9, kValuesRow = 11, kSexualRow = 12,
+                      kConversationRow = 13, kInitiativeRow = 14;
+
+Section summarySection(const ReadingState& s) {
+  const std::string heFeels = oneLine(captions::kHeFeels);
+  const std::string sheFeels = oneLine(captions::kSheFeels);
+  FacePair faces{{std::string(facePictureKey(kSide1, s.scores12.likingTotal)), heFeels, s.likingText1},
+                 {std::string(facePictureKey(kSide2, s.scores21.likingTotal)), sheFeels, s.likingText2}};
+
+  const AspectPhrases p1 = aspectPhrases(s.scores12, kSide1);
+  const AspectPhrases p2 = aspectPhrases(s.scores21, kSide2);
+  auto phrases = [&](std::size_t detailedRow, std::string_view AspectPhrases::*phrase) {
+    return row(detailedRowName(detailedRow), std::string(p1.*phrase), std::string(p2.*phrase));
+  };
+  auto score = [&](std::string_view name, int16_t ScoreSet::*value) {
+    return row(name, std::to_string(s.scores12.*value), std::to_string(s.scores21.*value));
+  };
+  const std::string personalityScore = std::string(detailedRowName(kPersonalityRow)) + std::string(texts::kScoreSuffix);
+  const std::string looksScore = std::string(detailedRowName(kLooksRow)) + std::string(texts::kScoreSuffix);
+  Table table{{std::string(texts::kItemHeading), heFeels, sheFeels},
+              {
+                  score(captions::kDegreeOfLiking, &ScoreSet::likingTotal),
+                  phrases(kPersonalityRow, &AspectPhrases::personality),
+                  score(personalityScore, &ScoreSet::personalityScore),
+                  phrases(kLooksRow, &AspectPhrases::looks),
+                  score(looksScore, &ScoreSet::looksScore),
+                  phrases(kRelianceRow, &AspectPhrases::reliance),
+                  phrases(kValuesRow, &AspectPhrases::values),
+                  phrases(kSexualRow, &AspectPhrases::sexual),
+                  phrases(kConversationRow, &AspectPhrases::conversation),
+                  phrases(kInitiativeRow, &AspectPhrases::initiative),
+              }};
+  return {std::string(captions::kSummaryTitle), {std::move(faces), std::move(table)}};
+}
+
+// A grid cell as the report prints it: texts without their padding blanks, numbers in decimal.
+std::string cellText(const GridValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return std::string(trimTrailingBlanks(*text));
+  return std::to_string(std::get<int16_t>(value));
+}
+
+Section detailedSection(const ReadingState& s) {
+  const auto column2 = detailedGridColumn(s, 1);
+  const auto column3 = detailedGridColumn(s, 2);
+  Table table{{std::string(texts::kItemHeading), displayName(s.person1), displayName(s.person2)}, {}};
+  for (std::size_t i = 0; i < texts::kDetailedRowNames.size(); ++i)
+    table.rows.push_back(row(texts::kDetailedRowNames[i], cellText(column2[i]), cellText(column3[i])));
+  return {std::string(captions::kDetailedTitle), {std::move(table)}};
+}
+
+Section textSection(const ReadingState& s) {
+  const std::string name1 = displayName(s.person1);
+  const std::string name2 = displayName(s.person2);
+  FeelingText direction1 = feelingTextOf(s.scores12, s.person1.sex, s.person2.sex, name1, name2);
+  FeelingText direction2 = feelingTextOf(s.scores21, s.person2.sex, s.person1.sex, name2, name1);
+  return {std::string(captions::kTextCaption),
+          {Subheading{std::move(direction1.heading)}, Paragraph{std::move(direction1.body)},
+           Subheading{std::move(direction2.heading)}, Paragraph{std::move(direction2.body)}}};
+}
+
+Section compatibilitySection(const ReadingState& state) {
+  ReadingState s = state;  // composing the text writes its buffers
+  ComposeCompatibilityText(s);
+  const auto values = compatibilityGridColumn(s);
+  Table table{{std::string(texts::kItemHeading), std::string(texts::kValueHeading)}, {}};
+  for (std::size_t i = 0; i < texts::kCompatibilityRowNames.size(); ++i)
+    table.rows.push_back({std::string(texts::kCompatibilityRowNames[i]), cellText(values[i])});
+  return {std::string(captions::kCompatibility),
+          {std::move(table), Subheading{std::string(captions::kProseHeading)}, Paragraph{s.compatText}}};
+}
+
+}  // namespace
+
+Report buildReport(const ReadingState& state, CalendarDate readingDate) {
+  Report r;
+  r.title = texts::kReportTitle;
+  r.pairNames = pairNames(state);
+  r.footer = std::string(texts::kReadingDateLabel) + dateText(readingDate.year, readingDate.month, readingDate.day);
+  r.documentTitle = r.title + " " + r.pairNames;
+  r.sections.push_back(personsSection(state));
+  r.sections.push_back(summarySection(state));
+  r.sections.push_back(detailedSection(state));
+  r.sections.push_back(textSection(state));
+  r.sections.push_back(compatibilitySection(state));
+  return r;
+}
+
+std::string reportFileName(const ReadingState& state, CalendarDate d) {
+  char date[32];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
+  return fileNameSafe(std::string(texts::kReportTitle) + " " + pairNames(state) + " " + date + ".pdf");
+}
+
+std::string pageLabel(int page, int pageCount) {
+  return std::to_string(page) + std::string(texts::kPageOf) + std::to_string(pageCount);
+}
+
+}  // namespace tavi::report

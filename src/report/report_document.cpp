@@ -1,0 +1,179 @@
+#include "report/report_document.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPaintDevice>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <variant>
+
+#include "core/report/report_model.h"
+#include "report/face_object.h"
+
+namespace tavi::report {
+namespace {
+
+const QString kGothic = QStringLiteral("IPAGothic");
+const QString kMincho = QStringLiteral("IPAMincho");
+constexpr double kBodyPoints = 10.5;
+const QColor kHeadingShade(0xE8, 0xE8, 0xE8);
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+class ReportWriter {
+ public:
+  ReportWriter(QTextDocument& document, const QPaintDevice& device)
+      : cursor_(&document), pointsToDevice_(device.logicalDpiY() / 72.0) {}
+
+  void title(const Report& report) {
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setTopMargin(units(24));
+    centred.setBottomMargin(units(18));
+    block(qs(report.title), centred, font(kGothic, 28), /*first=*/true);
+    centred.setTopMargin(0);
+    centred.setBottomMargin(units(10));
+    block(qs(report.pairNames), centred, font(kGothic, 16));
+    centred.setBottomMargin(units(36));
+    block(qs(report.footer), centred, font(kMincho, 11));
+  }
+
+  void section(const Section& section, bool newPage) {
+    QTextBlockFormat heading;
+    heading.setBottomMargin(units(10));
+    if (newPage) heading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    block(qs(section.heading), heading, font(kGothic, 16));
+    for (const Block& b : section.blocks) std::visit([this](const auto& part) { write(part); }, b);
+  }
+
+ private:
+  // Lengths of formats (margins, padding, borders) are pixels at 96 dpi, which the
+  // layout scales to the device; the size of an object is in the device's own units.
+  static double units(double points) { return points * 96 / 72; }
+  double deviceUnits(double points) const { return points * pointsToDevice_; }
+
+  static QTextCharFormat font(const QString& family, double points) {
+    QTextCharFormat f;
+    f.setFontFamilies({family});
+    f.setFontPointSize(points);
+    return f;
+  }
+  static QTextCharFormat body() { return font(kMincho, kBodyPoints); }
+
+  // A new paragraph at the end of the document (the document's first one when `first`).
+  void block(const QString& text, const QTextBlockFormat& format, const QTextCharFormat& chars, bool first = false) {
+    cursor_.movePosition(QTextCursor::End);
+    if (first) {
+      cursor_.setBlockFormat(format);
+      cursor_.setBlockCharFormat(chars);
+    } else {
+      cursor_.insertBlock(format, chars);
+    }
+    cursor_.insertText(text, chars);
+  }
+
+  void write(const Subheading& s) {
+    QTextBlockFormat f;
+    f.setTopMargin(units(10));
+    f.setBottomMargin(units(4));
+    block(qs(s.text), f, font(kGothic, 12));
+  }
+
+  // Justified, with room between the lines for reading.
+  void write(const Paragraph& p) {
+    QTextBlockFormat f;
+    f.setAlignment(Qt::AlignJustify);
+    f.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+    f.setBottomMargin(units(6));
+    block(qs(p.text), f, body());
+  }
+
+  void write(const Table& t) {
+    const int columns = static_cast<int>(t.columnHeadings.size());
+    QTextTableFormat f;
+    f.setBorder(units(0.75));
+    f.setBorderBrush(Qt::black);
+    f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    f.setCellSpacing(0);
+    f.setCellPadding(units(4));
+    f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    f.setHeaderRowCount(1);
+    f.setBottomMargin(units(8));
+    // The first column names the rows; the others share the rest of the width.
+    const double nameShare = columns > 2 ? 22 : 30;
+    QList<QTextLength> widths{QTextLength(QTextLength::PercentageLength, nameShare)};
+    for (int c = 1; c < columns; ++c)
+      widths.append(QTextLength(QTextLength::PercentageLength, (100 - nameShare) / (columns - 1)));
+    f.setColumnWidthConstraints(widths);
+
+    cursor_.movePosition(QTextCursor::End);
+    QTextTable* table = cursor_.insertTable(static_cast<int>(t.rows.size()) + 1, columns, f);
+    QTextCharFormat heading = font(kGothic, kBodyPoints);
+    for (int c = 0; c < columns; ++c) {
+      QTextTableCell cell = table->cellAt(0, c);
+      QTextCharFormat shaded = cell.format();
+      shaded.setBackground(kHeadingShade);
+      cell.setFormat(shaded);
+      cell.firstCursorPosition().insertText(qs(t.columnHeadings[static_cast<std::size_t>(c)]), heading);
+    }
+    for (int r = 0; r < static_cast<int>(t.rows.size()); ++r) {
+      const auto& row = t.rows[static_cast<std::size_t>(r)];
+      for (int c = 0; c < columns && c < static_cast<int>(row.size()); ++c)
+        table->cellAt(r + 1, c).firstCursorPosition().insertText(qs(row[static_cast<std::size_t>(c)]),
+                                                                 c == 0 ? heading : body());
+    }
+  }
+
+  void write(const FacePair& faces) {
+    QTextTableFormat f;
+    f.setBorder(0);
+    f.setCellPadding(units(4));
+    f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    f.setColumnWidthConstraints(
+        {QTextLength(QTextLength::PercentageLength, 50), QTextLength(QTextLength::PercentageLength, 50)});
+    f.setBottomMargin(units(10));
+    cursor_.movePosition(QTextCursor::End);
+    QTextTable* table = cursor_.insertTable(1, 2, f);
+    const QSizeF pictureSize(deviceUnits(120), deviceUnits(120));
+    int column = 0;
+    for (const Face* face : {&faces.left, &faces.right}) {
+      QTextCursor cell = table->cellAt(0, column++).firstCursorPosition();
+      QTextBlockFormat centred;
+      centred.setAlignment(Qt::AlignHCenter);
+      cell.setBlockFormat(centred);
+      cell.insertText(QString(QChar::ObjectReplacementCharacter), FaceObject::format(face->pictureKey, pictureSize));
+      centred.setTopMargin(units(4));
+      cell.insertBlock(centred, font(kGothic, kBodyPoints));
+      cell.insertText(qs(face->caption), font(kGothic, kBodyPoints));
+      cell.insertBlock(centred, body());
+      cell.insertText(qs(face->likingText), body());
+    }
+  }
+
+  QTextCursor cursor_;
+  double pointsToDevice_;
+};
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> reportDocument(const Report& report, QPaintDevice& device, QSizeF pageSize) {
+  auto document = std::make_unique<QTextDocument>();
+  document->documentLayout()->setPaintDevice(&device);
+  document->setPageSize(pageSize);
+  document->setDocumentMargin(0);
+  QTextOption wrapping = document->defaultTextOption();
+  wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document->setDefaultTextOption(wrapping);
+  FaceObject::registerWith(*document);
+
+  ReportWriter writer(*document, device);
+  writer.title(report);
+  bool first = true;
+  for (const Section& section : report.sections) {
+    writer.section(section, !first);
+    first = false;
+  }
+  return document;
+}
+
+}  // namespace tavi::report

@@ -1,0 +1,86 @@
+#include "report/report_pdf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include "core/report/report_model.h"
+#include "core/shell/command_line_info.h"
+#include "report/pdf_author.h"
+#include "report/report_document.h"
+#include "resources/texts/messages.h"
+
+namespace tavi::report {
+namespace {
+
+constexpr int kResolution = 300;  // dots per inch: the unit of the layout
+constexpr double kSideMargin = 20, kTopMargin = 20, kBottomMargin = 22, kFooterBottom = 10;  // millimetres
+constexpr double kFooterPoints = 9;
+
+double dots(double millimetres) { return millimetres / 25.4 * kResolution; }
+
+QString programName() { return QString::fromUtf8(messages::kTitle); }
+QString creator() { return programName() + QStringLiteral(" (tavi ") + QString::fromUtf8(programVersion()) + ')'; }
+
+void drawFooter(QPainter& painter, const QRectF& line, const QString& date, const QString& pageNumber) {
+  QFont font(QStringLiteral("IPAMincho"));
+  font.setPointSizeF(kFooterPoints);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, date);
+  painter.drawText(line, Qt::AlignRight | Qt::AlignBottom, pageNumber);
+}
+
+}  // namespace
+
+QByteArray reportPdf(const Report& report) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setTitle(QString::fromStdString(report.documentTitle));
+    writer.setCreator(creatorWithRoomForAuthor(creator(), programName()));
+
+    const QRectF page(0, 0, writer.width(), writer.height());
+    // Whole dots: the layout places page breaks in fixed-point units, which a fractional
+    // page height would leave a line's fraction away from where the pages are cut.
+    const QRectF body =
+        page.adjusted(dots(kSideMargin), dots(kTopMargin), -dots(kSideMargin), -dots(kBottomMargin)).toRect();
+    const QRectF footer(body.left(), body.bottom(), body.width(), page.height() - dots(kFooterBottom) - body.bottom());
+    std::unique_ptr<QTextDocument> document = reportDocument(report, writer, body.size());
+    const int pages = document->pageCount();
+    const QString date = QString::fromStdString(report.footer);
+
+    QPainter painter(&writer);
+    for (int i = 0; i < pages; ++i) {
+      if (i > 0) writer.newPage();
+      // The document is one long strip of pages; each page shows its own stretch of it.
+      QAbstractTextDocumentLayout::PaintContext context;
+      context.clip = QRectF(0, i * body.height(), body.width(), body.height());
+      painter.save();
+      painter.translate(body.left(), body.top() - i * body.height());
+      painter.setClipRect(context.clip);
+      document->documentLayout()->draw(&painter, context);
+      painter.restore();
+      drawFooter(painter, footer, date, QString::fromStdString(pageLabel(i + 1, pages)));
+    }
+  }
+  QByteArray pdf = buffer.data();
+  addAuthor(pdf, creator(), programName());
+  return pdf;
+}
+
+bool writeReportPdf(const Report& report, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(reportPdf(report));
+  return file.commit();
+}
+
+}  // namespace tavi::report

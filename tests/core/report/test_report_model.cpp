@@ -1,0 +1,137 @@
+#include "core/report/report_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/platform/fixed_text.h"
+#include "core/results/compatibility_text.h"
+#include "core/results/liking_texts.h"
+#include "core/results/text_composition.h"
+#include "core/shell/reading_state.h"
+#include "sample_readings.h"
+
+namespace tavi::report {
+namespace {
+
+const Table& tableOf(const Section& section, std::size_t block = 0) {
+  return std::get<Table>(section.blocks.at(block));
+}
+const std::string& textOf(const Section& section, std::size_t block) {
+  if (const auto* heading = std::get_if<Subheading>(&section.blocks.at(block))) return heading->text;
+  return std::get<Paragraph>(section.blocks.at(block)).text;
+}
+
+// The row named `name` of a table, or an empty row.
+std::vector<std::string> rowNamed(const Table& table, const std::string& name) {
+  for (const auto& row : table.rows)
+    if (row.at(0) == name) return row;
+  return {};
+}
+
+TEST(ReportModel, TitleFooterAndTheSectionsInReadingOrder) {
+  Report r = buildReport(test::sampleReading(), {2026, 12, 3});
+  EXPECT_EQ(r.title, "鑑定書");
+  EXPECT_EQ(r.pairNames, "山田太郎・鈴木花子");
+  EXPECT_EQ(r.documentTitle, "鑑定書 山田太郎・鈴木花子");
+  EXPECT_EQ(r.footer, "鑑定日：2026年12月3日");
+  std::vector<std::string> headings;
+  for (const Section& s : r.sections) headings.push_back(s.heading);
+  EXPECT_EQ(headings, (std::vector<std::string>{"お二人のデータ", "概略鑑定", "詳細鑑定", "文章化", "相性判断"}));
+}
+
+TEST(ReportModel, EntryDataWithTheYearInTheEraTypedAndInTheWesternCalendar) {
+  ReadingState s = test::sampleReading();
+  s.person2.birthEra.clear();  // a person taken from the store: the era is not known
+  Report r = buildReport(s, {2026, 12, 13});
+  const Table& t = tableOf(r.sections[0]);
+  EXPECT_EQ(t.columnHeadings, (std::vector<std::string>{"項目", "１人目", "２人目"}));
+  std::vector<std::vector<std::string>> expected = {
+      {"氏名", "山田太郎", "鈴木花子"},
+      {"生年月日", "昭和37年1月8日", "西暦1969年9月28日"},
+      {"生年月日（西暦）", "1962年1月8日", "1969年9月28日"},
+      {"生まれた時刻", "12時1分", "23時59分"},
+      {"出生地", "埼玉県", "北海道"},
+      {"血液型", "A型", "AB型"},
+      {"性別", "男", "女"},
+      {"容姿", "3（普通）", "4（やや良）"},
+      {"仕事の成功度", "3（普通）", "5（最良）"},
+      {"長男又は長女", "それ以外", "長男又は長女"},
+      {"恋愛経験豊富", "いいえ", "はい"},
+  };
+  EXPECT_EQ(t.rows, expected);
+}
+
+TEST(ReportModel, EveryTextIsTheOneTheWindowsShowAndLongTextsAreWhole) {
+  for (const ReadingState& reading : {test::sampleReading(), test::longTextReading()}) {
+    ReadingState s = reading;
+    Report r = buildReport(s, {2026, 12, 13});
+    ComposeBothFeelingTexts(s);
+    ComposeCompatibilityText(s);
+
+    // Summary: both faces with their liking texts, the phrases and numbers of both sides.
+    const Section& summary = r.sections[1];
+    const auto& faces = std::get<FacePair>(summary.blocks.at(0));
+    EXPECT_EQ(faces.left.pictureKey, facePictureKey(1, s.scores12.likingTotal));
+    EXPECT_EQ(faces.right.pictureKey, facePictureKey(2, s.scores21.likingTotal));
+    EXPECT_EQ(faces.left.caption, "彼が彼女に対して感じていること");
+    EXPECT_EQ(faces.left.likingText, s.likingText1);
+    EXPECT_EQ(faces.right.likingText, s.likingText2);
+    const Table& phrases = tableOf(summary, 1);
+    EXPECT_EQ(rowNamed(phrases, "相手を好きな程度"),
+              (std::vector<std::string>{"相手を好きな程度", std::to_string(s.scores12.likingTotal),
+                                        std::to_string(s.scores21.likingTotal)}));
+    EXPECT_EQ(rowNamed(phrases, "価値観").at(1), aspectPhrases(s.scores12, 1).values);
+    EXPECT_EQ(rowNamed(phrases, "価値観").at(2), aspectPhrases(s.scores21, 2).values);
+    EXPECT_EQ(rowNamed(phrases, "容姿の点数").at(2), std::to_string(s.scores21.looksScore));
+    EXPECT_EQ(phrases.rows.size(), 10u);
+
+    // Detailed table: the 26 rows of the grid under the persons' names.
+    const Table& detailed = tableOf(r.sections[2]);
+    EXPECT_EQ(detailed.columnHeadings[1], std::string(trimTrailingBlanks(s.person1.surname)) +
+                                              std::string(trimTrailingBlanks(s.person1.givenName)));
+    ASSERT_EQ(detailed.rows.size(), 26u);
+    EXPECT_EQ(detailed.rows[2][1], std::string(trimTrailingBlanks(s.person2.surname)));  // the other's surname
+    EXPECT_EQ(detailed.rows[4][2], s.likingText2);
+    EXPECT_EQ(detailed.rows[14][1], std::to_string(s.person1.birthYear));
+    EXPECT_EQ(detailed.rows[25], (std::vector<std::string>{"　　　　", "", ""}));
+
+    // The composed texts, whole, with headings naming the persons without padding.
+    const Section& texts = r.sections[3];
+    EXPECT_EQ(textOf(texts, 1), s.textP4);
+    EXPECT_EQ(textOf(texts, 3), s.textP2);
+    const std::string name1 = rowNamed(tableOf(r.sections[0]), "氏名")[1];
+    const std::string name2 = rowNamed(tableOf(r.sections[0]), "氏名")[2];
+    EXPECT_EQ(textOf(texts, 0), "*[" + name1 + "が" + name2 + "に対して感じていること]");
+    EXPECT_EQ(textOf(texts, 2), "*[" + name2 + "が" + name1 + "に対して感じていること]");
+
+    // Compatibility: the grid's ten rows and the window's text.
+    const Section& compat = r.sections[4];
+    EXPECT_EQ(rowNamed(tableOf(compat), "相性総合点").at(1), std::to_string(s.compat.compatTotal));
+    EXPECT_EQ(rowNamed(tableOf(compat), "波長").at(1), s.compat.wavelengthLabel);
+    EXPECT_EQ(textOf(compat, 1), "＜文章化＞");
+    EXPECT_EQ(textOf(compat, 2), s.compatText);
+  }
+}
+
+TEST(ReportModel, TheLongCaseIsWhole) {
+  Report r = buildReport(test::longTextReading(), {2026, 12, 13});
+  const std::string& body = textOf(r.sections[3], 1);
+  EXPECT_EQ(body.size(), 461u * 3);  // 461 characters of three bytes each
+  EXPECT_TRUE(body.ends_with(test::kLongTextEnd));
+}
+
+TEST(ReportFileName, NamesDateAndNoCharacterAFileNameCannotHold) {
+  ReadingState s = test::sampleReading();
+  EXPECT_EQ(reportFileName(s, {2026, 1, 9}), "鑑定書 山田太郎・鈴木花子 2026-01-09.pdf");
+  s.person1.surname = fixedText("a/b");
+  s.person2.givenName = fixedText("c:d");
+  EXPECT_EQ(reportFileName(s, {2026, 1, 9}), "鑑定書 a_b太郎・鈴木c_d 2026-01-09.pdf");
+}
+
+TEST(PageLabel, PageOfPages) { EXPECT_EQ(pageLabel(2, 5), "2 / 5"); }
+
+}  // namespace
+}  // namespace tavi::report
