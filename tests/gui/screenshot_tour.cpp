@@ -89,8 +89,8 @@ int main(int argc, char* argv[]) {
                             .questions = questions,
                             .chartRows = t.rows,
                             .images = t.images,
-                            .results = t.results,
-                            .endProgram = [] {}};
+                            .endProgram = [] {},
+                            .results = &t.results};
 
   gui::MainWindow main(real);
   QTimer::singleShot(600, [] { grabScreen(QStringLiteral("01_start_up_splash")); });

@@ -20,8 +20,6 @@ class FilteredLineEdit final : public QLineEdit {
   // method is off while they have the focus. Hiragana fields leave it free to type Japanese.
   FilteredLineEdit(int maxCharacters, FieldFilter filter, bool hiraganaInput, QWidget* parent);
 
-  const FieldFilter& filter() const { return filter_; }
-
   // A digit field tells the input method it takes none (QLineEdit alone would say it does).
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   using QLineEdit::inputMethodQuery;

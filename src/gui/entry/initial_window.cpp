@@ -10,8 +10,8 @@
 #include "core/shell/reading_state.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/option_groups.h"
+#include "gui/forms/window_setup.h"
 #include "gui/platform/fonts.h"
-#include "gui/platform/help_viewer.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
 #include "resources/texts/window_texts.h"
@@ -44,7 +44,7 @@ TwipsRect kanaPlace(const Initial& initial) {
 }  // namespace
 
 InitialWindow::InitialWindow(ProgramServices& services, QWidget& mainWindow)
-    : ChainWindow(QStringLiteral("Form15"), 10200, 7065, services, mainWindow),
+    : ChainWindow(QStringLiteral("Form15"), 10200, 7065, kHelpTopic, services, mainWindow),
       kana_(new QButtonGroup(this)),
       prompt_(placeControl(*this, kPrompt)) {
   setWindowTitle(qs(captions::kInitialCaption));
@@ -73,14 +73,10 @@ InitialWindow::InitialWindow(ProgramServices& services, QWidget& mainWindow)
   QPushButton* help = placeControl(*this, kHelpButton);
   QPushButton* next = placeControl(*this, kNextButton);
   // After the chart comes 次へ, then ヘルプ, and 終了 last: Space there ends the program.
-  QWidget* last = kana_->buttons().constLast();
-  for (QWidget* button : {static_cast<QWidget*>(next), static_cast<QWidget*>(help), static_cast<QWidget*>(quit)}) {
-    QWidget::setTabOrder(last, button);
-    last = button;
-  }
+  setTabChain({kana_->buttons().constLast(), next, help, quit});
   tabIntoSelectedOption(*kana_);
   connect(quit, &QPushButton::clicked, this, [this] { services_.endProgram(); });
-  connect(help, &QPushButton::clicked, this, [this] { services_.help.ShowHelpTopic(kHelpTopic); });
+  connect(help, &QPushButton::clicked, this, &InitialWindow::showHelp);
   connect(next, &QPushButton::clicked, this, &InitialWindow::next);
 
   restorePlacement();

@@ -5,8 +5,8 @@
 
 #include "core/shell/reading_state.h"
 #include "gui/forms/control_kit.h"
+#include "gui/forms/window_setup.h"
 #include "gui/forms/wrapping_button.h"
-#include "gui/platform/help_viewer.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
 #include "resources/texts/window_texts.h"
@@ -59,19 +59,18 @@ constexpr Control<QPushButton> kNextButton{"Command1", {9120, 5040, 975, 495}, c
 
 PersonEntryWindow::PersonEntryWindow(int person, ProgramServices& services, QWidget& mainWindow)
     : ChainWindow(QString::fromLatin1(design(person).name), design(person).widthTwips, design(person).heightTwips,
-                  services, mainWindow),
+                  design(person).helpTopic, services, mainWindow),
       person_(person),
       fields_(*this, design(person).labels) {
   const PersonWindowDesign& d = design(person);
   setWindowTitle(qs(d.caption));
+  fillBackground(*this, d.background);
   QPalette colours = palette();
-  colours.setColor(QPalette::Window, d.background);
   colours.setColor(QPalette::WindowText, Qt::white);
   // The focus frame and selected text in gold, plainly visible on the dark background.
   colours.setColor(QPalette::Highlight, QColor(0xFF, 0xD8, 0x00));
   colours.setColor(QPalette::HighlightedText, Qt::black);
   setPalette(colours);
-  setAutoFillBackground(true);
 
   buildButtons();
   setTabOrder();
@@ -87,13 +86,12 @@ void PersonEntryWindow::buildButtons() {
   help_ = placeControl(*this, kHelpButton);
   connect(next_, &QPushButton::clicked, this, &PersonEntryWindow::next);
   connect(backToMenu_, &QPushButton::clicked, this, &PersonEntryWindow::reject);
-  connect(help_, &QPushButton::clicked, this, [this] { services_.help.ShowHelpTopic(design(person_).helpTopic); });
+  connect(help_, &QPushButton::clicked, this, &PersonEntryWindow::showHelp);
 }
 
 void PersonEntryWindow::setTabOrder() {
   // The fields, "次へ", the option groups, "メニューへ戻る", "ヘルプ", the era group last.
-  QList<QWidget*> order = fields_.tabOrder(next_, {backToMenu_, help_});
-  for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  setTabChain(fields_.tabOrder(next_, {backToMenu_, help_}));
 }
 
 void PersonEntryWindow::next() {

@@ -5,15 +5,17 @@
 #include "core/platform/twips.h"
 #include "core/shell/reading_state.h"
 #include "gui/forms/enter_key.h"
+#include "gui/platform/help_viewer.h"
 #include "gui/platform/window_placement_qt.h"
 
 namespace tavi::gui {
 
-ChainWindow::ChainWindow(const QString& name, int widthTwips, int heightTwips, ProgramServices& services,
-                         QWidget& mainWindow)
+ChainWindow::ChainWindow(const QString& name, int widthTwips, int heightTwips, int16_t helpTopic,
+                         ProgramServices& services, QWidget& mainWindow)
     : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
-      services_(services) {
+      services_(services),
+      helpTopic_(helpTopic) {
   setObjectName(name);
   setWindowModality(Qt::WindowModal);
   setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
@@ -22,6 +24,8 @@ ChainWindow::ChainWindow(const QString& name, int widthTwips, int heightTwips, P
 void ChainWindow::restorePlacement() { applySavedPlacement(*this, services_.placements); }
 
 void ChainWindow::goForward() { accept(); }
+
+void ChainWindow::showHelp() { services_.help.ShowHelpTopic(helpTopic_); }
 
 void ChainWindow::reject() {
   services_.state.returnToMenu = 1;

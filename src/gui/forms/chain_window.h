@@ -4,6 +4,7 @@
 // (returnToMenu stays 0 and the command goes on) or back to the menu (returnToMenu 1,
 // the main window shown, the command stops); its close box goes back to the menu.
 #include <QDialog>
+#include <cstdint>
 
 #include "gui/forms/program_services.h"
 
@@ -15,7 +16,8 @@ class ChainWindow : public QDialog {
  public:
   // Designed client size in twips. The main window is the parent: the chain window is modal to it only, so the help
   // viewer stays usable.
-  ChainWindow(const QString& name, int widthTwips, int heightTwips, ProgramServices& services, QWidget& mainWindow);
+  ChainWindow(const QString& name, int widthTwips, int heightTwips, int16_t helpTopic, ProgramServices& services,
+              QWidget& mainWindow);
 
   // Back to the menu: returnToMenu := 1, unload, show the main window.
   void reject() override;
@@ -25,11 +27,15 @@ class ChainWindow : public QDialog {
   void restorePlacement();
   // Forward: unload, leaving returnToMenu as it is.
   void goForward();
+  void showHelp();
   void done(int result) override;
   // Enter presses the focused button and nothing else; Esc does nothing.
   void keyPressEvent(QKeyEvent* event) override;
 
   ProgramServices& services_;
+
+ private:
+  int16_t helpTopic_;
 };
 
 }  // namespace tavi::gui

@@ -29,11 +29,12 @@ struct ProgramServices {
   PlacementStore& placements;
   WindowPrinter& printer;
   ExperienceQuestions& questions;
-  ChartRowSink& chartRows;  // where "データをファイルに書く（&N）" stores each person
-  const ImageList& images;  // ilsEditEnabled: the face pictures
-  ResultWindowSet& results;
+  ChartRowSink& chartRows;           // where "データをファイルに書く（&N）" stores each person
+  const ImageList& images;           // ilsEditEnabled: the face pictures
   std::function<void()> endProgram;  // ends the program at once
 
+  // The result windows of the reading, set once they exist (they are built on these services).
+  ResultWindowSet* results = nullptr;
   QWidget* mainWindow = nullptr;  // Form11, once loaded: the way back to the menu
   // The windows of the store; its commands stay disabled without them.
   StoreCommands* store = nullptr;  // "データをファイルから入力(&O)", "ﾃﾞｰﾀ作成(&D)"

@@ -1,30 +1,19 @@
 #include "gui/forms/result_window.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
 
-#include "core/platform/twips.h"
 #include "core/shell/reading_state.h"
-#include "gui/forms/enter_key.h"
-#include "gui/platform/help_viewer.h"
-#include "gui/platform/qt_text.h"
-#include "gui/platform/window_placement_qt.h"
 #include "gui/platform/window_printer.h"
 
 namespace tavi::gui {
 
-ResultWindow::ResultWindow(std::string_view name, std::string_view caption, int widthTwips, int heightTwips,
-                           int16_t helpTopic, ProgramServices& services)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      services_(services),
-      helpTopic_(helpTopic) {
-  setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-  setWindowTitle(qs(caption));
-  setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
-  applySavedPlacement(*this, services_.placements);
-  services_.results.add(*this);
+ResultWindow::ResultWindow(ResultWindowKind kind, std::string_view name, std::string_view caption, int widthTwips,
+                           int heightTwips, int16_t helpTopic, ProgramServices& services)
+    : ModelessWindow(name, caption, widthTwips, heightTwips, helpTopic, services) {
+  restorePlacement();
+  services_.results->add(kind, *this);
   auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
   connect(save, &QShortcut::activated, this, &ResultWindow::saveReport);
 }
@@ -42,22 +31,15 @@ void ResultWindow::print() { services_.printer.PrintWindow(*this, printHidden_);
 
 void ResultWindow::saveReport() { services_.printer.SaveReport(*this, services_.state); }
 
-void ResultWindow::showHelp() { services_.help.ShowHelpTopic(helpTopic_); }
-
 void ResultWindow::returnToMenu() {
   services_.state.returnToMenu = 1;
   if (services_.mainWindow) services_.mainWindow->show();
-  services_.results.CloseResultWindows();
+  services_.results->CloseResultWindows();
 }
 
 void ResultWindow::closeEvent(QCloseEvent* event) {
-  rememberPlacement(*this, services_.placements);
-  services_.results.forget(*this);
-  event->accept();
-}
-
-void ResultWindow::keyPressEvent(QKeyEvent* event) {
-  if (!enterPressesFocusedButton(*this, *event)) QWidget::keyPressEvent(event);
+  ModelessWindow::closeEvent(event);
+  services_.results->forget(*this);
 }
 
 }  // namespace tavi::gui

@@ -1,15 +1,13 @@
 #pragma once
-// A window of a reading's results (Form17, Form6, Form7, Form10): modeless, of fixed
-// size, filled from the reading state, which it only reads. It restores its placement
-// when it loads and saves it whenever it unloads; it prints itself without its
-// buttons, saves the reading's report (Ctrl+S), opens its help topic and leads back to the menu.
+// A window of a reading's results (Form17, Form6, Form7, Form10): modeless, filled from
+// the reading state, which it only reads. It prints itself without its buttons, saves the
+// reading's report (Ctrl+S) and leads back to the menu.
 #include <QList>
-#include <QWidget>
 #include <cstdint>
 #include <string_view>
 
 #include "gui/forms/control_kit.h"
-#include "gui/forms/program_services.h"
+#include "gui/forms/modeless_window.h"
 #include "gui/forms/result_window_set.h"
 
 namespace tavi {
@@ -18,19 +16,19 @@ struct ReadingState;
 
 namespace tavi::gui {
 
-class ResultWindow : public QWidget {
+class ResultWindow : public ModelessWindow {
   Q_OBJECT
 
  public:
   // Loads the window: designed client size in twips, caption, saved placement; it is
-  // registered with the result windows of the reading.
-  ResultWindow(std::string_view name, std::string_view caption, int widthTwips, int heightTwips, int16_t helpTopic,
-               ProgramServices& services);
+  // registered as the reading's result window of its kind.
+  ResultWindow(ResultWindowKind kind, std::string_view name, std::string_view caption, int widthTwips, int heightTwips,
+               int16_t helpTopic, ProgramServices& services);
 
  protected:
   const ReadingState& state() const { return services_.state; }
   const ProgramServices& services() const { return services_; }
-  ResultWindowSet& results() { return services_.results; }
+  ResultWindowSet& results() { return *services_.results; }
 
   // The window's title label: white back, dark red text in the given font.
   QLabel* placeTitle(const Control<QLabel>& control, const QFont& font);
@@ -41,18 +39,13 @@ class ResultWindow : public QWidget {
   void print();
   // The report of the reading (鑑定書), saved where the user chooses.
   void saveReport();
-  void showHelp();
   // "メニューへ戻る": returnToMenu := 1, the main window shown, every result window unloaded.
   void returnToMenu();
 
-  // Unloading in any way saves the placement.
+  // Unloading in any way saves the placement and ends the window's tracking.
   void closeEvent(QCloseEvent* event) override;
-  // Enter presses the focused button.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  ProgramServices& services_;
-  int16_t helpTopic_;
   QList<QWidget*> printHidden_;
 };
 

@@ -16,8 +16,8 @@ class ResultWindowSet {
   // box) loaded anew from the reading state.
   virtual void open(ResultWindowKind kind) = 0;
 
-  // Keeps track of a loaded result window; closing it unloads (deletes) it.
-  virtual void add(QWidget& window) = 0;
+  // Keeps track of a loaded result window of that kind; closing it unloads (deletes) it.
+  virtual void add(ResultWindowKind kind, QWidget& window) = 0;
 
   // Stops tracking a window that is unloading, so the next open loads it anew.
   virtual void forget(QWidget& window) = 0;

@@ -94,6 +94,111 @@ class CodedLines {
   QPaintDevice& device_;
 };
 
+// The grid as the view shows it, in screen pixels: the shown columns, the headings and one row height.
+struct GridLayout {
+  struct Column {
+    int column;
+    double x;
+    double width;
+  };
+  bool rowHeadings;
+  double rowHeadingWidth;
+  double width;
+  std::vector<Column> columns;
+  double headingHeight;
+  double rowHeight;
+};
+
+GridLayout gridLayout(const SpreadGrid& view) {
+  GridLayout grid{};
+  grid.rowHeadings = !view.verticalHeader()->isHidden();
+  grid.rowHeadingWidth = grid.rowHeadings ? view.verticalHeader()->sizeHint().width() : 0;
+  grid.width = grid.rowHeadingWidth;
+  for (int c = 0; c < view.maxCols(); ++c) {
+    if (view.isColumnHidden(c)) continue;
+    grid.columns.push_back({c, grid.width, double(view.columnWidth(c))});
+    grid.width += view.columnWidth(c);
+  }
+  grid.headingHeight = view.horizontalHeader()->isHidden() ? 0 : view.horizontalHeader()->sizeHint().height();
+  grid.rowHeight = view.verticalHeader()->defaultSectionSize();
+  return grid;
+}
+
+// The pages in printer pixels: the grid scaled onto the page (down to its width when
+// wider) between the header and the footer, and the rows that fit each page.
+struct PageLayout {
+  double width;
+  double height;
+  double footerHeight;
+  double gridTop;
+  double scale;
+  int rowsPerPage;
+  int count;
+};
+
+PageLayout pageLayout(const GridLayout& grid, const QPrinter& printer, double headerHeight, double footerHeight,
+                      int rows) {
+  PageLayout page{};
+  page.width = printer.width();
+  page.height = printer.height();
+  page.footerHeight = footerHeight;
+  const double gap = printer.logicalDpiY() / 8.0;
+  page.scale = printer.logicalDpiX() / kScreenDpi;
+  if (grid.width * page.scale > page.width) page.scale = page.width / grid.width;
+  page.gridTop = headerHeight > 0 ? headerHeight + gap : 0;
+  const double gridBottom = page.height - (footerHeight > 0 ? footerHeight + gap : 0);
+  page.rowsPerPage = std::max(1, int(((gridBottom - page.gridTop) / page.scale - grid.headingHeight) / grid.rowHeight));
+  page.count = std::max(1, (rows + page.rowsPerPage - 1) / page.rowsPerPage);
+  return page;
+}
+
+QRectF cellRect(double x, double y, double width, double height) {
+  return QRectF(x + kCellPadding, y, width - 2 * kCellPadding, height);
+}
+
+// Paints `count` rows from `firstRow` (from 0) under the column headings, in screen pixels
+// from the painter's origin, with the grid lines and the border the settings ask for.
+void paintGridRows(QPainter& painter, const SpreadGrid& view, const GridLayout& grid, int firstRow, int count,
+                   const GridPrintSettings& settings) {
+  const double height = grid.headingHeight + count * grid.rowHeight;
+  painter.fillRect(QRectF(0, 0, grid.width, grid.headingHeight), kHeadingShade);
+  painter.fillRect(QRectF(0, grid.headingHeight, grid.rowHeadingWidth, count * grid.rowHeight), kHeadingShade);
+  const QAbstractItemModel& model = *view.model();
+  for (const GridLayout::Column& c : grid.columns) {
+    QString heading = model.headerData(c.column, Qt::Horizontal, Qt::DisplayRole).toString();
+    painter.drawText(cellRect(c.x, 0, c.width, grid.headingHeight), Qt::AlignCenter | Qt::TextSingleLine, heading);
+  }
+  for (int i = 0; i < count; ++i) {
+    const int row = firstRow + i;
+    const double y = grid.headingHeight + i * grid.rowHeight;
+    if (grid.rowHeadings) {
+      painter.drawText(cellRect(0, y, grid.rowHeadingWidth, grid.rowHeight), Qt::AlignCenter, QString::number(row + 1));
+    }
+    for (const GridLayout::Column& c : grid.columns) {
+      QString text = view.cellText(c.column + 1, row + 1);
+      if (text.isEmpty()) continue;
+      int align = model.index(row, c.column).data(Qt::TextAlignmentRole).toInt();
+      painter.drawText(cellRect(c.x, y, c.width, grid.rowHeight), align | Qt::TextSingleLine, text);
+    }
+  }
+  if (settings.gridLines) {
+    painter.setPen(QPen(Qt::darkGray, 0));  // the finest line the printer draws
+    painter.drawLine(QLineF(0, 0, 0, height));
+    if (grid.rowHeadings) painter.drawLine(QLineF(grid.rowHeadingWidth, 0, grid.rowHeadingWidth, height));
+    for (const GridLayout::Column& c : grid.columns) painter.drawLine(QLineF(c.x + c.width, 0, c.x + c.width, height));
+    painter.drawLine(QLineF(0, 0, grid.width, 0));
+    for (int i = 0; i <= count; ++i) {
+      const double y = grid.headingHeight + i * grid.rowHeight;
+      painter.drawLine(QLineF(0, y, grid.width, y));
+    }
+  }
+  if (settings.border) {
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0, 0, grid.width, height));
+  }
+}
+
 }  // namespace
 
 SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), model_(new SpreadGridModel(this)) {
@@ -203,46 +308,15 @@ int SpreadGrid::printOn(QPrinter& printer, const GridPrintSettings& settings, co
   QPainter painter;
   if (!painter.begin(&printer)) return 0;
 
-  // The grid is laid out in screen pixels as the view shows it, then scaled onto the page.
-  struct Column {
-    int column;
-    double x;
-    double width;
-  };
-  const bool rowHeadings = !verticalHeader()->isHidden();
-  double gridWidth = rowHeadings ? verticalHeader()->sizeHint().width() : 0;
-  const double rowHeadingWidth = gridWidth;
-  std::vector<Column> columns;
-  for (int c = 0; c < maxCols(); ++c) {
-    if (isColumnHidden(c)) continue;
-    columns.push_back({c, gridWidth, double(columnWidth(c))});
-    gridWidth += columnWidth(c);
-  }
-  const double headingHeight = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
-  const double rowHeight = verticalHeader()->defaultSectionSize();
+  const GridLayout grid = gridLayout(*this);
+  const CodedLines header(settings.header, printer);
+  const CodedLines footer(settings.footer, printer);
+  const PageLayout pages = pageLayout(grid, printer, header.height(), footer.height(), maxRows());
   QFont cellFont = font();
   cellFont.setPixelSize(QFontInfo(font()).pixelSize());
 
-  const double pageWidth = printer.width();
-  const double pageHeight = printer.height();
-  const double gap = printer.logicalDpiY() / 8.0;
-  double scale = printer.logicalDpiX() / kScreenDpi;
-  if (gridWidth * scale > pageWidth) scale = pageWidth / gridWidth;
-  CodedLines header(settings.header, printer);
-  CodedLines footer(settings.footer, printer);
-  const double headerHeight = header.height();
-  const double footerHeight = footer.height();
-  const double gridTop = headerHeight > 0 ? headerHeight + gap : 0;
-  const double gridBottom = pageHeight - (footerHeight > 0 ? footerHeight + gap : 0);
-  const int rowsPerPage = std::max(1, int(((gridBottom - gridTop) / scale - headingHeight) / rowHeight));
-  const int rows = maxRows();
-  const int pages = std::max(1, (rows + rowsPerPage - 1) / rowsPerPage);
-
-  const QPen textPen(Qt::black);
-  const QPen linePen(Qt::darkGray, 0);  // the finest line the printer draws
-  const QPen borderPen(Qt::black, 1);
-  for (int page = 0; page < pages; ++page) {
-    if (progress && !progress(page + 1, pages)) {
+  for (int page = 0; page < pages.count; ++page) {
+    if (progress && !progress(page + 1, pages.count)) {
       printer.abort();
       painter.end();
       return 0;
@@ -251,58 +325,19 @@ int SpreadGrid::printOn(QPrinter& printer, const GridPrintSettings& settings, co
       painter.end();
       return 0;
     }
-    painter.setPen(textPen);
-    header.draw(painter, 0, pageWidth, page + 1);
-    footer.draw(painter, pageHeight - footerHeight, pageWidth, page + 1);
+    painter.setPen(QPen(Qt::black));
+    header.draw(painter, 0, pages.width, page + 1);
+    footer.draw(painter, pages.height - pages.footerHeight, pages.width, page + 1);
 
-    const int firstRow = page * rowsPerPage;
-    const int count = std::min(rowsPerPage, rows - firstRow);
-    const double gridHeight = headingHeight + count * rowHeight;
+    const int firstRow = page * pages.rowsPerPage;
     painter.save();
-    painter.translate(0, gridTop);
-    painter.scale(scale, scale);
+    painter.translate(0, pages.gridTop);
+    painter.scale(pages.scale, pages.scale);
     painter.setFont(cellFont);
-    painter.fillRect(QRectF(0, 0, gridWidth, headingHeight), kHeadingShade);
-    painter.fillRect(QRectF(0, headingHeight, rowHeadingWidth, count * rowHeight), kHeadingShade);
-    auto cellRect = [](double x, double y, double width, double height) {
-      return QRectF(x + kCellPadding, y, width - 2 * kCellPadding, height);
-    };
-    for (const Column& c : columns) {
-      QString heading = model_->headerData(c.column, Qt::Horizontal, Qt::DisplayRole).toString();
-      painter.drawText(cellRect(c.x, 0, c.width, headingHeight), Qt::AlignCenter | Qt::TextSingleLine, heading);
-    }
-    for (int i = 0; i < count; ++i) {
-      const int row = firstRow + i;
-      const double y = headingHeight + i * rowHeight;
-      if (rowHeadings) {
-        painter.drawText(cellRect(0, y, rowHeadingWidth, rowHeight), Qt::AlignCenter, QString::number(row + 1));
-      }
-      for (const Column& c : columns) {
-        QString text = model_->shownText(row, c.column);
-        if (text.isEmpty()) continue;
-        int align = model_->index(row, c.column).data(Qt::TextAlignmentRole).toInt();
-        painter.drawText(cellRect(c.x, y, c.width, rowHeight), align | Qt::TextSingleLine, text);
-      }
-    }
-    if (settings.gridLines) {
-      painter.setPen(linePen);
-      painter.drawLine(QLineF(0, 0, 0, gridHeight));
-      if (rowHeadings) painter.drawLine(QLineF(rowHeadingWidth, 0, rowHeadingWidth, gridHeight));
-      for (const Column& c : columns) painter.drawLine(QLineF(c.x + c.width, 0, c.x + c.width, gridHeight));
-      painter.drawLine(QLineF(0, 0, gridWidth, 0));
-      for (int i = 0; i <= count; ++i) {
-        const double y = headingHeight + i * rowHeight;
-        painter.drawLine(QLineF(0, y, gridWidth, y));
-      }
-    }
-    if (settings.border) {
-      painter.setPen(borderPen);
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(QRectF(0, 0, gridWidth, gridHeight));
-    }
+    paintGridRows(painter, *this, grid, firstRow, std::min(pages.rowsPerPage, maxRows() - firstRow), settings);
     painter.restore();
   }
-  return painter.end() ? pages : 0;
+  return painter.end() ? pages.count : 0;
 }
 
 }  // namespace tavi::gui

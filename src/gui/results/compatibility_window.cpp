@@ -37,7 +37,8 @@ constexpr int kValueColumnWidth = 270;
 }  // namespace
 
 CompatibilityWindow::CompatibilityWindow(ProgramServices& services)
-    : ResultWindow("Form10", captions::kCompatibility, 9135, 5520, kHelpTopic, services),
+    : ResultWindow(ResultWindowKind::Compatibility, "Form10", captions::kCompatibility, 9135, 5520, kHelpTopic,
+                   services),
       grid_(placeControl(*this, kGrid)),
       txtBun_(placeControl(*this, kTxtBun)) {
   setFont(windowsFont(kPMincho, 8.25));

@@ -35,7 +35,7 @@ constexpr int kPersonColumnWidth = 190;
 }  // namespace
 
 DetailedWindow::DetailedWindow(ProgramServices& services)
-    : ResultWindow("Form6", captions::kDetailedCaption, 9315, 6405, kHelpTopic, services),
+    : ResultWindow(ResultWindowKind::Detailed, "Form6", captions::kDetailedCaption, 9315, 6405, kHelpTopic, services),
       grid_(placeControl(*this, kGrid)) {
   setFont(windowsFont(kPMincho, 8.25));
   placeTitle(kLabel1, windowsFont(kPGothic, 15.75));

@@ -12,8 +12,6 @@
 namespace tavi::gui {
 namespace {
 
-constexpr std::array<const char*, 4> kNames = {"Form17", "Form6", "Form7", "Form10"};  // by ResultWindowKind
-
 std::size_t slot(ResultWindowKind kind) { return static_cast<std::size_t>(kind); }
 
 }  // namespace
@@ -41,11 +39,9 @@ QWidget* ResultWindows::load(ResultWindowKind kind) {
   return nullptr;
 }
 
-void ResultWindows::add(QWidget& window) {
+void ResultWindows::add(ResultWindowKind kind, QWidget& window) {
   window.setAttribute(Qt::WA_DeleteOnClose);
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (window.objectName() == QLatin1String(kNames[i])) windows_[i] = &window;
-  }
+  windows_[slot(kind)] = &window;
 }
 
 void ResultWindows::forget(QWidget& window) {

@@ -18,7 +18,7 @@ class ResultWindows final : public ResultWindowSet {
   explicit ResultWindows(ProgramServices& services);
 
   void open(ResultWindowKind kind) override;
-  void add(QWidget& window) override;
+  void add(ResultWindowKind kind, QWidget& window) override;
   void forget(QWidget& window) override;
   QWidget* window(ResultWindowKind kind) const override;
   void CloseResultWindows() override;

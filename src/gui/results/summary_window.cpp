@@ -71,7 +71,7 @@ QString number(int16_t value) { return QString::number(value); }
 }  // namespace
 
 SummaryWindow::SummaryWindow(ProgramServices& services)
-    : ResultWindow("Form17", captions::kSummaryCaption, 9660, 6720, kHelpTopic, services),
+    : ResultWindow(ResultWindowKind::Summary, "Form17", captions::kSummaryCaption, 9660, 6720, kHelpTopic, services),
       image1_(placeControl(*this, kImage1)),
       image2_(placeControl(*this, kImage2)),
       text9_(placeControl(*this, kText9)),

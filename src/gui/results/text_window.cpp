@@ -30,7 +30,7 @@ constexpr Control<ProseBox> kText4{"Text4", {120, 4800, 9375, 1695}};
 }  // namespace
 
 TextWindow::TextWindow(ProgramServices& services)
-    : ResultWindow("Form7", captions::kTextCaption, 9660, 6975, kHelpTopic, services),
+    : ResultWindow(ResultWindowKind::Text, "Form7", captions::kTextCaption, 9660, 6975, kHelpTopic, services),
       text1_(placeControl(*this, kText1)),
       text2_(placeControl(*this, kText2)),
       text3_(placeControl(*this, kText3)),

@@ -21,7 +21,6 @@ class MainWindow final : public QMainWindow {
 
   ReadingCommands& commands() { return commands_; }
 
- public:
   // Shown again, it comes back where it was when hidden: a window manager places a window
   // shown without a position wherever it likes.
   void setVisible(bool visible) override;

@@ -18,10 +18,10 @@ Program::Program()
           .questions = questions_,
           .chartRows = chartRows_,
           .images = images_,
-          .results = results_,
           .endProgram = endProgramNow,
-          .store = &storeWindows_,
       } {
+  services_.results = &results_;
+  services_.store = &storeWindows_;
   // The executable's own folder, or the per-user folder of an installed program.
   const DataFolders folders = programDataFolders();
   services_.state.manualPaths = readManualPaths(folders.program);

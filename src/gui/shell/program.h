@@ -37,9 +37,9 @@ class Program {
   DBase store_;
   StoreChartRows chartRows_{store_};  // "データをファイルに書く（&N）" appends both persons here
   ImageList images_;
+  ProgramServices services_;
   ResultWindows results_{services_};
   StoreWindows storeWindows_{services_, store_};  // "データをファイルから入力(&O)", "ﾃﾞｰﾀ作成(&D)"
-  ProgramServices services_;
   std::unique_ptr<MainWindow> mainWindow_;
 };
 

@@ -120,7 +120,7 @@ void ReadingCommands::reportYearDataError(const YearDataError& error) {
 
 void ReadingCommands::computeAndShowSummary() {
   ComputeReading(services_.state, services_.questions);
-  services_.results.open(ResultWindowKind::Summary);
+  services_.results->open(ResultWindowKind::Summary);
 }
 
 }  // namespace tavi::gui

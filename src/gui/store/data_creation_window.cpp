@@ -2,8 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,13 +11,11 @@
 #include "core/store/data_creation.h"
 #include "core/store/store_error.h"
 #include "gui/forms/control_kit.h"
-#include "gui/forms/enter_key.h"
+#include "gui/forms/window_setup.h"
 #include "gui/forms/wrapping_button.h"
 #include "gui/platform/busy_cursor.h"
-#include "gui/platform/help_viewer.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
-#include "gui/platform/window_placement_qt.h"
 #include "gui/store/initial_combo_box.h"
 #include "resources/texts/accessible_names.h"
 #include "resources/texts/store_messages.h"
@@ -55,23 +51,16 @@ constexpr std::array<std::string_view, 10> kNextSample = {captions::kNextSampleS
 }  // namespace
 
 DataCreationWindow::DataCreationWindow(ProgramServices& services)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      services_(services),
+    : ModelessWindow("frmInputTavi", captions::kDataCreationCaption, kWidthTwips, kHeightTwips, kHelpTopic, services),
       fields_(*this, captions::kForm1FieldLabels) {
-  setObjectName(QStringLiteral("frmInputTavi"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(qs(captions::kDataCreationCaption));
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
-  setPalette(colours);
-  setAutoFillBackground(true);
-  setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+  fillBackground(*this, QColor(0xFF, 0xFF, 0x00));
   move(twipsToPixels(kLeftTwips), twipsToPixels(kTopTwips));
 
   buildControls();
   setTabOrder();
 
-  applySavedPlacement(*this, services_.placements);
+  restorePlacement();
   fields_.setTexts(kSamplePerson1);
   fields_.selectDefaultOptions(kMale);
   cboListSet();
@@ -89,14 +78,14 @@ void DataCreationWindow::buildControls() {
   note->setBuddy(initial_);
   connect(register_, &QPushButton::clicked, this, &DataCreationWindow::cmdToroku_Click);
   connect(backToMenu_, &QPushButton::clicked, this, &DataCreationWindow::close);
-  connect(help_, &QPushButton::clicked, this, [this] { services_.help.ShowHelpTopic(kHelpTopic); });
+  connect(help_, &QPushButton::clicked, this, &DataCreationWindow::showHelp);
 }
 
 void DataCreationWindow::setTabOrder() {
   // The fields, "登録", the option groups, "メニューへ戻る", "ヘルプ", the eras, the initial box last.
   QList<QWidget*> order = fields_.tabOrder(register_, {backToMenu_, help_});
   order.append(initial_);
-  for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  setTabChain(order);
 }
 
 void DataCreationWindow::cboListSet() {
@@ -145,13 +134,8 @@ void DataCreationWindow::reportYearDataError(const YearDataError& error) {
 }
 
 void DataCreationWindow::closeEvent(QCloseEvent* event) {
-  rememberPlacement(*this, services_.placements);
+  ModelessWindow::closeEvent(event);
   if (services_.mainWindow) services_.mainWindow->show();
-  event->accept();
-}
-
-void DataCreationWindow::keyPressEvent(QKeyEvent* event) {
-  if (!enterPressesFocusedButton(*this, *event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace tavi::gui

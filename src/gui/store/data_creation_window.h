@@ -4,10 +4,8 @@
 // chart of its birth day through services.chartRows and shows the next sample. It is
 // modeless and deletes itself when it closes; "メニューへ戻る" and the close box save
 // its placement and show the main window again.
-#include <QWidget>
-
 #include "gui/entry/person_fields.h"
-#include "gui/forms/program_services.h"
+#include "gui/forms/modeless_window.h"
 
 class QPushButton;
 
@@ -19,7 +17,7 @@ namespace tavi::gui {
 
 class InitialComboBox;
 
-class DataCreationWindow final : public QWidget {
+class DataCreationWindow final : public ModelessWindow {
   Q_OBJECT
 
  public:
@@ -28,9 +26,8 @@ class DataCreationWindow final : public QWidget {
   explicit DataCreationWindow(ProgramServices& services);
 
  protected:
+  // Unloading also shows the main window again.
   void closeEvent(QCloseEvent* event) override;
-  // Enter presses the focused button; the text fields move on by themselves.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void buildControls();
@@ -41,7 +38,6 @@ class DataCreationWindow final : public QWidget {
   void FirstINPUT();
   void reportYearDataError(const YearDataError& error);
 
-  ProgramServices& services_;
   PersonFields fields_;
   InitialComboBox* initial_ = nullptr;
   QPushButton* register_ = nullptr;

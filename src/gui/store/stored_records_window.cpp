@@ -12,10 +12,10 @@
 #include "core/store/picked_entry.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/value_boxes.h"
+#include "gui/forms/window_setup.h"
 #include "gui/forms/wrapping_button.h"
 #include "gui/platform/busy_cursor.h"
 #include "gui/platform/fonts.h"
-#include "gui/platform/help_viewer.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/window_printer.h"
@@ -65,16 +65,13 @@ std::array<int, 13> columnWidthsWithin(int width) {
 }  // namespace
 
 StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store, QWidget& mainWindow)
-    : ChainWindow(QStringLiteral("Form12"), 9705, 4995, services, mainWindow),
+    : ChainWindow(QStringLiteral("Form12"), 9705, 4995, kHelpTopic, services, mainWindow),
       store_(store),
       grid_(placeControl(*this, kGrid)),
       number_(placeControl(*this, kText1)),
       guide_(placeControl(*this, kLabel1)) {
   setWindowTitle(qs(captions::kStoredCaption));
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-  setPalette(colours);
-  setAutoFillBackground(true);
+  fillBackground(*this, QColor(0xC0, 0xC0, 0xC0));
 
   guide_->setFont(windowsFont(kPMincho, 12));
   guide_->setAutoFillBackground(true);
@@ -95,7 +92,7 @@ StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store
   connect(take, &QPushButton::clicked, this, &StoredRecordsWindow::takeRow);
   connect(erase, &QPushButton::clicked, this, &StoredRecordsWindow::deleteRow);
   connect(quit, &QPushButton::clicked, this, [this] { services_.endProgram(); });
-  connect(help, &QPushButton::clicked, this, [this] { services_.help.ShowHelpTopic(kHelpTopic); });
+  connect(help, &QPushButton::clicked, this, &StoredRecordsWindow::showHelp);
   connect(print, &QPushButton::clicked, this, &StoredRecordsWindow::printList);
 
   grid_->setFont(windowsFont(kPGothic, 9));

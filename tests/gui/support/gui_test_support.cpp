@@ -68,8 +68,8 @@ gui::ProgramServices doublesWith(TestServices& t, ChartRowSink& chartRows) {
       .questions = t.questions,
       .chartRows = chartRows,
       .images = t.images,
-      .results = t.results,
       .endProgram = [&t] { ++t.endProgramCalls; },
+      .results = &t.results,
   };
 }
 
