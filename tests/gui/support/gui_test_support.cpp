@@ -162,10 +162,10 @@ QStringList tabCycle(QWidget& window, int limit) {
   return visited;
 }
 
-void click(const QWidget& window, const char* name) {
-  auto* button = child<QAbstractButton>(window, name);
+void click(const QWidget& window, const QString& name) {
+  auto* button = window.findChild<QAbstractButton*>(name);
   if (!button)
-    QTest::qFail(qPrintable(QStringLiteral("no button ") + QLatin1String(name)), __FILE__, __LINE__);
+    QTest::qFail(qPrintable(QStringLiteral("no button ") + name), __FILE__, __LINE__);
   else
     button->click();
 }
