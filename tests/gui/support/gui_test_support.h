@@ -180,6 +180,12 @@ auto* child(const QWidget& window, const gui::Control<Widget>& control) {
   return window.findChild<Found*>(nameOf(control));
 }
 
+// A control whose object name comes from a table of names rather than of controls.
+template <class T = QWidget>
+T* childNamed(const QWidget& window, const QString& name) {
+  return window.findChild<T*>(name);
+}
+
 // Makes the window the active one so focus events arrive (offscreen too).
 void activate(QWidget& window);
 
