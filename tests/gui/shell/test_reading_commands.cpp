@@ -122,12 +122,12 @@ class TestReadingCommands : public QObject {
         })
         .then([](QWidget& form15) {
           QCOMPARE(child<QLineEdit>(form15, "Text1")->text(), QString("佐藤") + QString(18, ' '));
-          pickInitial("Option12")(form15);
+          pickInitial("し")(form15);
         })
         .then(pressNext)
         .then([](QWidget& form15) {
           QCOMPARE(child<QLineEdit>(form15, "Text1")->text(), QString("山田") + QString(18, ' '));
-          pickInitial("Option46")(form15);
+          pickInitial("わ")(form15);
         });
     commands_->MENUNEW();
 
@@ -165,8 +165,7 @@ class TestReadingCommands : public QObject {
   void backToMenuFromEveryChainWindow() {
     QFETCH(int, step);
     test::ModalScript script;
-    std::vector<std::function<void(QWidget&)>> forward = {pressNext, pickInitial("Option1"), pressNext,
-                                                          pickInitial("Option2")};
+    std::vector<std::function<void(QWidget&)>> forward = {pressNext, pickInitial("あ"), pressNext, pickInitial("い")};
     for (int i = 0; i < step; ++i) script.then(forward[static_cast<size_t>(i)]);
     script.then([](QWidget& w) {
       if (w.objectName() == "Form15")
@@ -217,12 +216,12 @@ class TestReadingCommands : public QObject {
   void missingYearDataGoesBackToTheMenuStoringNoOne() {
     test::ModalScript script;
     script.then(pressNext)
-        .then(pickInitial("Option6"))
+        .then(pickInitial("か"))
         .then([](QWidget& form2) {
           setText(form2, "Text3", "40");  // 1965: no year file
           pressNext(form2);
         })
-        .then(pickInitial("Option7"));
+        .then(pickInitial("き"));
     main_->hide();
     commands_->MENUNEW();
     QCOMPARE(t_->messages.shown.size(), size_t(1));
@@ -237,7 +236,7 @@ class TestReadingCommands : public QObject {
   void storeFailureGoesBackToTheMenu() {
     t_->rows.failure = "データベースに書き込めません。";
     test::ModalScript script;
-    script.then(pressNext).then(pickInitial("Option1")).then(pressNext).then(pickInitial("Option2"));
+    script.then(pressNext).then(pickInitial("あ")).then(pressNext).then(pickInitial("い"));
     main_->hide();
     commands_->MENUNEW();
     QCOMPARE(t_->messages.shown.size(), size_t(1));

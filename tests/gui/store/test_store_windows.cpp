@@ -46,7 +46,7 @@ class TestStoreWindows : public QObject {
 
   ReadingState typedReading() {
     test::ModalScript script;
-    script.then(pressNext).then(pickInitial("Option6")).then(pressNext).then(pickInitial("Option11"));  // か, さ
+    script.then(pressNext).then(pickInitial("か")).then(pressNext).then(pickInitial("さ"));
     run(script, &gui::ReadingCommands::MENUNEW);
     ReadingState typed = s_->t.state;
     s_->t.results.CloseResultWindows();
@@ -83,12 +83,12 @@ class TestStoreWindows : public QObject {
     script
         .then([&](QWidget& w) {
           prompt(w);
-          pickInitial("Option6")(w);
+          pickInitial("か")(w);
         })
         .then(take(1))
         .then([&](QWidget& w) {
           prompt(w);
-          pickInitial("Option11")(w);
+          pickInitial("さ")(w);
         })
         .then(take(1));
     run(script, &gui::ReadingCommands::MENUOPEN);
@@ -112,7 +112,7 @@ class TestStoreWindows : public QObject {
   void theSameStoredPersonCanBeBothPersons() {
     typedReading();
     test::ModalScript script;
-    script.then(pickInitial("Option6")).then(take(1)).then(pickInitial("Option6")).then(take(1));
+    script.then(pickInitial("か")).then(take(1)).then(pickInitial("か")).then(take(1));
     run(script, &gui::ReadingCommands::MENUOPEN);
     const ReadingState& s = s_->t.state;
     QCOMPARE(s.person1.surname, s.person2.surname);
@@ -125,7 +125,7 @@ class TestStoreWindows : public QObject {
     typedReading();
     main_->hide();
     test::ModalScript script;
-    script.then(pickInitial("Option6")).then([](QWidget& w) { w.close(); });
+    script.then(pickInitial("か")).then([](QWidget& w) { w.close(); });
     run(script, &gui::ReadingCommands::MENUOPEN);
     QCOMPARE(script.seen, QStringList({"Form15", "Form12"}));
     QVERIFY(main_->isVisible());

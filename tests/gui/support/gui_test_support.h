@@ -203,10 +203,12 @@ void click(const QWidget& window, const gui::Control<Widget>& button) {
   click(window, nameOf(button));
 }
 
-// "次へ" (Command1) of an entry or initial window, with what it holds.
+// "次へ" of an entry or initial window, with what it holds.
 void pressNext(QWidget& window);
-// Picks a kana of the initial window ("Option12") and presses "次へ".
-std::function<void(QWidget&)> pickInitial(const char* option);
+// The object name of the initial window's option button of a kana ("し").
+QString kanaButton(std::string_view kana);
+// Picks a kana of the initial window ("し") and presses "次へ".
+std::function<void(QWidget&)> pickInitial(std::string_view kana);
 
 // Types text into the focused widget as key presses that carry it (Japanese included).
 void typeText(QWidget& widget, const QString& text);
