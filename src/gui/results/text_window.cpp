@@ -17,16 +17,6 @@ namespace {
 
 constexpr int16_t kHelpTopic = 5;
 
-constexpr Control<ProseBox> kText1{"Text1", {600, 360, 8415, 855}};
-constexpr Control<ProseBox> kText2{"Text2", {0, 1200, 9375, 1935}};
-constexpr Control<QPushButton> kINSATU{"INSATU", {0, 3120, 1215, 855}, captions::kPrintThis};
-constexpr Control<QPushButton> kCommand1{"Command1", {1320, 3120, 1215, 855}, captions::kBackToMenu};
-constexpr Control<QPushButton> kMODORU{"MODORU", {2760, 3120, 1215, 855}, captions::kClose};
-constexpr Control<QPushButton> kHELP{"HELP", {4080, 3480, 1215, 495}, captions::kHelpButton};
-constexpr Control<QLabel> kLabel1{"Label1", {6000, 3240, 2655, 615}, captions::kTextCaption};
-constexpr Control<ProseBox> kText3{"Text3", {600, 3960, 8655, 855}};
-constexpr Control<ProseBox> kText4{"Text4", {120, 4800, 9375, 1695}};
-
 }  // namespace
 
 TextWindow::TextWindow(ProgramServices& services)
