@@ -17,8 +17,8 @@
 #include "sample_readings.h"
 
 using namespace tavi;
-using test::withoutBlanks;
 using test::child;
+using test::withoutBlanks;
 
 namespace {
 

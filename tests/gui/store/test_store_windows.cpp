@@ -4,9 +4,11 @@
 #include <QTest>
 #include <memory>
 
+#include "gui/entry/initial_window.h"
 #include "gui/platform/program_looks.h"
 #include "gui/shell/reading_commands.h"
 #include "gui/store/store_windows.h"
+#include "gui/store/stored_records_window.h"
 #include "gui_test_support.h"
 
 using namespace tavi;
@@ -20,8 +22,8 @@ namespace {
 // Selects a row of the list and takes it.
 std::function<void(QWidget&)> take(int row) {
   return [row](QWidget& w) {
-    child<gui::SpreadGrid>(w, "sprDisp")->setActiveCell(1, row);
-    click(w, "Command1");
+    child<gui::SpreadGrid>(w, gui::StoredRecordsWindow::kGrid)->setActiveCell(1, row);
+    click(w, gui::StoredRecordsWindow::kCommand1);
   };
 }
 
@@ -79,7 +81,9 @@ class TestStoreWindows : public QObject {
 
     test::ModalScript script;
     QStringList prompts;
-    auto prompt = [&prompts](QWidget& form15) { prompts << child<QLineEdit>(form15, "Text1")->text(); };
+    auto prompt = [&prompts](QWidget& form15) {
+      prompts << child<QLineEdit>(form15, gui::InitialWindow::kPrompt)->text();
+    };
     script
         .then([&](QWidget& w) {
           prompt(w);
