@@ -21,17 +21,17 @@ constexpr int16_t kHelpTopic = 5;
 
 TextWindow::TextWindow(ProgramServices& services)
     : ResultWindow("Form7", captions::kTextCaption, 9660, 6975, kHelpTopic, services),
-      text1_(placeControl(*this, kText1)),
-      text2_(placeControl(*this, kText2)),
-      text3_(placeControl(*this, kText3)),
-      text4_(placeControl(*this, kText4)) {
+      heading1_(placeControl(*this, kText1)),
+      body1_(placeControl(*this, kText2)),
+      heading2_(placeControl(*this, kText3)),
+      body2_(placeControl(*this, kText4)) {
   setFont(windowsFont(kMincho, 9));
-  for (ProseBox* box : {text1_, text2_, text3_, text4_}) box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  for (ProseBox* heading : {text1_, text3_}) heading->setFont(windowsFont(kMincho, 10.5, true));
-  text1_->setAccessibleName(sideName(captions::kProseHeadingName, kSide1));
-  text2_->setAccessibleName(sideName(captions::kProseBodyName, kSide1));
-  text3_->setAccessibleName(sideName(captions::kProseHeadingName, kSide2));
-  text4_->setAccessibleName(sideName(captions::kProseBodyName, kSide2));
+  for (ProseBox* box : {heading1_, body1_, heading2_, body2_}) box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  for (ProseBox* heading : {heading1_, heading2_}) heading->setFont(windowsFont(kMincho, 10.5, true));
+  heading1_->setAccessibleName(sideName(captions::kProseHeadingName, kSide1));
+  body1_->setAccessibleName(sideName(captions::kProseBodyName, kSide1));
+  heading2_->setAccessibleName(sideName(captions::kProseHeadingName, kSide2));
+  body2_->setAccessibleName(sideName(captions::kProseBodyName, kSide2));
   placeTitle(kLabel1, windowsFont(kPGothic, 14.25));
 
   QPushButton* print = placeControl(*this, kINSATU);
@@ -46,10 +46,10 @@ TextWindow::TextWindow(ProgramServices& services)
   connect(help, &QPushButton::clicked, this, &TextWindow::showHelp);
 
   const ReadingState& s = state();
-  text1_->display(qs(s.textP3));
-  text2_->display(qs(s.textP4));
-  text3_->display(qs(s.textP1));
-  text4_->display(qs(s.textP2));
+  heading1_->display(qs(s.textP3));
+  body1_->display(qs(s.textP4));
+  heading2_->display(qs(s.textP1));
+  body2_->display(qs(s.textP2));
 }
 
 }  // namespace tavi::gui

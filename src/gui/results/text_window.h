@@ -33,10 +33,10 @@ class TextWindow final : public ResultWindow {
   explicit TextWindow(ProgramServices& services);
 
  private:
-  ProseBox* text1_;
-  ProseBox* text2_;
-  ProseBox* text3_;
-  ProseBox* text4_;
+  ProseBox* heading1_;
+  ProseBox* body1_;
+  ProseBox* heading2_;
+  ProseBox* body2_;
 };
 
 }  // namespace tavi::gui

@@ -167,7 +167,7 @@ class TestDataCreationWindow : public QObject {
 
     // The next sample; the options and the initial stay as they were.
     QCOMPARE(boxTexts(w), QStringList({"鈴木", "一郎", "44", "1", "8", "12", "1", "3", "埼玉県", "3"}));
-    QVERIFY(child<QRadioButton>(w, era.toLatin1().constData())->isChecked());
+    QVERIFY(test::childNamed<QRadioButton>(w, era)->isChecked());
     QVERIFY(child(w, test::sexOption(kFemale))->isChecked());
     QCOMPARE(initialBox(w)->currentText(), initial);
     QCOMPARE(focused(w), fieldName(Field::Surname));

@@ -155,12 +155,6 @@ class ModalScript {
   QTimer timer_;
 };
 
-// The named child, or a failed test when it is missing.
-template <typename T = QWidget>
-T* child(const QWidget& window, const char* name) {
-  return window.findChild<T*>(QString::fromLatin1(name));
-}
-
 // A control's object name, from the window's control table.
 template <class Widget>
 QString nameOf(const gui::Control<Widget>& control) {
