@@ -105,8 +105,9 @@ int main(int argc, char* argv[]) {
   {
     gui::PersonEntryWindow form1(1, real, main);
     grabWindow(form1, QStringLiteral("04_form1"));
-    form1.findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(QStringLiteral("13"));
-    grabModal(QStringLiteral("05_message_invalid_data"), [&] { form1.findChild<QPushButton*>("Command1")->click(); });
+    form1.field(EntryField::Month)->setText(QStringLiteral("13"));
+    grabModal(QStringLiteral("05_message_invalid_data"),
+              [&] { test::click(form1, gui::PersonEntryWindow::kNextButton); });
   }
   {
     gui::PersonEntryWindow form2(2, real, main);
@@ -116,7 +117,7 @@ int main(int argc, char* argv[]) {
     t.state.initialPromptLabel = fixedText("山田");
     gui::InitialWindow form15(real, main);
     grabWindow(form15, QStringLiteral("07_form15_surname"));
-    grabModal(QStringLiteral("08_message_not_entered"), [&] { form15.findChild<QPushButton*>("Command1")->click(); });
+    grabModal(QStringLiteral("08_message_not_entered"), [&] { test::click(form15, gui::InitialWindow::kNextButton); });
   }
   {
     t.state.initialPromptLabel = "一人目（男性）";
@@ -160,9 +161,7 @@ int main(int argc, char* argv[]) {
 
   // A whole reading of the sample persons, answered by the doubles, to the summary.
   test::ModalScript script;
-  script.then([](QWidget& w) { w.findChild<QPushButton*>("Command1")->click(); }).then([](QWidget& w) {
-    w.findChild<QPushButton*>("Command1")->click();
-  });
+  script.then(test::pressNext).then(test::pressNext);
   gui::MainWindow quiet(services);
   quiet.commands().MENUNEWFNO();
   if (QWidget* summary = t.results.window(gui::ResultWindowKind::Summary))

@@ -21,24 +21,16 @@ namespace {
 
 constexpr int16_t kHelpTopic = 12;
 
-// The kana chart in twips: button size, column positions, rows 600 apart from 600,
-// kept off the window's left edge.
+// The kana chart in twips: button size, column positions, rows 600 apart from 600.
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 495;
 constexpr std::array<int, 5> kColumns = {0, 1320, 2760, 4200, 5520};
 constexpr int kFirstRow = 600;
 constexpr int kRowStep = 600;
-constexpr int kChartLeft = 240;
-
-constexpr Control<QLineEdit> kPrompt{"Text1", {kChartLeft, 30, 3135, 570}};
-constexpr Control<QLabel> kQuestion{"Label2", {kChartLeft + 3150, 30, 6000, 570}, captions::kInitialQuestion};
-constexpr Control<QPushButton> kQuitButton{"MODORU", {7500, 1200, 1950, 660}, captions::kQuitButton};
-constexpr Control<QPushButton> kHelpButton{"Command2", {7500, 2250, 1950, 660}, captions::kHelpButton};
-constexpr Control<QPushButton> kNextButton{"Command1", {7500, 5100, 1950, 840}, captions::kNext};
 
 TwipsRect kanaPlace(const Initial& initial) {
-  return {kChartLeft + kColumns[static_cast<std::size_t>(initial.column)], kFirstRow + initial.row * kRowStep,
-          kButtonWidth, kButtonHeight};
+  return {InitialWindow::kChartLeft + kColumns[static_cast<std::size_t>(initial.column)],
+          kFirstRow + initial.row * kRowStep, kButtonWidth, kButtonHeight};
 }
 
 }  // namespace
@@ -63,7 +55,7 @@ InitialWindow::InitialWindow(ProgramServices& services, QWidget& mainWindow)
 
   QFont kanaFont = windowsFont(kPGothic, 9);
   for (const Initial& initial : kInitials) {
-    std::string name = "Option" + std::to_string(initial.optionNumber);
+    std::string name = kanaButtonName(initial.optionNumber).toStdString();
     QRadioButton* button = placeControl(*this, Control<QRadioButton>{name, kanaPlace(initial), initial.kana});
     button->setFont(kanaFont);
     kana_->addButton(button, initial.optionNumber);

@@ -5,9 +5,13 @@
 #include <QString>
 
 #include "gui/forms/chain_window.h"
+#include "gui/forms/control_kit.h"
+#include "resources/texts/window_texts.h"
 
 class QButtonGroup;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace tavi::gui {
 
@@ -15,6 +19,18 @@ class InitialWindow final : public ChainWindow {
   Q_OBJECT
 
  public:
+  // The controls, by their designed names (also their object names); the kana chart
+  // starts kChartLeft twips off the window's left edge.
+  static constexpr int kChartLeft = 240;
+  static constexpr Control<QLineEdit> kPrompt{"Text1", {kChartLeft, 30, 3135, 570}};
+  static constexpr Control<QLabel> kQuestion{"Label2", {kChartLeft + 3150, 30, 6000, 570}, captions::kInitialQuestion};
+  static constexpr Control<QPushButton> kQuitButton{"MODORU", {7500, 1200, 1950, 660}, captions::kQuitButton};
+  static constexpr Control<QPushButton> kHelpButton{"Command2", {7500, 2250, 1950, 660}, captions::kHelpButton};
+  static constexpr Control<QPushButton> kNextButton{"Command1", {7500, 5100, 1950, 840}, captions::kNext};
+
+  // The object name of the option button of a kana of the chart, by its number.
+  static QString kanaButtonName(int optionNumber) { return QStringLiteral("Option%1").arg(optionNumber); }
+
   // Loads the window: placement, then the prompt from initialPromptLabel. No kana is picked.
   InitialWindow(ProgramServices& services, QWidget& mainWindow);
 

@@ -50,11 +50,6 @@ const PersonWindowDesign kPerson2{
 
 const PersonWindowDesign& design(int person) { return person == 1 ? kPerson1 : kPerson2; }
 
-// The buttons, in their column right of the person fields.
-constexpr Control<WrappingButton> kBackButton{"MODORU", {9120, 3600, 975, 735}, captions::kBackToMenu};
-constexpr Control<QPushButton> kHelpButton{"Command2", {9120, 4440, 975, 495}, captions::kHelpButton};
-constexpr Control<QPushButton> kNextButton{"Command1", {9120, 5040, 975, 495}, captions::kNext};
-
 }  // namespace
 
 PersonEntryWindow::PersonEntryWindow(int person, ProgramServices& services, QWidget& mainWindow)

@@ -4,8 +4,13 @@
 // window; "メニューへ戻る" and the close box go back to the menu.
 #include "gui/entry/person_fields.h"
 #include "gui/forms/chain_window.h"
+#include "gui/forms/control_kit.h"
 
 class QPushButton;
+
+namespace tavi::gui {
+class WrappingButton;
+}
 
 namespace tavi::gui {
 
@@ -13,6 +18,11 @@ class PersonEntryWindow final : public ChainWindow {
   Q_OBJECT
 
  public:
+  // The buttons, in their column right of the person fields.
+  static constexpr Control<WrappingButton> kBackButton{"MODORU", {9120, 3600, 975, 735}, captions::kBackToMenu};
+  static constexpr Control<QPushButton> kHelpButton{"Command2", {9120, 4440, 975, 495}, captions::kHelpButton};
+  static constexpr Control<QPushButton> kNextButton{"Command1", {9120, 5040, 975, 495}, captions::kNext};
+
   // person: 1 (Form1) or 2 (Form2). Loads the window: placement, then the sample defaults.
   PersonEntryWindow(int person, ProgramServices& services, QWidget& mainWindow);
 

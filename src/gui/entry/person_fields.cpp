@@ -26,36 +26,9 @@ TwipsRect boxPlace(std::size_t row, const EntryFieldSpec& spec) {
   return {4590, kRowTop + static_cast<int>(row) * kRowStep + 90, width, 360};
 }
 
-// The column right of the fields: the era note and the option frames.
-constexpr Control<QLabel> kEraNote{"LabelEraNote", {6630, 120, 2400, 1020}, captions::kEraNote};
-constexpr Control<QGroupBox> kEraFrame{"FrameEra", {6630, 1200, 2400, 900}};
-constexpr Control<QGroupBox> kSexFrame{"FrameSex", {6630, 2160, 2400, 690}, captions::kSexFrame};
-constexpr Control<QGroupBox> kBloodFrame{"FrameBlood", {6630, 2910, 2400, 690}, captions::kBloodFrame};
-constexpr Control<QGroupBox> kEldestFrame{"FrameEldest", {6630, 3660, 2400, 960}, captions::kEldestFrame};
-
-// The option buttons, inside their frames: the eras in two rows of three, in the order
-// of the eras (西暦, 明治, 大正, 昭和, 平成, 令和).
-constexpr std::array<std::string_view, kEras.size()> kEraButtons = {"Option9",  "Option10", "Option11",
-                                                                    "Option12", "Option13", "Option14"};
-
 TwipsRect eraPlace(std::size_t i) {
   return {90 + static_cast<int>(i % 3) * 765, 90 + static_cast<int>(i / 3) * 390, 735, 330};
 }
-
-constexpr std::array<Control<QRadioButton>, 2> kSexOptions = {{
-    {"Option1", {180, 300, 900, 300}, captions::kMale},
-    {"Option2", {1200, 300, 900, 300}, captions::kFemale},
-}};
-constexpr std::array<Control<QRadioButton>, 4> kBloodOptions = {{
-    {"Option3", {90, 300, 480, 300}, captions::kBloodTypes[0]},
-    {"Option4", {660, 300, 480, 300}, captions::kBloodTypes[1]},
-    {"Option5", {1230, 300, 600, 300}, captions::kBloodTypes[2]},
-    {"Option6", {1920, 300, 450, 300}, captions::kBloodTypes[3]},
-}};
-constexpr std::array<Control<QRadioButton>, 2> kEldestOptions = {{
-    {"Option7", {180, 270, 2100, 300}, captions::kEldest},
-    {"Option8", {180, 600, 2100, 300}, captions::kNotEldest},
-}};
 
 // The option buttons of one frame, as one group whose ids are the codes from firstCode on.
 template <std::size_t N>

@@ -9,10 +9,15 @@
 #include <string_view>
 
 #include "core/entry/entry_check.h"
+#include "core/entry/eras.h"
 #include "gui/entry/filtered_line_edit.h"
+#include "gui/forms/control_kit.h"
 #include "resources/texts/window_texts.h"
 
 class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
 class QWidget;
 
 namespace tavi::gui {
@@ -32,6 +37,32 @@ inline constexpr std::array<std::string_view, 10> kSamplePerson1 = {captions::kS
 
 class PersonFields {
  public:
+  // The column right of the fields: the era note and the option frames.
+  static constexpr Control<QLabel> kEraNote{"LabelEraNote", {6630, 120, 2400, 1020}, captions::kEraNote};
+  static constexpr Control<QGroupBox> kEraFrame{"FrameEra", {6630, 1200, 2400, 900}};
+  static constexpr Control<QGroupBox> kSexFrame{"FrameSex", {6630, 2160, 2400, 690}, captions::kSexFrame};
+  static constexpr Control<QGroupBox> kBloodFrame{"FrameBlood", {6630, 2910, 2400, 690}, captions::kBloodFrame};
+  static constexpr Control<QGroupBox> kEldestFrame{"FrameEldest", {6630, 3660, 2400, 960}, captions::kEldestFrame};
+
+  // The option buttons, inside their frames: the eras in two rows of three, in the order
+  // of the eras (西暦, 明治, 大正, 昭和, 平成, 令和).
+  static constexpr std::array<std::string_view, kEras.size()> kEraButtons = {"Option9",  "Option10", "Option11",
+                                                                             "Option12", "Option13", "Option14"};
+  static constexpr std::array<Control<QRadioButton>, 2> kSexOptions = {{
+      {"Option1", {180, 300, 900, 300}, captions::kMale},
+      {"Option2", {1200, 300, 900, 300}, captions::kFemale},
+  }};
+  static constexpr std::array<Control<QRadioButton>, 4> kBloodOptions = {{
+      {"Option3", {90, 300, 480, 300}, captions::kBloodTypes[0]},
+      {"Option4", {660, 300, 480, 300}, captions::kBloodTypes[1]},
+      {"Option5", {1230, 300, 600, 300}, captions::kBloodTypes[2]},
+      {"Option6", {1920, 300, 450, 300}, captions::kBloodTypes[3]},
+  }};
+  static constexpr std::array<Control<QRadioButton>, 2> kEldestOptions = {{
+      {"Option7", {180, 270, 2100, 300}, captions::kEldest},
+      {"Option8", {180, 600, 2100, 300}, captions::kNotEldest},
+  }};
+
   // Creates the controls on `window`; `labels` are the labels of the text fields, in tab order.
   PersonFields(QWidget& window, const std::array<std::string_view, 10>& labels);
 

@@ -22,14 +22,6 @@ constexpr int16_t kHelpTopic = 11;
 
 // The buttons stand at 7560 twips as designed, wide enough for "メニューへ戻る"; the
 // window is as much wider.
-constexpr Control<QLabel> kLabel1{"Label1", {0, 0, 1800, 450}, captions::kCompatibility};
-constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 480, 6645, 2715}, captions::kCompatibilityGridName};
-constexpr Control<QLabel> kLabel2{"Label2", {0, 3600, 1800, 300}, captions::kProseHeading};
-constexpr Control<ProseBox> kTxtBun{"txtBun", {0, 3960, 6615, 1335}};
-constexpr Control<QPushButton> kMODORU{"MODORU", {7560, 0, 1455, 495}, captions::kClose};
-constexpr Control<QPushButton> kINSATU{"INSATU", {7560, 1440, 1455, 495}, captions::kPrintButton};
-constexpr Control<QPushButton> kNEWINPUT{"NEWINPUT", {7560, 2520, 1455, 495}, captions::kBackToMenu};
-constexpr Control<QPushButton> kCommand1{"Command1", {7560, 4560, 1455, 495}, captions::kHelpButton};
 
 constexpr int kNameColumnWidth = 150;
 constexpr int kValueColumnWidth = 270;

@@ -19,15 +19,6 @@ namespace {
 
 constexpr int16_t kHelpTopic = 9;
 
-constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 0, 7725, 6090}, captions::kDetailedGridName};
-constexpr Control<QPushButton> kTUGI1{"TUGI1", {8040, 0, 1215, 495}, captions::kTextThis};
-constexpr Control<QPushButton> kINSATU{"INSATU", {8040, 600, 1215, 495}, captions::kPrintThis};
-constexpr Control<QPushButton> kNEWINPUT{"NEWINPUT", {8040, 1200, 1215, 495}, captions::kClose};
-constexpr Control<QPushButton> kAISYOU{"AISYOU", {8040, 1800, 1215, 495}, captions::kCompatibility};
-constexpr Control<QPushButton> kCommand1{"Command1", {8040, 2400, 1215, 495}, captions::kHelpButton};
-constexpr Control<QPushButton> kCommand2{"Command2", {8040, 3000, 1215, 495}, captions::kSummaryTitle};
-constexpr Control<QLabel> kLabel1{"Label1", {8040, 3600, 1215, 495}, captions::kDetailedTitle};
-
 // Column widths in pixels: the row names, then the two persons' columns.
 constexpr int kNameColumnWidth = 112;
 constexpr int kPersonColumnWidth = 190;

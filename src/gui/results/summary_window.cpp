@@ -20,51 +20,9 @@
 
 namespace tavi::gui {
 
-// The boxes of one side, top to bottom: the liking sentence, then one row per aspect
-// (3120 to 6000 twips), personality and looks with their scores beside them.
-struct SummaryWindow::SideDesign {
-  Control<ValueBox> liking, personality, personalityScore, looks, looksScore, reliance;
-  Control<ProseBox> values, sexual;
-  Control<ValueBox> conversation, initiative;
-};
-
 namespace {
 
 constexpr int16_t kHelpTopic = 4;
-
-// Person 1's side is the left column (x 0 to 3975), person 2's the right one (x 5400 to 9630).
-constexpr SummaryWindow::SideDesign kSide1Design{
-    {"Text1", {0, 2640, 3975, 360}}, {"Text2", {0, 3120, 3330, 390}},    {"Text19", {3360, 3120, 600, 390}},
-    {"Text3", {0, 3600, 3330, 390}}, {"Text21", {3360, 3600, 600, 390}}, {"Text4", {0, 4080, 3960, 390}},
-    {"Text5", {0, 4560, 3960, 450}}, {"Text6", {0, 5040, 3960, 450}},    {"Text7", {0, 5520, 3960, 390}},
-    {"Text8", {0, 6000, 3960, 390}},
-};
-constexpr SummaryWindow::SideDesign kSide2Design{
-    {"Text11", {5400, 2640, 4215, 360}}, {"Text12", {5400, 3120, 3600, 390}}, {"Text20", {9030, 3120, 600, 390}},
-    {"Text13", {5400, 3600, 3600, 390}}, {"Text22", {9030, 3600, 600, 390}},  {"Text14", {5400, 4080, 4230, 390}},
-    {"Text15", {5400, 4560, 4230, 450}}, {"Text16", {5400, 5040, 4230, 450}}, {"Text17", {5400, 5520, 4230, 390}},
-    {"Text18", {5400, 6000, 4230, 390}},
-};
-
-constexpr Control<QLabel> kTitle{"Label4", {3000, 120, 1800, 450}, captions::kSummaryTitle};
-constexpr Control<PictureBox> kImage1{"Image1", {360, 0, 2250, 2250}};
-constexpr Control<PictureBox> kImage2{"Image2", {6960, 0, 2250, 2250}};
-constexpr Control<ValueBox> kText23{"Text23", {3000, 600, 1740, 360}};
-constexpr Control<ValueBox> kText25{"Text25", {3000, 1080, 1740, 360}};
-constexpr Control<ValueBox> kText24{"Text24", {4800, 600, 1740, 360}};
-constexpr Control<ValueBox> kText26{"Text26", {4800, 1080, 1740, 360}};
-constexpr Control<QLabel> kLabel1{"Label1", {3000, 1650, 1860, 510}, captions::kHeFeels};
-constexpr Control<QLabel> kLabel11{"Label11", {5040, 1650, 1860, 510}, captions::kSheFeels};
-constexpr Control<QLabel> kLabel2{"Label2", {1440, 2340, 1440, 270}, captions::kDegreeOfLiking};
-constexpr Control<QLabel> kLabel3{"Label3", {6720, 2340, 1440, 270}, captions::kDegreeOfLiking};
-constexpr Control<ValueBox> kText9{"Text9", {2880, 2280, 660, 360}};
-constexpr Control<ValueBox> kText10{"Text10", {5400, 2280, 660, 360}};
-constexpr Control<QPushButton> kCommand4{"Command4", {4020, 3120, 1350, 600}, captions::kPrintThis};
-constexpr Control<QPushButton> kCommand1{"Command1", {4020, 3960, 1350, 600}, captions::kDetails};
-constexpr Control<QPushButton> kCommand2{"Command2", {4020, 4800, 1350, 600}, captions::kBackToMenu};
-constexpr Control<QPushButton> kCommand3{"Command3", {4020, 6000, 1350, 450}, captions::kHelpButton};
-// In the button column's gap above "ヘルプ", as high as it.
-constexpr Control<QPushButton> kReport{"cmdKanteisyo", {4020, 5475, 1350, 450}, captions::kReportButton};
 
 QString number(int16_t value) { return QString::number(value); }
 
@@ -72,16 +30,16 @@ QString number(int16_t value) { return QString::number(value); }
 
 SummaryWindow::SummaryWindow(ProgramServices& services)
     : ResultWindow(ResultWindowKind::Summary, "Form17", captions::kSummaryCaption, 9660, 6720, kHelpTopic, services),
-      image1_(placeControl(*this, kImage1)),
-      image2_(placeControl(*this, kImage2)),
-      text9_(placeControl(*this, kText9)),
-      text10_(placeControl(*this, kText10)),
-      text23_(placeControl(*this, kText23)),
-      text25_(placeControl(*this, kText25)),
-      text24_(placeControl(*this, kText24)),
-      text26_(placeControl(*this, kText26)),
-      side1_(placeSide(kSide1Design, kSide1)),
-      side2_(placeSide(kSide2Design, kSide2)) {
+      face1_(placeControl(*this, kImage1)),
+      face2_(placeControl(*this, kImage2)),
+      likingTotal1_(placeControl(*this, kText9)),
+      likingTotal2_(placeControl(*this, kText10)),
+      surname1_(placeControl(*this, kText23)),
+      givenName1_(placeControl(*this, kText25)),
+      surname2_(placeControl(*this, kText24)),
+      givenName2_(placeControl(*this, kText26)),
+      side1_(placeSide(kSide1Boxes, kSide1)),
+      side2_(placeSide(kSide2Boxes, kSide2)) {
   setFont(windowsFont(kMincho, 9));
   nameSharedBoxes();
 
@@ -131,10 +89,14 @@ SummaryWindow::SideBoxes SummaryWindow::placeSide(const SideDesign& d, int side)
 
 void SummaryWindow::nameSharedBoxes() {
   const std::pair<QWidget*, QString> names[] = {
-      {text9_, sideName(captions::kLikingTotalName, kSide1)},  {text10_, sideName(captions::kLikingTotalName, kSide2)},
-      {text23_, sideName(captions::kSurnameName, kSide1)},     {text25_, sideName(captions::kGivenNameName, kSide1)},
-      {text24_, sideName(captions::kSurnameName, kSide2)},     {text26_, sideName(captions::kGivenNameName, kSide2)},
-      {image1_, sideName(captions::kFacePictureName, kSide1)}, {image2_, sideName(captions::kFacePictureName, kSide2)},
+      {likingTotal1_, sideName(captions::kLikingTotalName, kSide1)},
+      {likingTotal2_, sideName(captions::kLikingTotalName, kSide2)},
+      {surname1_, sideName(captions::kSurnameName, kSide1)},
+      {givenName1_, sideName(captions::kGivenNameName, kSide1)},
+      {surname2_, sideName(captions::kSurnameName, kSide2)},
+      {givenName2_, sideName(captions::kGivenNameName, kSide2)},
+      {face1_, sideName(captions::kFacePictureName, kSide1)},
+      {face2_, sideName(captions::kFacePictureName, kSide2)},
   };
   for (const auto& [box, name] : names) box->setAccessibleName(name);
 }
@@ -142,15 +104,15 @@ void SummaryWindow::nameSharedBoxes() {
 void SummaryWindow::fill() {
   const ReadingState& s = state();
   // Numbers and pictures first, then person 1's side and person 2's side top to bottom.
-  text9_->display(number(s.scores12.likingTotal));
-  text10_->display(number(s.scores21.likingTotal));
-  text23_->display(qs(s.person1.surname));
-  text25_->display(qs(s.person1.givenName));
-  text24_->display(qs(s.person2.surname));
-  text26_->display(qs(s.person2.givenName));
+  likingTotal1_->display(number(s.scores12.likingTotal));
+  likingTotal2_->display(number(s.scores21.likingTotal));
+  surname1_->display(qs(s.person1.surname));
+  givenName1_->display(qs(s.person1.givenName));
+  surname2_->display(qs(s.person2.surname));
+  givenName2_->display(qs(s.person2.givenName));
   // A listener hears the liking sentence as the picture's description.
-  for (auto [image, side, liking, text] : {std::tuple{image1_, kSide1, s.scores12.likingTotal, &s.likingText1},
-                                           std::tuple{image2_, kSide2, s.scores21.likingTotal, &s.likingText2}}) {
+  for (auto [image, side, liking, text] : {std::tuple{face1_, kSide1, s.scores12.likingTotal, &s.likingText1},
+                                           std::tuple{face2_, kSide2, s.scores21.likingTotal, &s.likingText2}}) {
     image->setPicture(services().images.picture(facePictureKey(side, liking)));
     image->setAccessibleDescription(qs(*text));
   }

@@ -30,12 +30,6 @@ constexpr int kLeftTwips = 375;  // of the frame
 constexpr int kTopTwips = 1080;
 constexpr int16_t kHelpTopic = 7;
 
-constexpr Control<WrappingButton> kBackButton{"MODORU", {9120, 3600, 975, 735}, captions::kBackToMenu};
-constexpr Control<QPushButton> kHelpButton{"Command2", {9120, 4440, 975, 495}, captions::kHelpButton};
-constexpr Control<QPushButton> kRegisterButton{"cmdToroku", {9120, 5040, 975, 495}, captions::kRegister};
-constexpr Control<QLabel> kInitialNote{"Label9", {6120, 5400, 2775, 495}, captions::kInitialBoxNote};
-constexpr Control<InitialComboBox> kInitialBox{"cboKasira", {6600, 5880, 1815, 300}, captions::kInitialBoxName};
-
 // The boxes after a stored person, in field order.
 constexpr std::array<std::string_view, 10> kNextSample = {captions::kNextSampleSurname,
                                                           captions::kNextSampleName,

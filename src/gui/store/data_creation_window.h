@@ -6,7 +6,12 @@
 // its placement and show the main window again.
 #include "gui/entry/person_fields.h"
 #include "gui/forms/modeless_window.h"
+#include "gui/forms/control_kit.h"
+#include "gui/forms/program_services.h"
+#include "resources/texts/accessible_names.h"
+#include "resources/texts/window_texts.h"
 
+class QLabel;
 class QPushButton;
 
 namespace tavi {
@@ -16,11 +21,20 @@ class YearDataError;
 namespace tavi::gui {
 
 class InitialComboBox;
+class WrappingButton;
 
 class DataCreationWindow final : public ModelessWindow {
   Q_OBJECT
 
  public:
+  // The controls, by their designed names (also their object names).
+  static constexpr Control<WrappingButton> kBackButton{"MODORU", {9120, 3600, 975, 735}, captions::kBackToMenu};
+  static constexpr Control<QPushButton> kHelpButton{"Command2", {9120, 4440, 975, 495}, captions::kHelpButton};
+  static constexpr Control<QPushButton> kRegisterButton{"cmdToroku", {9120, 5040, 975, 495}, captions::kRegister};
+  static constexpr Control<QLabel> kInitialNote{"Label9", {6120, 5400, 2775, 495}, captions::kInitialBoxNote};
+  static constexpr Control<InitialComboBox> kInitialBox{
+      "cboKasira", {6600, 5880, 1815, 300}, captions::kInitialBoxName};
+
   // Loads the window at its designed place or its saved placement, with person 1's
   // sample and the initial list ("A" selected).
   explicit DataCreationWindow(ProgramServices& services);

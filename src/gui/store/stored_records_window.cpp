@@ -31,16 +31,6 @@ constexpr int16_t kHelpTopic = 6;
 constexpr int kYearColumn = 3;
 constexpr int kFirstHiddenColumn = 14;
 
-constexpr Control<QLabel> kLabel1{"Label1", {0, 0, 5055, 975}, captions::kStoredGuide};
-constexpr Control<WrappingButton> kCommand1{"Command1", {5040, 0, 1335, 495}, captions::kTakeRow};
-constexpr Control<WrappingButton> kSAKUZYO{"SAKUZYO", {6360, 0, 1335, 495}, captions::kDeleteRow};
-constexpr Control<ValueBox> kText1{"Text1", {5040, 480, 1335, 495}, captions::kSelectedNumberName};
-constexpr Control<QPushButton> kCommand3{"Command3", {6360, 480, 855, 495}, captions::kQuitButton};
-constexpr Control<QPushButton> kHELP{"HELP", {7200, 480, 735, 495}, captions::kHelpButton};
-constexpr Control<QPushButton> kCmdPrint{"cmdPrint", {7920, 480, 735, 495}, captions::kPrintButton};
-constexpr Control<QLabel> kLblKasira{"lblKasira", {9000, 480, 615, 375}};
-constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 960, 9435, 3810}, captions::kStoredListName};
-
 // Widths in pixels of the shown columns 1 to 13: names and birthplace wide, codes narrow.
 constexpr std::array<int, 13> kColumnWidths = {92, 92, 40, 32, 32, 32, 32, 32, 32, 80, 32, 32, 32};
 // The wide columns (counted from 0), which give up what the row numbers need.

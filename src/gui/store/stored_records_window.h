@@ -7,7 +7,10 @@
 
 #include "core/store/store_listing.h"
 #include "gui/forms/chain_window.h"
+#include "gui/forms/control_kit.h"
 #include "gui/platform/spread_grid.h"
+#include "resources/texts/accessible_names.h"
+#include "resources/texts/window_texts.h"
 
 class QLabel;
 
@@ -18,11 +21,23 @@ class DBase;
 namespace tavi::gui {
 
 class ValueBox;
+class WrappingButton;
 
 class StoredRecordsWindow final : public ChainWindow {
   Q_OBJECT
 
  public:
+  // The controls, by their designed names (also their object names).
+  static constexpr Control<QLabel> kLabel1{"Label1", {0, 0, 5055, 975}, captions::kStoredGuide};
+  static constexpr Control<WrappingButton> kCommand1{"Command1", {5040, 0, 1335, 495}, captions::kTakeRow};
+  static constexpr Control<WrappingButton> kSAKUZYO{"SAKUZYO", {6360, 0, 1335, 495}, captions::kDeleteRow};
+  static constexpr Control<ValueBox> kText1{"Text1", {5040, 480, 1335, 495}, captions::kSelectedNumberName};
+  static constexpr Control<QPushButton> kCommand3{"Command3", {6360, 480, 855, 495}, captions::kQuitButton};
+  static constexpr Control<QPushButton> kHELP{"HELP", {7200, 480, 735, 495}, captions::kHelpButton};
+  static constexpr Control<QPushButton> kCmdPrint{"cmdPrint", {7920, 480, 735, 495}, captions::kPrintButton};
+  static constexpr Control<QLabel> kLblKasira{"lblKasira", {9000, 480, 615, 375}};
+  static constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 960, 9435, 3810}, captions::kStoredListName};
+
   // Loads the window: placement, then the table of currentInitial, renumbered and listed.
   // A store failure is shown, and the window then has nothing listed (see listed()).
   StoredRecordsWindow(ProgramServices& services, DBase& store, QWidget& mainWindow);

@@ -39,59 +39,55 @@ class TestInitialWindow : public QObject {
     t_->state.initialPromptLabel = fixedText("山田");
     auto form15 = open();
     QCOMPARE(form15->windowTitle(), QString("名前の頭文字の入力"));
-    QCOMPARE(child<QLineEdit>(*form15, "Text1")->text(), QString("山田") + QString(18, ' '));
+    QCOMPARE(child(*form15, gui::InitialWindow::kPrompt)->text(), QString("山田") + QString(18, ' '));
     auto buttons = form15->findChildren<QRadioButton*>();
     QCOMPARE(buttons.size(), 44);
     for (QRadioButton* b : buttons) QVERIFY(!b->isChecked());
-    QVERIFY(!child<QRadioButton>(*form15, "Option37"));
+    QVERIFY(!test::childNamed(*form15, gui::InitialWindow::kanaButtonName(37)));  // 37 is not used
     // The five-column chart: あ い う え お across, あ か さ ... down, や ゆ よ in columns 1, 3, 5.
-    auto at = [&](const char* name) { return child<QRadioButton>(*form15, name)->geometry().topLeft(); };
-    QCOMPARE(at("Option2").y(), at("Option1").y());
-    QVERIFY(at("Option2").x() > at("Option1").x());
-    QCOMPARE(at("Option6").x(), at("Option1").x());
-    QVERIFY(at("Option6").y() > at("Option1").y());
-    QCOMPARE(at("Option38").x(), at("Option3").x());
-    QCOMPARE(at("Option40").x(), at("Option5").x());
-    QCOMPARE(at("Option46").x(), at("Option1").x());
+    auto at = [&](std::string_view kana) {
+      return test::childNamed(*form15, test::kanaButton(kana))->geometry().topLeft();
+    };
+    QCOMPARE(at("い").y(), at("あ").y());
+    QVERIFY(at("い").x() > at("あ").x());
+    QCOMPARE(at("か").x(), at("あ").x());
+    QVERIFY(at("か").y() > at("あ").y());
+    QCOMPARE(at("ゆ").x(), at("う").x());
+    QCOMPARE(at("よ").x(), at("お").x());
+    QCOMPARE(at("わ").x(), at("あ").x());
   }
 
   void tabGoesFromTheChartToNextThenHelpAndQuitLast() {
     auto form15 = open();
     test::activate(*form15);
-    child<QWidget>(*form15, "Option1")->setFocus(Qt::TabFocusReason);
+    test::childNamed(*form15, test::kanaButton("あ"))->setFocus(Qt::TabFocusReason);
     QStringList order;
     for (int i = 0; i < 3; ++i) {
       QTest::keyClick(form15->focusWidget(), Qt::Key_Tab);
       order << form15->focusWidget()->objectName();
     }
-    QCOMPARE(order, QStringList({"Command1", "Command2", "MODORU"}));
+    QCOMPARE(order, test::namesOf(gui::InitialWindow::kNextButton, gui::InitialWindow::kHelpButton,
+                                  gui::InitialWindow::kQuitButton));
   }
 
   void nextHandsBackTheCodeOfThePickedKana_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("code");
-    QTest::newRow("あ") << "Option1"
-                        << "A";
-    QTest::newRow("し") << "Option12"
-                        << "SI";
-    QTest::newRow("ち") << "Option17"
-                        << "TI";
-    QTest::newRow("つ") << "Option18"
-                        << "TU";
-    QTest::newRow("ふ") << "Option28"
-                        << "HU";
-    QTest::newRow("ゆ") << "Option38"
-                        << "YU";
-    QTest::newRow("わ") << "Option46"
-                        << "WA";
+    QTest::newRow("あ") << test::kanaButton("あ") << "A";
+    QTest::newRow("し") << test::kanaButton("し") << "SI";
+    QTest::newRow("ち") << test::kanaButton("ち") << "TI";
+    QTest::newRow("つ") << test::kanaButton("つ") << "TU";
+    QTest::newRow("ふ") << test::kanaButton("ふ") << "HU";
+    QTest::newRow("ゆ") << test::kanaButton("ゆ") << "YU";
+    QTest::newRow("わ") << test::kanaButton("わ") << "WA";
   }
 
   void nextHandsBackTheCodeOfThePickedKana() {
     QFETCH(QString, button);
     QFETCH(QString, code);
     auto form15 = open();
-    child<QRadioButton>(*form15, button.toLatin1().constData())->click();
-    click(*form15, "Command1");
+    test::childNamed<QRadioButton>(*form15, button)->click();
+    click(*form15, gui::InitialWindow::kNextButton);
     QCOMPARE(QString::fromStdString(t_->state.currentInitial), code);
     QCOMPARE(form15->result(), int(QDialog::Accepted));
     QCOMPARE(t_->state.returnToMenu, 0);
@@ -101,7 +97,7 @@ class TestInitialWindow : public QObject {
   void nextWithoutAPickSaysSoAndStays() {
     t_->state.currentInitial = "KA";
     auto form15 = open();
-    click(*form15, "Command1");
+    click(*form15, gui::InitialWindow::kNextButton);
     QCOMPARE(t_->messages.shown.size(), size_t(1));
     QCOMPARE(t_->messages.shown[0].text, QString("データが入力されてません"));
     QVERIFY(form15->isVisible());
@@ -110,8 +106,8 @@ class TestInitialWindow : public QObject {
 
   void quitEndsTheProgramAndSavesNothing() {
     auto form15 = open();
-    click(*form15, "MODORU");
-    QCOMPARE(child<QPushButton>(*form15, "MODORU")->text(), QString("終了"));
+    click(*form15, gui::InitialWindow::kQuitButton);
+    QCOMPARE(child(*form15, gui::InitialWindow::kQuitButton)->text(), QString("終了"));
     QCOMPARE(t_->endProgramCalls, 1);
     QVERIFY(t_->placements.values.empty());
   }
@@ -125,7 +121,7 @@ class TestInitialWindow : public QObject {
   }
 
   void helpIsTopic12() {
-    click(*open(), "Command2");
+    click(*open(), gui::InitialWindow::kHelpButton);
     QCOMPARE(t_->help.topics, std::vector<int>({12}));
   }
 };

@@ -11,6 +11,7 @@
 #include "gui/entry/person_entry_window.h"
 #include "gui/platform/program_looks.h"
 #include "gui_test_support.h"
+#include "person_field_controls.h"
 #include "resources/texts/messages.h"
 
 using namespace tavi;
@@ -18,17 +19,21 @@ using gui::PersonEntryWindow;
 using test::activate;
 using test::child;
 using test::click;
+using test::fieldName;
+using Field = EntryField;
 
 namespace {
 
 const QString kConversionError = QString::fromUtf8(messages::kConversionError.data());
 const QString kInvalidData = QString::fromUtf8(messages::kInvalidData.data());
 
-QString text(const QWidget& window, const char* name) { return child<QLineEdit>(window, name)->text(); }
-void setText(const QWidget& window, const char* name, const QString& value) {
-  child<QLineEdit>(window, name)->setText(value);
+QString text(const PersonEntryWindow& window, EntryField field) { return window.field(field)->text(); }
+void setText(const PersonEntryWindow& window, EntryField field, const QString& value) {
+  window.field(field)->setText(value);
 }
-bool checked(const QWidget& window, const char* name) { return child<QRadioButton>(window, name)->isChecked(); }
+bool checked(const QWidget& window, const QString& name) {
+  return test::childNamed<QRadioButton>(window, name)->isChecked();
+}
 
 }  // namespace
 
@@ -58,27 +63,32 @@ class TestPersonEntryWindow : public QObject {
     QCOMPARE(form1->objectName(), QString("Form1"));
     QCOMPARE(form1->windowTitle(), QString("１人目（男性）のデータを入力してね。入力したらボタンをクリックしてね"));
     QStringList values;
-    for (const char* name :
-         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text10", "Text11"})
-      values << text(*form1, name);
+    for (const EntryFieldSpec& spec : kEntryFieldSpecs) values << text(*form1, spec.field);
     QCOMPARE(values, QStringList({"山田", "太郎", "37", "1", "8", "12", "1", "3", "埼玉県", "3"}));
-    for (const char* name : {"Option12", "Option1", "Option4", "Option8"}) QVERIFY2(checked(*form1, name), name);
-    QCOMPARE(child<QRadioButton>(*form1, "Option14")->text(), QString("令和"));
+    const QStringList form1Options = {test::eraOption("昭和"), test::nameOf(test::sexOption(kMale)),
+                                      test::nameOf(test::bloodOption(kBloodA)),
+                                      test::nameOf(test::eldestOption(kNotEldest))};
+    for (const QString& name : form1Options) QVERIFY2(checked(*form1, name), qPrintable(name));
+    QCOMPARE(test::childNamed<QRadioButton>(*form1, test::eraOption("令和"))->text(), QString("令和"));
 
     auto form2 = open(2);
     QCOMPARE(form2->windowTitle(), QString("2人目（女性）のデータを入力してね。入力したらボタン押してね！"));
     values.clear();
-    for (const char* name : {"Text2", "Text3", "Text4", "Text5", "Text10"}) values << text(*form2, name);
+    for (Field field : {Field::GivenName, Field::Year, Field::Month, Field::Day, Field::Birthplace})
+      values << text(*form2, field);
     QCOMPARE(values, QStringList({"花子", "44", "9", "28", "北海道"}));
-    for (const char* name : {"Option12", "Option2", "Option4", "Option8"}) QVERIFY2(checked(*form2, name), name);
+    const QStringList form2Options = {test::eraOption("昭和"), test::nameOf(test::sexOption(kFemale)),
+                                      test::nameOf(test::bloodOption(kBloodA)),
+                                      test::nameOf(test::eldestOption(kNotEldest))};
+    for (const QString& name : form2Options) QVERIFY2(checked(*form2, name), qPrintable(name));
   }
 
   void nextStoresThePersonAndUnloads() {
     auto form1 = open(1);
-    setText(*form1, "Text1", "長谷川長谷川長谷川長");  // 10 characters
-    child<QRadioButton>(*form1, "Option7")->setChecked(true);
-    child<QRadioButton>(*form1, "Option5")->setChecked(true);
-    click(*form1, "Command1");
+    setText(*form1, Field::Surname, "長谷川長谷川長谷川長");  // 10 characters
+    child(*form1, test::eldestOption(kEldest))->setChecked(true);
+    child(*form1, test::bloodOption(kBloodAB))->setChecked(true);
+    click(*form1, PersonEntryWindow::kNextButton);
     QCOMPARE(form1->result(), int(QDialog::Accepted));
     QVERIFY(!form1->isVisible());
     const PersonEntry& p = t_->state.person1;
@@ -103,20 +113,13 @@ class TestPersonEntryWindow : public QObject {
     QTest::addColumn<QString>("era");
     QTest::addColumn<QString>("year");
     QTest::addColumn<int>("western");
-    QTest::newRow("平成 16") << "Option13"
-                             << "16" << 2004;
-    QTest::newRow("明治 45") << "Option10"
-                             << "45" << 1912;
-    QTest::newRow("大正 15") << "Option11"
-                             << "15" << 1926;
-    QTest::newRow("令和 5") << "Option14"
-                            << "5" << 2023;
-    QTest::newRow("昭和 0") << "Option12"
-                            << "0" << 1925;
-    QTest::newRow("西暦 0") << "Option9"
-                            << "0" << 0;
-    QTest::newRow("西暦 3000") << "Option9"
-                               << "3000" << 3000;
+    QTest::newRow("平成 16") << test::eraOption("平成") << "16" << 2004;
+    QTest::newRow("明治 45") << test::eraOption("明治") << "45" << 1912;
+    QTest::newRow("大正 15") << test::eraOption("大正") << "15" << 1926;
+    QTest::newRow("令和 5") << test::eraOption("令和") << "5" << 2023;
+    QTest::newRow("昭和 0") << test::eraOption("昭和") << "0" << 1925;
+    QTest::newRow("西暦 0") << test::eraOption("西暦") << "0" << 0;
+    QTest::newRow("西暦 3000") << test::eraOption("西暦") << "3000" << 3000;
   }
 
   void eraConversions() {
@@ -124,9 +127,9 @@ class TestPersonEntryWindow : public QObject {
     QFETCH(QString, year);
     QFETCH(int, western);
     auto form2 = open(2);
-    child<QRadioButton>(*form2, era.toLatin1().constData())->setChecked(true);
-    setText(*form2, "Text3", year);
-    click(*form2, "Command1");
+    test::childNamed<QRadioButton>(*form2, era)->setChecked(true);
+    setText(*form2, Field::Year, year);
+    click(*form2, PersonEntryWindow::kNextButton);
     QVERIFY(t_->messages.shown.empty());
     QCOMPARE(int(t_->state.person2.birthYear), western);
     QCOMPARE(t_->state.person2.sex, kFemale);
@@ -137,24 +140,17 @@ class TestPersonEntryWindow : public QObject {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");  // where the focus ends: the failing field, or where it was
-    QTest::newRow("empty year") << "Text3"
-                                << "" << kConversionError << "Text1";
-    QTest::newRow("letters pasted into the month") << "Text4"
-                                                   << "ab" << kConversionError << "Text1";
-    QTest::newRow("year 3001") << "Text3"
-                               << "3001" << kInvalidData << "Text3";
-    QTest::newRow("month 13") << "Text4"
-                              << "13" << kInvalidData << "Text4";
-    QTest::newRow("day 0") << "Text5"
-                           << "0" << kInvalidData << "Text5";
-    QTest::newRow("hour 25") << "Text6"
-                             << "25" << kInvalidData << "Text6";
-    QTest::newRow("minute 61") << "Text7"
-                               << "61" << kInvalidData << "Text7";
-    QTest::newRow("work success 0") << "Text8"
-                                    << "0" << kInvalidData << "Text8";
-    QTest::newRow("looks 0") << "Text11"
-                             << "0" << kInvalidData << "Text11";
+    QTest::newRow("empty year") << fieldName(Field::Year) << "" << kConversionError << fieldName(Field::Surname);
+    QTest::newRow("letters pasted into the month")
+        << fieldName(Field::Month) << "ab" << kConversionError << fieldName(Field::Surname);
+    QTest::newRow("year 3001") << fieldName(Field::Year) << "3001" << kInvalidData << fieldName(Field::Year);
+    QTest::newRow("month 13") << fieldName(Field::Month) << "13" << kInvalidData << fieldName(Field::Month);
+    QTest::newRow("day 0") << fieldName(Field::Day) << "0" << kInvalidData << fieldName(Field::Day);
+    QTest::newRow("hour 25") << fieldName(Field::Hour) << "25" << kInvalidData << fieldName(Field::Hour);
+    QTest::newRow("minute 61") << fieldName(Field::Minute) << "61" << kInvalidData << fieldName(Field::Minute);
+    QTest::newRow("work success 0") << fieldName(Field::WorkSuccess) << "0" << kInvalidData
+                                    << fieldName(Field::WorkSuccess);
+    QTest::newRow("looks 0") << fieldName(Field::Looks) << "0" << kInvalidData << fieldName(Field::Looks);
   }
 
   void refusals() {
@@ -163,42 +159,41 @@ class TestPersonEntryWindow : public QObject {
     QFETCH(QString, message);
     QFETCH(QString, focus);
     auto form1 = open(1);
-    setText(*form1, "Text8", "5");
-    setText(*form1, field.toLatin1().constData(), value);
-    child<QLineEdit>(*form1, "Text1")->setFocus();
-    child<QPushButton>(*form1, "Command1")->click();
+    setText(*form1, Field::WorkSuccess, "5");
+    test::childNamed<QLineEdit>(*form1, field)->setText(value);
+    form1->field(Field::Surname)->setFocus();
+    child(*form1, PersonEntryWindow::kNextButton)->click();
     QCOMPARE(t_->messages.shown.size(), size_t(1));
     QCOMPARE(t_->messages.shown[0].text, message);
     QCOMPARE(int(t_->messages.shown[0].icon), int(gui::MessageIcon::Exclamation));
     QVERIFY(form1->isVisible());
     QCOMPARE(form1->focusWidget()->objectName(), focus);
-    if (focus == field) QCOMPARE(child<QLineEdit>(*form1, focus.toLatin1().constData())->selectedText(), value);
+    if (focus == field) QCOMPARE(test::childNamed<QLineEdit>(*form1, focus)->selectedText(), value);
   }
 
   void edgeValuesAreAccepted() {
     auto form1 = open(1);
-    setText(*form1, "Text5", "31");
-    setText(*form1, "Text4", "2");
-    setText(*form1, "Text6", "24");
-    setText(*form1, "Text7", "60");
-    setText(*form1, "Text8", "5");
-    setText(*form1, "Text11", "5");
-    click(*form1, "Command1");
+    setText(*form1, Field::Day, "31");
+    setText(*form1, Field::Month, "2");
+    setText(*form1, Field::Hour, "24");
+    setText(*form1, Field::Minute, "60");
+    setText(*form1, Field::WorkSuccess, "5");
+    setText(*form1, Field::Looks, "5");
+    click(*form1, PersonEntryWindow::kNextButton);
     QVERIFY(t_->messages.shown.empty());
     QCOMPARE(form1->result(), int(QDialog::Accepted));
   }
 
   void enterWalksTheFieldsToNextWhichEnterPresses() {
     auto form1 = open(1);
-    child<QLineEdit>(*form1, "Text1")->setFocus();
+    form1->field(Field::Surname)->setFocus();
     QStringList walked;
     for (int i = 0; i < 10; ++i) {
       walked << form1->focusWidget()->objectName();
       QTest::keyClick(form1->focusWidget(), Qt::Key_Return);
     }
-    QCOMPARE(walked,
-             QStringList({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text10", "Text11"}));
-    QCOMPARE(form1->focusWidget()->objectName(), QString("Command1"));
+    QCOMPARE(walked, test::fieldNames());
+    QCOMPARE(form1->focusWidget()->objectName(), test::nameOf(PersonEntryWindow::kNextButton));
     QTest::keyClick(form1->focusWidget(), Qt::Key_Return);
     QCOMPARE(form1->result(), int(QDialog::Accepted));
   }
@@ -206,28 +201,31 @@ class TestPersonEntryWindow : public QObject {
   void tabOrderEndsWithTheButtonsAndTheGroupsAtTheirSelectedButtons() {
     auto form1 = open(1);
     QStringList order;
-    QWidget* w = child<QWidget>(*form1, "Command1");
+    QWidget* w = child(*form1, PersonEntryWindow::kNextButton);
     for (; order.size() < 8; w = w->nextInFocusChain()) {
       if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
     }
     // 男, A, それ以外, then the buttons, 昭和 and round to the surname.
-    QCOMPARE(order,
-             QStringList({"Command1", "Option1", "Option4", "Option8", "MODORU", "Command2", "Option12", "Text1"}));
+    QStringList expected =
+        test::namesOf(PersonEntryWindow::kNextButton, test::sexOption(kMale), test::bloodOption(kBloodA),
+                      test::eldestOption(kNotEldest), PersonEntryWindow::kBackButton, PersonEntryWindow::kHelpButton);
+    expected << test::eraOption("昭和") << fieldName(Field::Surname);
+    QCOMPARE(order, expected);
   }
 
   void tabEntersAGroupAtItsSelectedButtonAndTheArrowsMoveWithin() {
     auto form1 = open(1);
     test::activate(*form1);
-    child<QWidget>(*form1, "Option1")->setFocus(Qt::TabFocusReason);
+    child(*form1, test::sexOption(kMale))->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form1->focusWidget(), Qt::Key_Tab);
-    QCOMPARE(form1->focusWidget()->objectName(), QString("Option4"));  // A, not O
+    QCOMPARE(form1->focusWidget()->objectName(), test::nameOf(test::bloodOption(kBloodA)));  // A, not O
     QTest::keyClick(form1->focusWidget(), Qt::Key_Space);
-    QVERIFY(child<QRadioButton>(*form1, "Option4")->isChecked());  // Space changes nothing
+    QVERIFY(child(*form1, test::bloodOption(kBloodA))->isChecked());  // Space changes nothing
     QTest::keyClick(form1->focusWidget(), Qt::Key_Right);
-    QCOMPARE(form1->focusWidget()->objectName(), QString("Option5"));
-    QVERIFY(child<QRadioButton>(*form1, "Option5")->isChecked());
+    QCOMPARE(form1->focusWidget()->objectName(), test::nameOf(test::bloodOption(kBloodAB)));
+    QVERIFY(child(*form1, test::bloodOption(kBloodAB))->isChecked());
     QTest::keyClick(form1->focusWidget(), Qt::Key_Tab);
-    QCOMPARE(form1->focusWidget()->objectName(), QString("Option8"));  // out of the group
+    QCOMPARE(form1->focusWidget()->objectName(), test::nameOf(test::eldestOption(kNotEldest)));  // out of the group
   }
 
   void backToMenuAndTheCloseBoxReturnToTheMenu() {
@@ -238,7 +236,7 @@ class TestPersonEntryWindow : public QObject {
       if (closeBox)
         form2->close();
       else
-        click(*form2, "MODORU");
+        click(*form2, PersonEntryWindow::kBackButton);
       QCOMPARE(form2->result(), int(QDialog::Rejected));
       QVERIFY(!form2->isVisible());
       QCOMPARE(t_->state.returnToMenu, 1);
@@ -250,9 +248,10 @@ class TestPersonEntryWindow : public QObject {
 
   void enterAndEscapeOnAnOptionDoNothing() {
     auto form1 = open(1);
-    child<QWidget>(*form1, "Option4")->setFocus();
-    QTest::keyClick(child<QWidget>(*form1, "Option4"), Qt::Key_Return);
-    QTest::keyClick(child<QWidget>(*form1, "Option4"), Qt::Key_Escape);
+    QRadioButton* bloodA = child(*form1, test::bloodOption(kBloodA));
+    bloodA->setFocus();
+    QTest::keyClick(bloodA, Qt::Key_Return);
+    QTest::keyClick(bloodA, Qt::Key_Escape);
     QVERIFY(form1->isVisible());
     QCOMPARE(t_->state.returnToMenu, 0);
   }
@@ -267,8 +266,8 @@ class TestPersonEntryWindow : public QObject {
   }
 
   void helpOpensTheWindowsTopic() {
-    click(*open(1), "Command2");
-    click(*open(2), "Command2");
+    click(*open(1), PersonEntryWindow::kHelpButton);
+    click(*open(2), PersonEntryWindow::kHelpButton);
     QCOMPARE(t_->help.topics, std::vector<int>({8, 13}));
   }
 

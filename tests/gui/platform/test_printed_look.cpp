@@ -13,12 +13,13 @@
 #include "gui/platform/program_looks.h"
 #include "gui/platform/spread_grid.h"
 #include "gui/platform/window_printer.h"
+#include "gui/results/text_window.h"
 #include "gui_test_support.h"
 #include "sample_readings.h"
 
 using namespace tavi;
-using test::withoutBlanks;
 using test::child;
+using test::withoutBlanks;
 
 namespace {
 
@@ -62,10 +63,10 @@ class TestPrintedLook : public QObject {
   void aTextBoxShowsItsWholeTextWithoutScrollBarsAndIsAsBeforeAfterwards() {
     QWidget* form7 = f_->open(gui::ResultWindowKind::Text);
     QApplication::processEvents();
-    auto* text2 = child<QPlainTextEdit>(*form7, "Text2");
+    auto* text2 = child<QPlainTextEdit>(*form7, gui::TextWindow::kText2);
     QVERIFY(!endOfTextShows(*text2));  // the long text does not fit the box
     const QFont font = text2->font();
-    auto* text1 = child<QPlainTextEdit>(*form7, "Text1");
+    auto* text1 = child<QPlainTextEdit>(*form7, gui::TextWindow::kText1);
     const QFont headingFont = text1->font();
     {
       gui::PrintedLook printed(*form7, {});
@@ -87,7 +88,7 @@ class TestPrintedLook : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     QVERIFY(gui::paintWindowPage(printer, *form7, buttonsOf(*form7)));
-    const QString body = child<QPlainTextEdit>(*form7, "Text2")->toPlainText();
+    const QString body = child<QPlainTextEdit>(*form7, gui::TextWindow::kText2)->toPlainText();
     QCOMPARE(body.size(), 461);
     const QString text = withoutBlanks(test::pdfText(path));
     QVERIFY2(text.contains(withoutBlanks(body)), qPrintable(text));

@@ -12,6 +12,7 @@
 
 using namespace tavi;
 using gui::ResultWindowKind;
+using CompatibilityWindow = gui::CompatibilityWindow;
 using test::child;
 using test::click;
 
@@ -28,7 +29,7 @@ class TestCompatibilityWindow : public QObject {
     f_->t.state.compat.compatTotal = total;
     f_->t.state.compat.syuDistance = distance;
     auto* form10 = open();
-    QString text = child<QPlainTextEdit>(*form10, "txtBun")->toPlainText();
+    QString text = child<QPlainTextEdit>(*form10, CompatibilityWindow::kTxtBun)->toPlainText();
     form10->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return text;
@@ -96,10 +97,10 @@ class TestCompatibilityWindow : public QObject {
 
   void closeHidesAndHelpIsTopic11() {
     auto* form10 = open();
-    click(*form10, "MODORU");
+    click(*form10, CompatibilityWindow::kMODORU);
     QVERIFY(!form10->isVisible());
     QCOMPARE(open(), form10);
-    click(*form10, "Command1");
+    click(*form10, CompatibilityWindow::kCommand1);
     QCOMPARE(f_->t.help.topics, std::vector<int>({11}));
   }
 };

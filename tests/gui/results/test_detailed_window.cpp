@@ -10,6 +10,7 @@
 
 using namespace tavi;
 using gui::ResultWindowKind;
+using DetailedWindow = gui::DetailedWindow;
 using test::child;
 using test::click;
 
@@ -63,7 +64,7 @@ class TestDetailedWindow : public QObject {
 
   void closeHidesAndTheCloseBoxReloadsTheSameGrid() {
     auto* form6 = open();
-    click(*form6, "NEWINPUT");
+    click(*form6, DetailedWindow::kNEWINPUT);
     QVERIFY(!form6->isVisible());
     QCOMPARE(open(), form6);  // shown again as it was, not reloaded
     QVERIFY(form6->isVisible());
@@ -80,19 +81,20 @@ class TestDetailedWindow : public QObject {
 
   void theButtonsOpenTheOtherResultWindowsPrintAndHelp() {
     auto* form6 = open();
-    click(*form6, "TUGI1");
+    click(*form6, DetailedWindow::kTUGI1);
     QVERIFY(f_->t.results.window(ResultWindowKind::Text)->isVisible());
-    click(*form6, "AISYOU");
+    click(*form6, DetailedWindow::kAISYOU);
     QVERIFY(f_->t.results.window(ResultWindowKind::Compatibility)->isVisible());
-    click(*form6, "Command2");
+    click(*form6, DetailedWindow::kCommand2);
     QVERIFY(f_->t.results.window(ResultWindowKind::Summary)->isVisible());
-    click(*form6, "Command1");
+    click(*form6, DetailedWindow::kCommand1);
     QCOMPARE(f_->t.help.topics, std::vector<int>({9}));
-    click(*form6, "INSATU");
+    click(*form6, DetailedWindow::kINSATU);
     QCOMPARE(f_->t.printer.calls.size(), size_t(1));
     QCOMPARE(f_->t.printer.calls[0].window, QString("Form6"));
     QCOMPARE(f_->t.printer.calls[0].buttons,
-             QStringList({"INSATU", "AISYOU", "NEWINPUT", "TUGI1", "Command1", "Command2"}));
+             test::namesOf(DetailedWindow::kINSATU, DetailedWindow::kAISYOU, DetailedWindow::kNEWINPUT,
+                           DetailedWindow::kTUGI1, DetailedWindow::kCommand1, DetailedWindow::kCommand2));
   }
 };
 

@@ -5,12 +5,22 @@
 #include <memory>
 
 #include "gui/platform/program_looks.h"
+#include "gui/results/compatibility_window.h"
+#include "gui/results/detailed_window.h"
+#include "gui/results/summary_window.h"
+#include "gui/results/text_window.h"
 #include "gui_test_support.h"
 
 using namespace tavi;
 using gui::ResultWindowKind;
 using test::child;
 using test::click;
+using test::nameOf;
+using test::namesOf;
+using Form6 = gui::DetailedWindow;
+using Form7 = gui::TextWindow;
+using Form10 = gui::CompatibilityWindow;
+using Form17 = gui::SummaryWindow;
 
 Q_DECLARE_METATYPE(gui::ResultWindowKind)
 
@@ -31,10 +41,10 @@ class TestResultWindows : public QObject {
     QTest::addColumn<QString>("print");
     QTest::addColumn<QString>("back");
     QTest::addColumn<QStringList>("hidden");
-    QTest::newRow("Form7") << ResultWindowKind::Text << "INSATU"
-                           << "Command1" << QStringList({"INSATU", "MODORU", "HELP", "Command1"});
-    QTest::newRow("Form10") << ResultWindowKind::Compatibility << "INSATU"
-                            << "NEWINPUT" << QStringList({"INSATU", "MODORU", "NEWINPUT", "Command1"});
+    QTest::newRow("Form7") << ResultWindowKind::Text << nameOf(Form7::kINSATU) << nameOf(Form7::kCommand1)
+                           << namesOf(Form7::kINSATU, Form7::kMODORU, Form7::kHELP, Form7::kCommand1);
+    QTest::newRow("Form10") << ResultWindowKind::Compatibility << nameOf(Form10::kINSATU) << nameOf(Form10::kNEWINPUT)
+                            << namesOf(Form10::kINSATU, Form10::kMODORU, Form10::kNEWINPUT, Form10::kCommand1);
   }
 
   void afterPrintingBackToMenuUnloadsEveryResultWindow() {
@@ -46,8 +56,8 @@ class TestResultWindows : public QObject {
                        ResultWindowKind::Compatibility})
       f_->open(other);
     QWidget* window = f_->open(kind);
-    auto* backButton = child<QPushButton>(*window, qPrintable(back));
-    click(*window, qPrintable(print));
+    auto* backButton = test::childNamed<QPushButton>(*window, back);
+    click(*window, print);
     QCOMPARE(f_->t.printer.calls.size(), size_t(1));
     QCOMPARE(f_->t.printer.calls[0].buttons, hidden);
     QVERIFY(backButton->isVisible());  // also the one kept invisible until the printout
@@ -62,10 +72,10 @@ class TestResultWindows : public QObject {
     QTest::addColumn<ResultWindowKind>("kind");
     QTest::addColumn<QString>("help");
     QTest::addColumn<int>("topic");
-    QTest::newRow("Form17") << ResultWindowKind::Summary << "Command3" << 4;
-    QTest::newRow("Form6") << ResultWindowKind::Detailed << "Command1" << 9;
-    QTest::newRow("Form7") << ResultWindowKind::Text << "HELP" << 5;
-    QTest::newRow("Form10") << ResultWindowKind::Compatibility << "Command1" << 11;
+    QTest::newRow("Form17") << ResultWindowKind::Summary << nameOf(Form17::kCommand3) << 4;
+    QTest::newRow("Form6") << ResultWindowKind::Detailed << nameOf(Form6::kCommand1) << 9;
+    QTest::newRow("Form7") << ResultWindowKind::Text << nameOf(Form7::kHELP) << 5;
+    QTest::newRow("Form10") << ResultWindowKind::Compatibility << nameOf(Form10::kCommand1) << 11;
   }
 
   void enterPressesTheFocusedButton() {
@@ -74,7 +84,7 @@ class TestResultWindows : public QObject {
     QFETCH(int, topic);
     QWidget* window = f_->open(kind);
     test::activate(*window);
-    auto* button = child<QPushButton>(*window, qPrintable(help));
+    auto* button = test::childNamed<QPushButton>(*window, help);
     button->setFocus(Qt::TabFocusReason);
     QTest::keyClick(button, Qt::Key_Return);
     QTest::keyClick(button, Qt::Key_Enter);  // the keypad's
@@ -87,9 +97,11 @@ class TestResultWindows : public QObject {
     QTest::addColumn<ResultWindowKind>("kind");
     QTest::addColumn<QStringList>("cycle");
     QTest::newRow("Form6") << ResultWindowKind::Detailed
-                           << QStringList({"sprDisp", "TUGI1", "INSATU", "NEWINPUT", "AISYOU", "Command1", "Command2"});
+                           << namesOf(Form6::kGrid, Form6::kTUGI1, Form6::kINSATU, Form6::kNEWINPUT, Form6::kAISYOU,
+                                      Form6::kCommand1, Form6::kCommand2);
     QTest::newRow("Form10") << ResultWindowKind::Compatibility
-                            << QStringList({"sprDisp", "txtBun", "MODORU", "INSATU", "Command1"});
+                            << namesOf(Form10::kGrid, Form10::kTxtBun, Form10::kMODORU, Form10::kINSATU,
+                                       Form10::kCommand1);
   }
 
   void tabLeavesTheGridForTheButtonsAndComesRound() {
@@ -97,7 +109,7 @@ class TestResultWindows : public QObject {
     QFETCH(QStringList, cycle);
     QWidget* window = f_->open(kind);
     test::activate(*window);
-    auto* grid = child<gui::SpreadGrid>(*window, "sprDisp");
+    auto* grid = child<gui::SpreadGrid>(*window, Form6::kGrid);  // Form10 names its grid alike
     grid->setFocus(Qt::TabFocusReason);
     grid->setActiveCell(2, 3);
     QCOMPARE(test::tabCycle(*window), cycle);
@@ -110,10 +122,11 @@ class TestResultWindows : public QObject {
     QTest::addColumn<ResultWindowKind>("kind");
     QTest::addColumn<ResultWindowKind>("from");
     QTest::addColumn<QString>("button");
-    QTest::newRow("詳細") << ResultWindowKind::Detailed << ResultWindowKind::Summary << "Command1";
-    QTest::newRow("概略鑑定") << ResultWindowKind::Summary << ResultWindowKind::Detailed << "Command2";
-    QTest::newRow("相性判断") << ResultWindowKind::Compatibility << ResultWindowKind::Detailed << "AISYOU";
-    QTest::newRow("この文章化") << ResultWindowKind::Text << ResultWindowKind::Detailed << "TUGI1";
+    QTest::newRow("詳細") << ResultWindowKind::Detailed << ResultWindowKind::Summary << nameOf(Form17::kCommand1);
+    QTest::newRow("概略鑑定") << ResultWindowKind::Summary << ResultWindowKind::Detailed << nameOf(Form6::kCommand2);
+    QTest::newRow("相性判断") << ResultWindowKind::Compatibility << ResultWindowKind::Detailed
+                              << nameOf(Form6::kAISYOU);
+    QTest::newRow("この文章化") << ResultWindowKind::Text << ResultWindowKind::Detailed << nameOf(Form6::kTUGI1);
   }
 
   void aMinimisedWindowIsRestoredWhenBroughtForward() {
@@ -125,7 +138,7 @@ class TestResultWindows : public QObject {
     window->showMinimized();
     QVERIFY(window->isMinimized());
     test::activate(*caller);
-    click(*caller, qPrintable(button));
+    click(*caller, button);
     QCOMPARE(f_->t.results.window(kind), window);
     QVERIFY(!window->isMinimized());
     QVERIFY(window->isVisible());

@@ -18,19 +18,28 @@
 #include "gui_test_support.h"
 
 using namespace tavi;
+using Form17 = gui::SummaryWindow;
 using test::child;
 using test::click;
 
 namespace {
 
-QString boxText(const QWidget& window, const char* name) {
-  if (auto* line = child<QLineEdit>(window, name)) return line->text();
-  if (auto* plain = child<QPlainTextEdit>(window, name)) return plain->toPlainText();
-  return QStringLiteral("(no box %1)").arg(QLatin1String(name));
+template <class Box>
+QString boxText(const QWidget& window, const gui::Control<Box>& box) {
+  if (auto* line = child<QLineEdit>(window, box)) return line->text();
+  if (auto* plain = child<QPlainTextEdit>(window, box)) return plain->toPlainText();
+  return QStringLiteral("(no box %1)").arg(test::nameOf(box));
 }
 
-QString pictureKey(const QWidget& window, const char* name) {
-  return QFileInfo(child<gui::PictureBox>(window, name)->picture()).baseName();
+// The texts of one side's aspect rows, top to bottom.
+QStringList aspectTexts(const QWidget& window, const Form17::SideDesign& side) {
+  return {boxText(window, side.personality), boxText(window, side.personalityScore), boxText(window, side.looks),
+          boxText(window, side.looksScore),  boxText(window, side.reliance),         boxText(window, side.values),
+          boxText(window, side.sexual),      boxText(window, side.conversation),     boxText(window, side.initiative)};
+}
+
+QString pictureKey(const QWidget& window, const gui::Control<gui::PictureBox>& picture) {
+  return QFileInfo(child(window, picture)->picture()).baseName();
 }
 
 }  // namespace
@@ -75,13 +84,13 @@ class TestSummaryWindow : public QObject {
     f_->t.state.scores21.likingTotal = static_cast<int16_t>(liking);
     SetLikingTexts(f_->t.state);
     auto form17 = open();
-    QCOMPARE(boxText(*form17, "Text9"), QString::number(liking));
-    QCOMPARE(boxText(*form17, "Text10"), QString::number(liking));
-    QCOMPARE(boxText(*form17, "Text1"), text);
-    QCOMPARE(boxText(*form17, "Text11"), text);
-    QCOMPARE(pictureKey(*form17, "Image1"), "riga" + face);
-    QCOMPARE(pictureKey(*form17, "Image2"), "rako" + face);
-    QVERIFY(child<gui::PictureBox>(*form17, "Image1")->hasPicture());
+    QCOMPARE(boxText(*form17, Form17::kText9), QString::number(liking));
+    QCOMPARE(boxText(*form17, Form17::kText10), QString::number(liking));
+    QCOMPARE(boxText(*form17, Form17::kSide1Boxes.liking), text);
+    QCOMPARE(boxText(*form17, Form17::kSide2Boxes.liking), text);
+    QCOMPARE(pictureKey(*form17, Form17::kImage1), "riga" + face);
+    QCOMPARE(pictureKey(*form17, Form17::kImage2), "rako" + face);
+    QVERIFY(child<gui::PictureBox>(*form17, Form17::kImage1)->hasPicture());
   }
 
   void phrasesNumbersAndNames() {
@@ -104,13 +113,10 @@ class TestSummaryWindow : public QObject {
                   .personalityScore = 70};
     auto form17 = open();
     QCOMPARE(form17->windowTitle(), QString("「ルミナート」概略鑑定結果"));
-    QCOMPARE(boxText(*form17, "Text23"), QString("佐藤") + QString(18, ' '));
-    QCOMPARE(boxText(*form17, "Text26"), QString("花子") + QString(18, ' '));
-    QStringList side1, side2;
-    for (const char* name : {"Text2", "Text19", "Text3", "Text21", "Text4", "Text5", "Text6", "Text7", "Text8"})
-      side1 << boxText(*form17, name);
-    for (const char* name : {"Text12", "Text20", "Text13", "Text22", "Text14", "Text15", "Text16", "Text17", "Text18"})
-      side2 << boxText(*form17, name);
+    QCOMPARE(boxText(*form17, Form17::kText23), QString("佐藤") + QString(18, ' '));
+    QCOMPARE(boxText(*form17, Form17::kText26), QString("花子") + QString(18, ' '));
+    QStringList side1 = aspectTexts(*form17, Form17::kSide1Boxes);
+    QStringList side2 = aspectTexts(*form17, Form17::kSide2Boxes);
     QCOMPARE(side1, QStringList({"性格は気に入ってます", "69", "容姿はあまり気に入ってません", "-40",
                                  "頼りにならないと思っています",
                                  "価値観を気に入ってます。相手にワクワクする感じを持っています",
@@ -125,18 +131,19 @@ class TestSummaryWindow : public QObject {
     f_->t.state.person1.surname = fixedText("佐藤");
     auto form17 = open();
     test::activate(*form17);
-    auto* surname = child<QLineEdit>(*form17, "Text23");
+    auto* surname = child<QLineEdit>(*form17, Form17::kText23);
     surname->setFocus(Qt::TabFocusReason);
     QCOMPARE(surname->cursorPosition(), 0);  // not scrolled to the trailing blanks
 
-    auto* print = child<QPushButton>(*form17, "Command4");
+    auto* print = child<QPushButton>(*form17, Form17::kCommand4);
     print->setFocus(Qt::TabFocusReason);
     QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath("form17.pdf"));
     QList<QWidget*> buttons;
-    for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) buttons << child<QWidget>(*form17, name);
+    for (const auto& button : {Form17::kCommand1, Form17::kCommand2, Form17::kCommand3, Form17::kCommand4})
+      buttons << child(*form17, button);
     QVERIFY(gui::paintWindowPage(printer, *form17, buttons));
     QVERIFY(test::pdfText(folder.filePath("form17.pdf")).contains("佐藤"));
     QVERIFY(print->hasFocus());  // the focus is given back to the button that had it
@@ -145,22 +152,22 @@ class TestSummaryWindow : public QObject {
 
   void printHidesTheButtons() {
     auto form17 = open();
-    click(*form17, "Command4");
+    click(*form17, Form17::kCommand4);
     QCOMPARE(f_->t.printer.calls.size(), size_t(1));
     QCOMPARE(f_->t.printer.calls[0].window, QString("Form17"));
-    QCOMPARE(f_->t.printer.calls[0].buttons,
-             QStringList({"Command1", "Command2", "Command3", "Command4", "cmdKanteisyo"}));
+    QCOMPARE(f_->t.printer.calls[0].buttons, test::namesOf(Form17::kCommand1, Form17::kCommand2, Form17::kCommand3,
+                                                           Form17::kCommand4, Form17::kReport));
   }
 
   void theReportButtonSitsInTheButtonColumnAndSavesTheReport() {
     auto form17 = open();
-    auto* report = child<QPushButton>(*form17, "cmdKanteisyo");
+    auto* report = child<QPushButton>(*form17, Form17::kReport);
     QVERIFY(report);
     QCOMPARE(report->text(), QString("鑑定書(&K)"));
     const QRect place = report->geometry();
-    QCOMPARE(place.x(), child<QWidget>(*form17, "Command2")->x());
-    QVERIFY(place.top() > child<QWidget>(*form17, "Command2")->geometry().bottom());
-    QVERIFY(place.bottom() < child<QWidget>(*form17, "Command3")->geometry().top());
+    QCOMPARE(place.x(), child<QWidget>(*form17, Form17::kCommand2)->x());
+    QVERIFY(place.top() > child<QWidget>(*form17, Form17::kCommand2)->geometry().bottom());
+    QVERIFY(place.bottom() < child<QWidget>(*form17, Form17::kCommand3)->geometry().top());
     for (QWidget* other : form17->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       QVERIFY2(other == report || !other->isVisible() || !other->geometry().intersects(place),
                qPrintable(other->objectName()));
@@ -171,13 +178,13 @@ class TestSummaryWindow : public QObject {
   }
 
   void detailsOpensTheDetailedWindow() {
-    click(*open(), "Command1");
+    click(*open(), Form17::kCommand1);
     QWidget* form6 = f_->t.results.window(gui::ResultWindowKind::Detailed);
     QVERIFY(form6 && form6->isVisible());
   }
 
   void helpIsTopic4() {
-    click(*open(), "Command3");
+    click(*open(), Form17::kCommand3);
     QCOMPARE(f_->t.help.topics, std::vector<int>({4}));
   }
 
@@ -191,7 +198,7 @@ class TestSummaryWindow : public QObject {
       if (closeBox)
         form17->close();
       else
-        click(*form17, "Command2");
+        click(*form17, Form17::kCommand2);
       QVERIFY(f_->noneLoaded());
       QVERIFY(f_->mainWindow.isVisible());
       QCOMPARE(f_->t.state.returnToMenu, 1);

@@ -9,16 +9,20 @@
 #include "core/results/text_composition.h"
 #include "gui/platform/program_looks.h"
 #include "gui/platform/window_printer.h"
+#include "gui/results/text_window.h"
 #include "gui_test_support.h"
 
 using namespace tavi;
 using gui::ResultWindowKind;
+using TextWindow = gui::TextWindow;
 using test::child;
 using test::click;
 
 namespace {
 
-QString boxText(const QWidget& window, const char* name) { return child<QPlainTextEdit>(window, name)->toPlainText(); }
+QString boxText(const QWidget& window, const gui::Control<gui::ProseBox>& box) {
+  return child<QPlainTextEdit>(window, box)->toPlainText();
+}
 
 }  // namespace
 
@@ -50,7 +54,7 @@ class TestTextWindow : public QObject {
     QWidget* form7 = open();
     QCOMPARE(form7->windowTitle(), QString("文章化"));
     QCOMPARE(
-        boxText(*form7, "Text2"),
+        boxText(*form7, TextWindow::kText2),
         QString(
             "会話のテンポが合うので初対面の時に会話しやすい相手だと思ってます。"
             "しかも、性的魅力も感じその点で好感を持っています。"
@@ -59,26 +63,26 @@ class TestTextWindow : public QObject {
             "そして、あなたは彼女を頼りにしています。困ったときに最も頼れる相手と考えています。"
             "その意味で好意を持っています。"
             "しかし、あなたは、彼女に対し主導権をとれないので自分から積極的に話しかけたりはしずらいと思っています。"));
-    QVERIFY(boxText(*form7, "Text1").contains("山田"));
-    QVERIFY(boxText(*form7, "Text3").contains("鈴木"));
+    QVERIFY(boxText(*form7, TextWindow::kText1).contains("山田"));
+    QVERIFY(boxText(*form7, TextWindow::kText3).contains("鈴木"));
     const ReadingState& s = f_->t.state;
-    QCOMPARE(boxText(*form7, "Text4"),
+    QCOMPARE(boxText(*form7, TextWindow::kText4),
              QString::fromStdString(feelingTextOf(s.scores21, kFemale, kMale, s.fullName2, s.fullName1).body));
   }
 
   void hidingKeepsTheTextsAndReloadingComposesTheSame() {
     QWidget* form7 = open();
-    QString body1 = boxText(*form7, "Text2"), body2 = boxText(*form7, "Text4");
-    click(*form7, "MODORU");
+    QString body1 = boxText(*form7, TextWindow::kText2), body2 = boxText(*form7, TextWindow::kText4);
+    click(*form7, TextWindow::kMODORU);
     QVERIFY(!form7->isVisible());
     QCOMPARE(open(), form7);
-    QCOMPARE(boxText(*form7, "Text4"), body2);
+    QCOMPARE(boxText(*form7, TextWindow::kText4), body2);
     form7->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QWidget* reloaded = open();
     QVERIFY(reloaded);
-    QCOMPARE(boxText(*reloaded, "Text2"), body1);  // not doubled
-    QCOMPARE(boxText(*reloaded, "Text4"), body2);
+    QCOMPARE(boxText(*reloaded, TextWindow::kText2), body1);  // not doubled
+    QCOMPARE(boxText(*reloaded, TextWindow::kText4), body2);
   }
 
   void thePrintoutHoldsTheTextsAndNoButtons() {
@@ -89,7 +93,8 @@ class TestTextWindow : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     QList<QWidget*> buttons;
-    for (const char* name : {"INSATU", "MODORU", "HELP", "Command1"}) buttons << child<QPushButton>(*form7, name);
+    for (const auto& button : {TextWindow::kINSATU, TextWindow::kMODORU, TextWindow::kHELP, TextWindow::kCommand1})
+      buttons << child(*form7, button);
     QVERIFY(gui::paintWindowPage(printer, *form7, buttons));
     QCOMPARE(test::pdfPageCount(path), 1);
     QString text = test::pdfText(path).remove(QRegularExpression(QStringLiteral("\\s")));
@@ -99,7 +104,7 @@ class TestTextWindow : public QObject {
   }
 
   void helpIsTopic5() {
-    click(*open(), "HELP");
+    click(*open(), TextWindow::kHELP);
     QCOMPARE(f_->t.help.topics, std::vector<int>({5}));
   }
 };

@@ -17,6 +17,7 @@
 #include "gui/platform/picture_box.h"
 #include "gui/platform/program_looks.h"
 #include "gui/platform/window_accessibility.h"
+#include "gui/results/summary_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/splash_window.h"
 #include "gui/store/data_creation_window.h"
@@ -174,20 +175,21 @@ class TestAccessibleNames : public QObject {
 
   void valueBoxesAreNamedByHeadingAndPersonAndFacesTellTheLiking() {
     QWidget* summary = r_->open(gui::ResultWindowKind::Summary);
-    auto name = [summary](const char* box) {
-      return QAccessible::queryAccessibleInterface(summary->findChild<QWidget*>(box))->text(QAccessible::Name);
+    auto name = [summary](const auto& box) {
+      return QAccessible::queryAccessibleInterface(test::child<QWidget>(*summary, box))->text(QAccessible::Name);
     };
-    QCOMPARE(name("Text9"), QString("総合点（彼）"));
-    QCOMPARE(name("Text10"), QString("総合点（彼女）"));
-    QCOMPARE(name("Text3"), QString("容姿（彼）"));
-    QCOMPARE(name("Text22"), QString("容姿の点数（彼女）"));
-    QCOMPARE(name("Text24"), QString("姓（彼女）"));
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(summary->findChild<gui::PictureBox*>("Image1"));
+    using Form17 = gui::SummaryWindow;
+    QCOMPARE(name(Form17::kText9), QString("総合点（彼）"));
+    QCOMPARE(name(Form17::kText10), QString("総合点（彼女）"));
+    QCOMPARE(name(Form17::kSide1Boxes.looks), QString("容姿（彼）"));
+    QCOMPARE(name(Form17::kSide2Boxes.looksScore), QString("容姿の点数（彼女）"));
+    QCOMPARE(name(Form17::kText24), QString("姓（彼女）"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(test::child<QWidget>(*summary, Form17::kImage1));
     QCOMPARE(face->text(QAccessible::Name), QString("表情（彼）"));
     QCOMPARE(face->text(QAccessible::Description), QString("相手をやや好きです"));
 
     gui::PersonEntryWindow form2(2, s_->services, *main_);
-    QCOMPARE(QAccessible::queryAccessibleInterface(form2.findChild<QWidget*>("Text1"))->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(form2.field(EntryField::Surname))->text(QAccessible::Name),
              QString("2人目の名前の姓は？"));
   }
 };

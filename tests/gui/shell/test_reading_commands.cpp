@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "core/platform/fixed_text.h"
+#include "gui/entry/initial_window.h"
+#include "gui/entry/person_entry_window.h"
 #include "gui/forms/store_commands.h"
 #include "gui/platform/program_looks.h"
 #include "gui/results/result_windows.h"
 #include "gui/shell/reading_commands.h"
 #include "gui_test_support.h"
+#include "person_field_controls.h"
 #include "resources/texts/messages.h"
 #include "resources/texts/result_texts.h"
 
@@ -21,8 +24,8 @@ using test::pressNext;
 
 namespace {
 
-void setText(QWidget& window, const char* name, const QString& value) {
-  child<QLineEdit>(window, name)->setText(value);
+void setText(QWidget& window, EntryField field, const QString& value) {
+  test::childNamed<QLineEdit>(window, test::fieldName(field))->setText(value);
 }
 
 // The store's windows, filling the persons as a picked record would.
@@ -117,17 +120,17 @@ class TestReadingCommands : public QObject {
     auto script = std::make_unique<test::ModalScript>();
     (*script)
         .then([](QWidget& form1) {
-          setText(form1, "Text1", "佐藤");
+          setText(form1, EntryField::Surname, "佐藤");
           pressNext(form1);
         })
         .then([](QWidget& form15) {
-          QCOMPARE(child<QLineEdit>(form15, "Text1")->text(), QString("佐藤") + QString(18, ' '));
-          pickInitial("Option12")(form15);
+          QCOMPARE(child<QLineEdit>(form15, gui::InitialWindow::kPrompt)->text(), QString("佐藤") + QString(18, ' '));
+          pickInitial("し")(form15);
         })
         .then(pressNext)
         .then([](QWidget& form15) {
-          QCOMPARE(child<QLineEdit>(form15, "Text1")->text(), QString("山田") + QString(18, ' '));
-          pickInitial("Option46")(form15);
+          QCOMPARE(child<QLineEdit>(form15, gui::InitialWindow::kPrompt)->text(), QString("山田") + QString(18, ' '));
+          pickInitial("わ")(form15);
         });
     commands_->MENUNEW();
 
@@ -144,7 +147,8 @@ class TestReadingCommands : public QObject {
     test::ModalScript again;
     again
         .then([](QWidget& form1) {
-          QCOMPARE(child<QLineEdit>(form1, "Text1")->text(), QString("山田"));  // the sample again
+          QCOMPARE(test::childNamed<QLineEdit>(form1, test::fieldName(EntryField::Surname))->text(),
+                   QString("山田"));  // the sample again
           pressNext(form1);
         })
         .then(pressNext);
@@ -165,14 +169,13 @@ class TestReadingCommands : public QObject {
   void backToMenuFromEveryChainWindow() {
     QFETCH(int, step);
     test::ModalScript script;
-    std::vector<std::function<void(QWidget&)>> forward = {pressNext, pickInitial("Option1"), pressNext,
-                                                          pickInitial("Option2")};
+    std::vector<std::function<void(QWidget&)>> forward = {pressNext, pickInitial("あ"), pressNext, pickInitial("い")};
     for (int i = 0; i < step; ++i) script.then(forward[static_cast<size_t>(i)]);
     script.then([](QWidget& w) {
       if (w.objectName() == "Form15")
         w.close();
       else
-        click(w, "MODORU");
+        click(w, gui::PersonEntryWindow::kBackButton);
     });
     main_->hide();
     commands_->MENUNEW();
@@ -189,7 +192,7 @@ class TestReadingCommands : public QObject {
 
   void backToMenuAfterACompletedFirstPersonComputesNothing() {
     test::ModalScript script;
-    script.then(pressNext).then([](QWidget& form2) { click(form2, "MODORU"); });
+    script.then(pressNext).then([](QWidget& form2) { click(form2, gui::PersonEntryWindow::kBackButton); });
     commands_->MENUNEWFNO();
     QCOMPARE(t_->state.person1.birthYear, 1962);  // taken, but the reading stops
     QCOMPARE(t_->state.scores12, ScoreSet{});
@@ -201,8 +204,8 @@ class TestReadingCommands : public QObject {
     test::ModalScript script;
     script
         .then([](QWidget& form1) {
-          child<QRadioButton>(form1, "Option9")->setChecked(true);
-          setText(form1, "Text3", "1799");
+          test::childNamed<QRadioButton>(form1, test::eraOption("西暦"))->setChecked(true);
+          setText(form1, EntryField::Year, "1799");
           pressNext(form1);
         })
         .then(pressNext);
@@ -217,12 +220,12 @@ class TestReadingCommands : public QObject {
   void missingYearDataGoesBackToTheMenuStoringNoOne() {
     test::ModalScript script;
     script.then(pressNext)
-        .then(pickInitial("Option6"))
+        .then(pickInitial("か"))
         .then([](QWidget& form2) {
-          setText(form2, "Text3", "40");  // 1965: no year file
+          setText(form2, EntryField::Year, "40");  // 1965: no year file
           pressNext(form2);
         })
-        .then(pickInitial("Option7"));
+        .then(pickInitial("き"));
     main_->hide();
     commands_->MENUNEW();
     QCOMPARE(t_->messages.shown.size(), size_t(1));
@@ -237,7 +240,7 @@ class TestReadingCommands : public QObject {
   void storeFailureGoesBackToTheMenu() {
     t_->rows.failure = "データベースに書き込めません。";
     test::ModalScript script;
-    script.then(pressNext).then(pickInitial("Option1")).then(pressNext).then(pickInitial("Option2"));
+    script.then(pressNext).then(pickInitial("あ")).then(pressNext).then(pickInitial("い"));
     main_->hide();
     commands_->MENUNEW();
     QCOMPARE(t_->messages.shown.size(), size_t(1));

@@ -11,6 +11,7 @@
 #include "core/shell/window_placement.h"
 #include "gui/entry/person_entry_window.h"
 #include "gui/platform/program_looks.h"
+#include "gui/results/detailed_window.h"
 #include "gui/shell/main_window.h"
 #include "gui_test_support.h"
 
@@ -102,7 +103,7 @@ class TestWindowManager : public QObject {
     summary->showMinimized();
     settle();
     QVERIFY(summary->windowHandle()->windowStates() & Qt::WindowMinimized);
-    test::click(*detailed, "Command2");  // "概略鑑定"
+    test::click(*detailed, gui::DetailedWindow::kCommand2);  // "概略鑑定"
     settle();
     QVERIFY(!(summary->windowHandle()->windowStates() & Qt::WindowMinimized));
     QVERIFY(summary->isVisible());

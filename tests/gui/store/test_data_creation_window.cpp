@@ -13,6 +13,7 @@
 #include "gui/platform/program_looks.h"
 #include "gui/store/data_creation_window.h"
 #include "gui_test_support.h"
+#include "person_field_controls.h"
 #include "resources/texts/messages.h"
 #include "resources/texts/store_messages.h"
 
@@ -21,6 +22,8 @@ using gui::DataCreationWindow;
 using test::activate;
 using test::child;
 using test::click;
+using test::fieldName;
+using Field = EntryField;
 
 namespace {
 
@@ -28,22 +31,23 @@ const QString kConversionError = QString::fromUtf8(messages::kConversionError.da
 const QString kInvalidData = QString::fromUtf8(messages::kInvalidData.data());
 const QString kInvalidInitial = QString::fromUtf8(messages::kInvalidInitial.data());
 
-const char* const kBoxes[] = {"Text1", "Text2", "Text3", "Text4",  "Text5",
-                              "Text6", "Text7", "Text8", "Text10", "Text11"};
-
-QString text(const QWidget& window, const char* name) { return child<QLineEdit>(window, name)->text(); }
-void setText(const QWidget& window, const char* name, const QString& value) {
-  child<QLineEdit>(window, name)->setText(value);
+QLineEdit* fieldBox(const QWidget& window, EntryField field) {
+  return test::childNamed<QLineEdit>(window, fieldName(field));
 }
+QString text(const QWidget& window, EntryField field) { return fieldBox(window, field)->text(); }
+void setText(const QWidget& window, const QString& name, const QString& value) {
+  test::childNamed<QLineEdit>(window, name)->setText(value);
+}
+void setText(const QWidget& window, EntryField field, const QString& value) { fieldBox(window, field)->setText(value); }
 QStringList boxTexts(const QWidget& window) {
   QStringList texts;
-  for (const char* name : kBoxes) texts << text(window, name);
+  for (const EntryFieldSpec& spec : kEntryFieldSpecs) texts << text(window, spec.field);
   return texts;
 }
 void pick(const QWidget& window, const QString& option) {
-  child<QRadioButton>(window, option.toLatin1().constData())->setChecked(true);
+  test::childNamed<QRadioButton>(window, option)->setChecked(true);
 }
-QComboBox* initialBox(const QWidget& window) { return child<QComboBox>(window, "cboKasira"); }
+QComboBox* initialBox(const QWidget& window) { return child<QComboBox>(window, DataCreationWindow::kInitialBox); }
 QString focused(const QWidget& window) { return window.focusWidget() ? window.focusWidget()->objectName() : QString(); }
 
 }  // namespace
@@ -87,9 +91,12 @@ class TestDataCreationWindow : public QObject {
     QCOMPARE(w.size(), QSize(678, 417));
     QCOMPARE(w.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x00));
     QCOMPARE(boxTexts(w), QStringList({"山田", "太郎", "37", "1", "8", "12", "1", "3", "埼玉県", "3"}));
-    for (const char* name : {"Option12", "Option1", "Option4", "Option8"})
-      QVERIFY2(child<QRadioButton>(w, name)->isChecked(), name);
-    QCOMPARE(focused(w), QString("Text1"));
+    const QStringList options = {test::eraOption("昭和"), test::nameOf(test::sexOption(kMale)),
+                                 test::nameOf(test::bloodOption(kBloodA)),
+                                 test::nameOf(test::eldestOption(kNotEldest))};
+    for (const QString& name : options)
+      QVERIFY2(test::childNamed<QRadioButton>(w, name)->isChecked(), qPrintable(name));
+    QCOMPARE(focused(w), fieldName(Field::Surname));
 
     QComboBox* initial = initialBox(w);
     QVERIFY(initial->isEditable());
@@ -105,16 +112,19 @@ class TestDataCreationWindow : public QObject {
   void tabOrderPutsRegisterAfterTheFieldsAndTheInitialBoxLast() {
     DataCreationWindow& w = open();
     QStringList order;
-    QWidget* start = child<QWidget>(w, "Text1");
+    QWidget* start = fieldBox(w, Field::Surname);
     QWidget* next = start;
     do {
       if ((next->focusPolicy() & Qt::TabFocus) && !next->objectName().isEmpty()) order << next->objectName();
       next = next->nextInFocusChain();
     } while (next != start);
     // Each option group is entered at its selected button: 男, A, それ以外, 昭和.
-    QCOMPARE(order, QStringList({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text10",
-                                 "Text11", "cmdToroku", "Option1", "Option4", "Option8", "MODORU", "Command2",
-                                 "Option12", "cboKasira"}));
+    QStringList expected = test::fieldNames();
+    expected << test::namesOf(DataCreationWindow::kRegisterButton, test::sexOption(kMale), test::bloodOption(kBloodA),
+                              test::eldestOption(kNotEldest), DataCreationWindow::kBackButton,
+                              DataCreationWindow::kHelpButton)
+             << test::eraOption("昭和") << test::nameOf(DataCreationWindow::kInitialBox);
+    QCOMPARE(order, expected);
   }
 
   void storesThePersonUnderTheInitialAndShowsTheNextSample_data() {
@@ -122,16 +132,13 @@ class TestDataCreationWindow : public QObject {
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("western");
-    QTest::newRow("平成 10") << "Option13"
-                             << "10"
+    QTest::newRow("平成 10") << test::eraOption("平成") << "10"
                              << "KA"
                              << "1998";
-    QTest::newRow("西暦 1975, the initial as loaded") << "Option9"
-                                                      << "1975"
+    QTest::newRow("西暦 1975, the initial as loaded") << test::eraOption("西暦") << "1975"
                                                       << "A"
                                                       << "1975";
-    QTest::newRow("昭和 44") << "Option12"
-                             << "44"
+    QTest::newRow("昭和 44") << test::eraOption("昭和") << "44"
                              << "WO"
                              << "1969";
   }
@@ -143,12 +150,12 @@ class TestDataCreationWindow : public QObject {
     QFETCH(QString, western);
     DataCreationWindow& w = open();
     pick(w, era);
-    pick(w, "Option2");
-    setText(w, "Text1", "佐藤");
-    setText(w, "Text3", year);
+    pick(w, test::nameOf(test::sexOption(kFemale)));
+    setText(w, Field::Surname, "佐藤");
+    setText(w, Field::Year, year);
     if (initial != "A") initialBox(w)->setEditText(initial);
-    child<QWidget>(w, "Text3")->setFocus();
-    click(w, "cmdToroku");
+    fieldBox(w, Field::Year)->setFocus();
+    click(w, DataCreationWindow::kRegisterButton);
 
     QCOMPARE(shown().size(), size_t(1));
     QCOMPARE(shown()[0].icon, gui::MessageIcon::Question);
@@ -160,19 +167,19 @@ class TestDataCreationWindow : public QObject {
 
     // The next sample; the options and the initial stay as they were.
     QCOMPARE(boxTexts(w), QStringList({"鈴木", "一郎", "44", "1", "8", "12", "1", "3", "埼玉県", "3"}));
-    QVERIFY(child<QRadioButton>(w, era.toLatin1().constData())->isChecked());
-    QVERIFY(child<QRadioButton>(w, "Option2")->isChecked());
+    QVERIFY(test::childNamed<QRadioButton>(w, era)->isChecked());
+    QVERIFY(child(w, test::sexOption(kFemale))->isChecked());
     QCOMPARE(initialBox(w)->currentText(), initial);
-    QCOMPARE(focused(w), QString("Text1"));
+    QCOMPARE(focused(w), fieldName(Field::Surname));
   }
 
   void answeringNoStoresNothing() {
     s_->t.messages.answers.push_back(gui::MessageAnswer::No);
     DataCreationWindow& w = open();
-    click(w, "cmdToroku");
+    click(w, DataCreationWindow::kRegisterButton);
     QCOMPARE(shown().size(), size_t(1));
     QVERIFY(s_->surnames("A").isEmpty());
-    QCOMPARE(text(w, "Text1"), QString("山田"));
+    QCOMPARE(text(w, Field::Surname), QString("山田"));
   }
 
   void refusals_data() {
@@ -181,27 +188,24 @@ class TestDataCreationWindow : public QObject {
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("month 13") << "Text4"
-                              << "13"
-                              << "A" << kInvalidData << "Text4";
-    QTest::newRow("looks 6") << "Text11"
-                             << "6"
-                             << "A" << kInvalidData << "Text11";
-    QTest::newRow("empty year") << "Text3"
-                                << ""
-                                << "A" << kConversionError << "Text3";
-    QTest::newRow("letters pasted into the day") << "Text5"
-                                                 << "ab"
-                                                 << "A" << kConversionError << "Text5";
+    QTest::newRow("month 13") << fieldName(Field::Month) << "13"
+                              << "A" << kInvalidData << fieldName(Field::Month);
+    QTest::newRow("looks 6") << fieldName(Field::Looks) << "6"
+                             << "A" << kInvalidData << fieldName(Field::Looks);
+    QTest::newRow("empty year") << fieldName(Field::Year) << ""
+                                << "A" << kConversionError << fieldName(Field::Year);
+    QTest::newRow("letters pasted into the day") << fieldName(Field::Day) << "ab"
+                                                 << "A" << kConversionError << fieldName(Field::Day);
     QTest::newRow("empty initial") << ""
                                    << ""
-                                   << "" << kInvalidInitial << "cboKasira";
+                                   << "" << kInvalidInitial << test::nameOf(DataCreationWindow::kInitialBox);
     QTest::newRow("lower-case initial") << ""
                                         << ""
-                                        << "ka" << kInvalidInitial << "cboKasira";
-    QTest::newRow("initial not in the list") << ""
-                                             << ""
-                                             << "GA" << kInvalidInitial << "cboKasira";
+                                        << "ka" << kInvalidInitial << test::nameOf(DataCreationWindow::kInitialBox);
+    QTest::newRow("initial not in the list")
+        << ""
+        << ""
+        << "GA" << kInvalidInitial << test::nameOf(DataCreationWindow::kInitialBox);
   }
 
   void refusals() {
@@ -211,10 +215,10 @@ class TestDataCreationWindow : public QObject {
     QFETCH(QString, message);
     QFETCH(QString, focus);
     DataCreationWindow& w = open();
-    if (!box.isEmpty()) setText(w, box.toLatin1().constData(), value);
+    if (!box.isEmpty()) setText(w, box, value);
     initialBox(w)->setEditText(initial);
-    child<QWidget>(w, "Text1")->setFocus();
-    click(w, "cmdToroku");
+    fieldBox(w, Field::Surname)->setFocus();
+    click(w, DataCreationWindow::kRegisterButton);
 
     QCOMPARE(shown().size(), size_t(2));
     QCOMPARE(shown()[1].text, message);
@@ -223,7 +227,7 @@ class TestDataCreationWindow : public QObject {
     QCOMPARE(focused(w), focus);
     QVERIFY(s_->surnames("A").isEmpty());
     QVERIFY(s_->surnames("KA").isEmpty());
-    QCOMPARE(text(w, "Text1"), QString("山田"));  // no next sample
+    QCOMPARE(text(w, Field::Surname), QString("山田"));  // no next sample
   }
 
   void initialBoxTakesUpperCaseLettersOnly_data() {
@@ -284,16 +288,13 @@ class TestDataCreationWindow : public QObject {
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("message");  // a part of it
     QTest::addColumn<bool>("endsProgram");
-    QTest::newRow("31 February") << "Option12"
-                                 << "44"
+    QTest::newRow("31 February") << test::eraOption("昭和") << "44"
                                  << "31"
                                  << "1969年2月31日のデータがありません" << false;
-    QTest::newRow("no year file") << "Option9"
-                                  << "1980"
+    QTest::newRow("no year file") << test::eraOption("西暦") << "1980"
                                   << "8"
                                   << "D1980.BA" << false;
-    QTest::newRow("a year outside the data") << "Option9"
-                                             << "1799"
+    QTest::newRow("a year outside the data") << test::eraOption("西暦") << "1799"
                                              << "8"
                                              << "1799の年のデータがありません" << true;
   }
@@ -306,24 +307,24 @@ class TestDataCreationWindow : public QObject {
     QFETCH(bool, endsProgram);
     DataCreationWindow& w = open();
     pick(w, era);
-    setText(w, "Text3", year);
-    setText(w, "Text4", "2");
-    setText(w, "Text5", day);
-    click(w, "cmdToroku");
+    setText(w, Field::Year, year);
+    setText(w, Field::Month, "2");
+    setText(w, Field::Day, day);
+    click(w, DataCreationWindow::kRegisterButton);
 
     QCOMPARE(shown().size(), size_t(2));
     QVERIFY2(shown()[1].text.contains(message), qPrintable(shown()[1].text));
     QCOMPARE(shown()[1].icon, gui::MessageIcon::Exclamation);
     QCOMPARE(s_->t.endProgramCalls, endsProgram ? 1 : 0);
     QVERIFY(s_->surnames("A").isEmpty());
-    QCOMPARE(text(w, "Text1"), QString("山田"));
+    QCOMPARE(text(w, Field::Surname), QString("山田"));
     if (endsProgram) return;
 
     // Still usable: the same person born on a day of the data is stored.
-    pick(w, "Option12");
-    setText(w, "Text3", "44");
-    setText(w, "Text5", "28");
-    click(w, "cmdToroku");
+    pick(w, test::eraOption("昭和"));
+    setText(w, Field::Year, "44");
+    setText(w, Field::Day, "28");
+    click(w, DataCreationWindow::kRegisterButton);
     QCOMPARE(shown().size(), size_t(3));
     QCOMPARE(s_->surnames("A"), QStringList({"山田"}));
   }
@@ -333,31 +334,31 @@ class TestDataCreationWindow : public QObject {
     std::string missing = s_->t.folder.file("missing/Tavi.db");
     QVERIFY_THROWS_EXCEPTION(StoreError, s_->store.openFile(missing));
     DataCreationWindow& w = open();
-    click(w, "cmdToroku");
+    click(w, DataCreationWindow::kRegisterButton);
     QCOMPARE(shown().size(), size_t(2));
     QCOMPARE(shown()[1].text, QString::fromStdString(messages::storeCannotOpen(missing)));
     QVERIFY(w.isVisible());
-    QCOMPARE(text(w, "Text1"), QString("山田"));
+    QCOMPARE(text(w, Field::Surname), QString("山田"));
 
     s_->store.openFile(storePath);
-    click(w, "cmdToroku");
+    click(w, DataCreationWindow::kRegisterButton);
     QCOMPARE(s_->surnames("A"), QStringList({"山田"}));
   }
 
   void keyboardAloneWalksTheFieldsAndRegisters() {
     DataCreationWindow& w = open();
-    child<QWidget>(w, "Text1")->setFocus();
+    fieldBox(w, Field::Surname)->setFocus();
     QStringList walked;
     for (int i = 0; i < 10; ++i) {
       walked << focused(w);
       QTest::keyClick(w.focusWidget(), Qt::Key_Return);
     }
-    QCOMPARE(walked, QStringList(std::begin(kBoxes), std::end(kBoxes)));
-    QCOMPARE(focused(w), QString("cmdToroku"));
+    QCOMPARE(walked, test::fieldNames());
+    QCOMPARE(focused(w), test::nameOf(DataCreationWindow::kRegisterButton));
     QTest::keyClick(w.focusWidget(), Qt::Key_Return);
     QCOMPARE(s_->surnames("A"), QStringList({"山田"}));
-    QCOMPARE(focused(w), QString("Text1"));
-    QCOMPARE(child<QLineEdit>(w, "Text1")->selectedText(), QString("鈴木"));
+    QCOMPARE(focused(w), fieldName(Field::Surname));
+    QCOMPARE(fieldBox(w, Field::Surname)->selectedText(), QString("鈴木"));
   }
 
   void backToMenuAndTheCloseBoxSaveThePlacementAndShowTheMenu() {
@@ -368,7 +369,7 @@ class TestDataCreationWindow : public QObject {
       if (closeBox)
         w.close();
       else
-        click(w, "MODORU");
+        click(w, DataCreationWindow::kBackButton);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QVERIFY(!window_);
       QVERIFY(main_->isVisible());
@@ -379,7 +380,7 @@ class TestDataCreationWindow : public QObject {
   }
 
   void helpOpensItsTopic() {
-    click(open(), "Command2");
+    click(open(), DataCreationWindow::kHelpButton);
     QCOMPARE(s_->t.help.topics, std::vector<int>({7}));
   }
 

@@ -4,9 +4,11 @@
 #include <QTest>
 #include <memory>
 
+#include "gui/entry/initial_window.h"
 #include "gui/platform/program_looks.h"
 #include "gui/shell/reading_commands.h"
 #include "gui/store/store_windows.h"
+#include "gui/store/stored_records_window.h"
 #include "gui_test_support.h"
 
 using namespace tavi;
@@ -20,8 +22,8 @@ namespace {
 // Selects a row of the list and takes it.
 std::function<void(QWidget&)> take(int row) {
   return [row](QWidget& w) {
-    child<gui::SpreadGrid>(w, "sprDisp")->setActiveCell(1, row);
-    click(w, "Command1");
+    child<gui::SpreadGrid>(w, gui::StoredRecordsWindow::kGrid)->setActiveCell(1, row);
+    click(w, gui::StoredRecordsWindow::kCommand1);
   };
 }
 
@@ -46,7 +48,7 @@ class TestStoreWindows : public QObject {
 
   ReadingState typedReading() {
     test::ModalScript script;
-    script.then(pressNext).then(pickInitial("Option6")).then(pressNext).then(pickInitial("Option11"));  // か, さ
+    script.then(pressNext).then(pickInitial("か")).then(pressNext).then(pickInitial("さ"));
     run(script, &gui::ReadingCommands::MENUNEW);
     ReadingState typed = s_->t.state;
     s_->t.results.CloseResultWindows();
@@ -79,16 +81,18 @@ class TestStoreWindows : public QObject {
 
     test::ModalScript script;
     QStringList prompts;
-    auto prompt = [&prompts](QWidget& form15) { prompts << child<QLineEdit>(form15, "Text1")->text(); };
+    auto prompt = [&prompts](QWidget& form15) {
+      prompts << child<QLineEdit>(form15, gui::InitialWindow::kPrompt)->text();
+    };
     script
         .then([&](QWidget& w) {
           prompt(w);
-          pickInitial("Option6")(w);
+          pickInitial("か")(w);
         })
         .then(take(1))
         .then([&](QWidget& w) {
           prompt(w);
-          pickInitial("Option11")(w);
+          pickInitial("さ")(w);
         })
         .then(take(1));
     run(script, &gui::ReadingCommands::MENUOPEN);
@@ -112,7 +116,7 @@ class TestStoreWindows : public QObject {
   void theSameStoredPersonCanBeBothPersons() {
     typedReading();
     test::ModalScript script;
-    script.then(pickInitial("Option6")).then(take(1)).then(pickInitial("Option6")).then(take(1));
+    script.then(pickInitial("か")).then(take(1)).then(pickInitial("か")).then(take(1));
     run(script, &gui::ReadingCommands::MENUOPEN);
     const ReadingState& s = s_->t.state;
     QCOMPARE(s.person1.surname, s.person2.surname);
@@ -125,7 +129,7 @@ class TestStoreWindows : public QObject {
     typedReading();
     main_->hide();
     test::ModalScript script;
-    script.then(pickInitial("Option6")).then([](QWidget& w) { w.close(); });
+    script.then(pickInitial("か")).then([](QWidget& w) { w.close(); });
     run(script, &gui::ReadingCommands::MENUOPEN);
     QCOMPARE(script.seen, QStringList({"Form15", "Form12"}));
     QVERIFY(main_->isVisible());

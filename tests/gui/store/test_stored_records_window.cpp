@@ -18,6 +18,7 @@
 #include "store_fixture.h"
 
 using namespace tavi;
+using Form12 = gui::StoredRecordsWindow;
 using test::child;
 using test::click;
 
@@ -42,13 +43,13 @@ StoredPerson person(const QString& surname, int year) {
   return chartRow(entry, ChartRecord{});
 }
 
-QString boxText(const QWidget& window) { return child<QLineEdit>(window, "Text1")->text(); }
+QString boxText(const QWidget& window) { return child<QLineEdit>(window, Form12::kText1)->text(); }
 
 QString shownSurname(gui::SpreadGrid& grid, int row) { return grid.cellText(1, row).trimmed(); }
 
 // The guide says so while the list could not be read anew.
 bool saysOutOfDate(const QWidget& window) {
-  return child<QLabel>(window, "Label1")->text() == QString::fromUtf8(captions::kStoredGuideStale);
+  return child<QLabel>(window, Form12::kLabel1)->text() == QString::fromUtf8(captions::kStoredGuideStale);
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ class TestStoredRecordsWindow : public QObject {
   void theTableIsListedInStoredOrderWithItsNumbers() {
     auto form12 = open();
     QCOMPARE(form12->windowTitle(), QString("ファイルからデータを　　　　　　入力"));
-    QCOMPARE(child<QLabel>(*form12, "lblKasira")->text(), QString("KA"));
+    QCOMPARE(child<QLabel>(*form12, Form12::kLblKasira)->text(), QString("KA"));
     gui::SpreadGrid& grid = form12->grid();
     QCOMPARE(grid.maxRows(), 5);
     QCOMPARE(grid.maxCols(), 32);
@@ -117,7 +118,7 @@ class TestStoredRecordsWindow : public QObject {
     auto form12 = open();
     form12->grid().setActiveCell(1, 4);
     QCOMPARE(boxText(*form12), QString("4"));
-    click(*form12, "SAKUZYO");
+    click(*form12, Form12::kSAKUZYO);
     gui::SpreadGrid& grid = form12->grid();
     QCOMPARE(grid.maxRows(), 4);
     QCOMPARE(grid.cellText(1, 4), QString("人5") + QString(18, ' '));
@@ -127,7 +128,7 @@ class TestStoredRecordsWindow : public QObject {
     QCOMPARE(boxText(*form12), QString("4"));
 
     grid.setActiveCell(1, 4);  // the last row: the selection moves up to the new last one
-    click(*form12, "SAKUZYO");
+    click(*form12, Form12::kSAKUZYO);
     QCOMPARE(s_->surnames("KA"), QStringList({"人1", "人2", "人3"}));
     QCOMPARE(boxText(*form12), QString("3"));
   }
@@ -139,7 +140,7 @@ class TestStoredRecordsWindow : public QObject {
     other.openFile(s_->t.folder.storePath());
     QCOMPARE(other.DataRecordDelete("KA", 1), DeleteOutcome::Deleted);  // 人1: row 2 no longer holds Num 2
     form12->grid().setActiveCell(1, 2);
-    click(*form12, "SAKUZYO");
+    click(*form12, Form12::kSAKUZYO);
     QCOMPARE(s_->t.messages.shown.size(), size_t(0));
     QCOMPARE(s_->surnames("KA"), QStringList({"人3", "人4", "人5"}));
     gui::SpreadGrid& grid = form12->grid();
@@ -148,7 +149,7 @@ class TestStoredRecordsWindow : public QObject {
 
     QCOMPARE(other.DataRecordDelete("KA", 2), DeleteOutcome::Deleted);  // 人4, the person of row 2
     grid.setActiveCell(1, 2);
-    click(*form12, "SAKUZYO");
+    click(*form12, Form12::kSAKUZYO);
     QCOMPARE(s_->t.messages.shown.size(), size_t(1));
     QCOMPARE(s_->t.messages.shown[0].text, QString::fromUtf8(messages::kListOutOfDate));
     QCOMPARE(s_->surnames("KA"), QStringList({"人3", "人5"}));
@@ -163,43 +164,43 @@ class TestStoredRecordsWindow : public QObject {
     auto stored = [&] { return test::rawQuery(storePath, "SELECT count(*) FROM \"KA\"")[0][0]; };
     test::rawQuery(storePath,
                    "CREATE TRIGGER refuse BEFORE UPDATE OF Num ON \"KA\" BEGIN SELECT RAISE(ABORT, 'busy'); END");
-    click(*form12, "SAKUZYO");  // row 1: deleted, but the renumbering relist fails
+    click(*form12, Form12::kSAKUZYO);  // row 1: deleted, but the renumbering relist fails
     QCOMPARE(stored(), std::string("4"));
     QCOMPARE(s_->t.messages.shown.size(), size_t(1));
     QVERIFY(s_->t.messages.shown[0].text.startsWith(QString::fromUtf8(messages::kListNotReadAnew)));
     QVERIFY(saysOutOfDate(*form12));
     QCOMPARE(shownSurname(form12->grid(), 1), QString("人2"));  // the grid dropped the deleted row
 
-    click(*form12, "SAKUZYO");  // refused: only tries to read the list anew, and fails again
+    click(*form12, Form12::kSAKUZYO);  // refused: only tries to read the list anew, and fails again
     QCOMPARE(stored(), std::string("4"));
     QCOMPARE(s_->t.messages.shown.size(), size_t(2));
     QVERIFY(saysOutOfDate(*form12));
 
     test::rawQuery(storePath, "DROP TRIGGER refuse");
-    click(*form12, "SAKUZYO");  // read anew, still nothing deleted
+    click(*form12, Form12::kSAKUZYO);  // read anew, still nothing deleted
     QCOMPARE(stored(), std::string("4"));
     QCOMPARE(s_->t.messages.shown.back().text, QString::fromUtf8(messages::kListReadAnew));
-    QCOMPARE(child<QLabel>(*form12, "Label1")->text(), QString::fromUtf8(captions::kStoredGuide));
+    QCOMPARE(child<QLabel>(*form12, Form12::kLabel1)->text(), QString::fromUtf8(captions::kStoredGuide));
     QCOMPARE(form12->grid().cellText(32, 4), QString("4"));
 
-    click(*form12, "SAKUZYO");
+    click(*form12, Form12::kSAKUZYO);
     QCOMPARE(s_->surnames("KA"), QStringList({"人3", "人4", "人5"}));
   }
 
   void theKeyboardPicksARowThatTabbingRoundKeepsForDelete() {
     auto form12 = open();
     test::activate(*form12);
-    QCOMPARE(form12->focusWidget()->objectName(), QString("sprDisp"));
+    QCOMPARE(form12->focusWidget()->objectName(), test::nameOf(Form12::kGrid));
     QTest::keyClick(form12->focusWidget(), Qt::Key_Down);
     QTest::keyClick(form12->focusWidget(), Qt::Key_Down);
     QCOMPARE(boxText(*form12), QString("3"));
-    QCOMPARE(test::tabCycle(*form12),
-             QStringList({"sprDisp", "Text1", "Command1", "SAKUZYO", "Command3", "HELP", "cmdPrint"}));
-    QCOMPARE(test::keyOnFocus(*form12, Qt::Key_Backtab, Qt::ShiftModifier), QString("cmdPrint"));
+    QCOMPARE(test::tabCycle(*form12), test::namesOf(Form12::kGrid, Form12::kText1, Form12::kCommand1, Form12::kSAKUZYO,
+                                                    Form12::kCommand3, Form12::kHELP, Form12::kCmdPrint));
+    QCOMPARE(test::keyOnFocus(*form12, Qt::Key_Backtab, Qt::ShiftModifier), test::nameOf(Form12::kCmdPrint));
     QCOMPARE(form12->grid().activeRow(), 3);
     QCOMPARE(boxText(*form12), QString("3"));
 
-    child<QWidget>(*form12, "SAKUZYO")->setFocus(Qt::TabFocusReason);
+    child<QWidget>(*form12, Form12::kSAKUZYO)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form12->focusWidget(), Qt::Key_Return);
     QCOMPARE(s_->surnames("KA"), QStringList({"人1", "人2", "人4", "人5"}));
   }
@@ -208,7 +209,7 @@ class TestStoredRecordsWindow : public QObject {
     for (int row : {1, 2}) {
       auto form12 = open();
       if (row != 1) form12->grid().setActiveCell(1, row);  // row 1 is taken right after loading
-      click(*form12, "Command1");
+      click(*form12, Form12::kCommand1);
       QVERIFY(!form12->isVisible());
       QCOMPARE(form12->result(), int(QDialog::Accepted));
       const PersonEntry& picked = s_->t.state.pickedEntry;
@@ -231,7 +232,7 @@ class TestStoredRecordsWindow : public QObject {
     const PersonEntry before = s_->t.state.pickedEntry;
     auto form12 = open();
     form12->grid().setActiveCell(1, 6);
-    click(*form12, "Command1");
+    click(*form12, Form12::kCommand1);
     QVERIFY(form12->isVisible());
     QCOMPARE(s_->t.messages.shown.size(), size_t(1));
     QCOMPARE(s_->t.messages.shown[0].text,
@@ -244,7 +245,7 @@ class TestStoredRecordsWindow : public QObject {
     auto form12 = open("SA");
     QCOMPARE(form12->grid().maxRows(), 0);
     QCOMPARE(boxText(*form12), QString("1"));
-    click(*form12, "Command1");
+    click(*form12, Form12::kCommand1);
     QCOMPARE(s_->t.messages.shown.size(), size_t(1));
     QCOMPARE(s_->t.messages.shown[0].text, QString::fromUtf8(messages::kInvalidStoredRow));
     QCOMPARE(s_->t.endProgramCalls, 1);
@@ -258,12 +259,12 @@ class TestStoredRecordsWindow : public QObject {
 
   void printHelpQuitAndTheCloseBox() {
     auto form12 = open();
-    click(*form12, "cmdPrint");
+    click(*form12, Form12::kCmdPrint);
     QCOMPARE(s_->t.printer.gridPrints.size(), size_t(1));
     QVERIFY(s_->t.printer.gridPrints[0].header.endsWith("/l/f2データ一覧印刷/n"));
-    click(*form12, "HELP");
+    click(*form12, Form12::kHELP);
     QCOMPARE(s_->t.help.topics, std::vector<int>({6}));
-    click(*form12, "Command3");
+    click(*form12, Form12::kCommand3);
     QCOMPARE(s_->t.endProgramCalls, 1);
     main_->hide();
     form12->close();

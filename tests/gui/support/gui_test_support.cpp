@@ -8,8 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/entry/initials.h"
 #include "core/platform/fixed_text.h"
 #include "core/store/store_error.h"
+#include "gui/entry/initial_window.h"
+#include "gui/entry/person_entry_window.h"
 
 namespace tavi::test {
 
@@ -162,19 +165,30 @@ QStringList tabCycle(QWidget& window, int limit) {
   return visited;
 }
 
-void click(const QWidget& window, const char* name) {
-  auto* button = child<QAbstractButton>(window, name);
+void click(const QWidget& window, const QString& name) {
+  auto* button = window.findChild<QAbstractButton*>(name);
   if (!button)
-    QTest::qFail(qPrintable(QStringLiteral("no button ") + QLatin1String(name)), __FILE__, __LINE__);
+    QTest::qFail(qPrintable(QStringLiteral("no button ") + name), __FILE__, __LINE__);
   else
     button->click();
 }
 
-void pressNext(QWidget& window) { click(window, "Command1"); }
+void pressNext(QWidget& window) {
+  if (qobject_cast<gui::InitialWindow*>(&window))
+    click(window, gui::InitialWindow::kNextButton);
+  else
+    click(window, gui::PersonEntryWindow::kNextButton);
+}
 
-std::function<void(QWidget&)> pickInitial(const char* option) {
-  return [option](QWidget& w) {
-    child<QAbstractButton>(w, option)->click();
+QString kanaButton(std::string_view kana) {
+  for (const Initial& initial : kInitials)
+    if (initial.kana == kana) return gui::InitialWindow::kanaButtonName(initial.optionNumber);
+  return {};
+}
+
+std::function<void(QWidget&)> pickInitial(std::string_view kana) {
+  return [option = kanaButton(kana)](QWidget& w) {
+    childNamed<QAbstractButton>(w, option)->click();
     pressNext(w);
   };
 }

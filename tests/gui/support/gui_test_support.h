@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/chart/chart_record.h"
@@ -20,6 +21,7 @@
 #include "core/shell/window_placement.h"
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
+#include "gui/forms/control_kit.h"
 #include "gui/forms/program_services.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/image_list.h"
@@ -153,10 +155,29 @@ class ModalScript {
   QTimer timer_;
 };
 
-// The named child, or a failed test when it is missing.
-template <typename T = QWidget>
-T* child(const QWidget& window, const char* name) {
-  return window.findChild<T*>(QString::fromLatin1(name));
+// A control's object name, from the window's control table.
+template <class Widget>
+QString nameOf(const gui::Control<Widget>& control) {
+  return QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size()));
+}
+
+// The object names of controls, in the order given (a tab chain, say).
+template <class... Widgets>
+QStringList namesOf(const gui::Control<Widgets>&... controls) {
+  return {nameOf(controls)...};
+}
+
+// A window's control from its table, as the control's own class or as T.
+template <class T = void, class Widget>
+auto* child(const QWidget& window, const gui::Control<Widget>& control) {
+  using Found = std::conditional_t<std::is_void_v<T>, Widget, T>;
+  return window.findChild<Found*>(nameOf(control));
+}
+
+// A control whose object name comes from a table of names rather than of controls.
+template <class T = QWidget>
+T* childNamed(const QWidget& window, const QString& name) {
+  return window.findChild<T*>(name);
 }
 
 // Makes the window the active one so focus events arrive (offscreen too).
@@ -170,12 +191,18 @@ QString keyOnFocus(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers
 QStringList tabCycle(QWidget& window, int limit = 40);
 
 // Clicks the named button of a window.
-void click(const QWidget& window, const char* name);
+void click(const QWidget& window, const QString& name);
+template <class Widget>
+void click(const QWidget& window, const gui::Control<Widget>& button) {
+  click(window, nameOf(button));
+}
 
-// "次へ" (Command1) of an entry or initial window, with what it holds.
+// "次へ" of an entry or initial window, with what it holds.
 void pressNext(QWidget& window);
-// Picks a kana of the initial window ("Option12") and presses "次へ".
-std::function<void(QWidget&)> pickInitial(const char* option);
+// The object name of the initial window's option button of a kana ("し").
+QString kanaButton(std::string_view kana);
+// Picks a kana of the initial window ("し") and presses "次へ".
+std::function<void(QWidget&)> pickInitial(std::string_view kana);
 
 // Types text into the focused widget as key presses that carry it (Japanese included).
 void typeText(QWidget& widget, const QString& text);
