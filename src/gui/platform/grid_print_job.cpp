@@ -1,5 +1,6 @@
 #include "gui/platform/grid_print_job.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -30,11 +31,13 @@ GridPrintResult printWithProgress(QPrinter& printer, SpreadGrid& grid, const Gri
   progress.setAutoReset(false);
   progress.setAutoClose(false);
   window->setCursor(Qt::WaitCursor);
-  // setValue lets the pending events run, the cancel button's among them.
+  // Once shown, setValue lets the pending events run, the cancel button's among them; before
+  // that, only what is no user input runs (painting, timers), so nothing starts twice.
   int pages = grid.printOn(printer, settings, [&](int page, int count) {
     progress.setMaximum(count);
     progress.setLabelText(qs(captions::kPrintProgress).arg(page).arg(count));
     progress.setValue(page - 1);
+    if (!progress.isVisible()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return !progress.wasCanceled();
   });
   window->unsetCursor();

@@ -59,7 +59,9 @@ class TestGridPrintJob : public QObject {
     QVERIFY(test::pdfPageCount(documents.filePath(files[0])) > 3);
   }
 
-  // The cancel button of the progress window, pressed as soon as it shows.
+  // The progress window's cancel, pressed once a page is done. The window shows only after
+  // a moment, which a fast machine may not reach before the job ends: the press does not
+  // wait for it to be shown.
   void aCancelledJobLeavesNoFileAndSaysSo() {
     QTemporaryDir documents;
     ListWindow list;
@@ -68,7 +70,7 @@ class TestGridPrintJob : public QObject {
     QTimer presser;
     QObject::connect(&presser, &QTimer::timeout, [&] {
       auto* progress = list.window.findChild<QProgressDialog*>();
-      if (!progress || !progress->isVisible() || pagesSeen) return;
+      if (!progress || progress->value() < 1 || pagesSeen) return;
       pagesSeen = progress->value();
       QCOMPARE(progress->labelText(),
                QString("印刷しています（%1 / %2 ページ）").arg(pagesSeen + 1).arg(progress->maximum()));
