@@ -8,8 +8,8 @@
 #include "core/chart/year_data_error.h"
 #include "core/entry/entry_check.h"
 #include "core/entry/eras.h"
-#include "core/shell/program_settings.h"
-#include "core/shell/reading_state.h"
+#include "core/settings/program_settings.h"
+#include "core/state/reading_state.h"
 
 namespace tavi::cli {
 namespace {

@@ -12,12 +12,12 @@
 #include "cli/person_json.h"
 #include "core/chart/chart_record.h"
 #include "core/chart/year_data_error.h"
-#include "core/reading/compute_reading.h"
 #include "core/results/compatibility_text.h"
 #include "core/results/liking_texts.h"
 #include "core/results/text_composition.h"
-#include "core/shell/program_settings.h"
-#include "core/shell/reading_state.h"
+#include "core/settings/program_settings.h"
+#include "core/state/compute_reading.h"
+#include "core/state/reading_state.h"
 #include "resources/texts/messages.h"
 
 namespace tavi::cli {

@@ -4,7 +4,7 @@
 
 #include "core/chart/year_data_reader.h"
 #include "core/platform/decimal_text.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 
 namespace tavi {
 

@@ -6,7 +6,7 @@
 #include <QShortcut>
 
 #include "core/platform/twips.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "gui/forms/enter_key.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/qt_text.h"

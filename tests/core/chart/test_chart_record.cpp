@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/chart/year_data_error.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "program_folder.h"
 #include "year_data_fixture.h"
 
