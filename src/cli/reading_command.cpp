@@ -113,7 +113,7 @@ std::variant<ReadingState, Json> readingOf(const Json& input, const DataFolders&
       continue;
     }
     try {
-      loadPersonChart(state, lookupFolder, *entries[i], *charts[i]);
+      *charts[i] = loadPersonChart(lookupFolder, state.manualPaths, *entries[i]);
     } catch (const YearDataError& e) {
       bool dayMissing = e.kind() == YearDataError::Kind::MissingDay;
       return refusal(i + 1, dayMissing ? "day" : "year", e.what());

@@ -83,7 +83,7 @@ TEST_F(LoadChartsTest, SameDayEitherSideOfTheChangeDiffersOnlyInTheSign) {
   ChartRecord chart2 = state.chart2;
   chart2.seiNumber = "3";
   EXPECT_EQ(chart2, state.chart1);
-  EXPECT_EQ(state.dayRecord, test::sampleDayRecord(1962, 3, 20));
+  EXPECT_EQ(state.chart1, test::sampleDayRecord(1962, 3, 20));
   EXPECT_TRUE(rows.persons.empty());
 }
 
