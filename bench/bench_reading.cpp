@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "core/chart/chart_record.h"
-#include "core/reading/compute_reading.h"
 #include "core/results/compatibility_text.h"
 #include "core/results/text_composition.h"
-#include "core/shell/reading_state.h"
+#include "core/state/compute_reading.h"
+#include "core/state/reading_state.h"
 #include "program_folder.h"
 #include "year_data_fixture.h"
 

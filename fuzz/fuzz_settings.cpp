@@ -7,7 +7,7 @@
 
 #include "core/chart/year_data_error.h"
 #include "core/chart/year_data_reader.h"
-#include "core/shell/program_settings.h"
+#include "core/settings/program_settings.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

@@ -8,8 +8,7 @@
 #include "core/chart/year_data_error.h"
 #include "core/entry/entry_check.h"
 #include "core/entry/eras.h"
-#include "core/shell/program_settings.h"
-#include "core/shell/reading_state.h"
+#include "core/settings/program_settings.h"
 
 namespace tavi::cli {
 namespace {
@@ -46,15 +45,14 @@ int runChartCommand(Arguments& args, std::ostream& out, std::ostream& err) {
   if (auto* refused = std::get_if<EntryRefusal>(&taken))
     return refuse(out, refused->message, entryFieldName(refused->field));
 
-  ReadingState state;
-  state.manualPaths = readManualPaths(folders.program);
+  int16_t manualPaths = readManualPaths(folders.program);
+  ChartRecord chart;
   try {
-    loadPersonChart(state, yearDataLookupFolder(folders, state.manualPaths), std::get<PersonEntry>(taken),
-                    state.chart1);
+    chart = loadPersonChart(yearDataLookupFolder(folders, manualPaths), manualPaths, std::get<PersonEntry>(taken));
   } catch (const YearDataError& e) {
     return refuse(out, e.what());
   }
-  out << dayRecordJson(state.chart1).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+  out << dayRecordJson(chart).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
   return 0;
 }
 

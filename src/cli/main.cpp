@@ -14,7 +14,7 @@
 #include "cli/reading_command.h"
 #include "cli/store_command.h"
 #include "core/platform/program_folder.h"
-#include "core/shell/command_line_info.h"
+#include "core/settings/command_line_info.h"
 #include "resources/texts/messages.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include "cli/person_json.h"
 #include "core/chart/chart_record.h"
 #include "core/chart/year_data_error.h"
-#include "core/reading/compute_reading.h"
 #include "core/results/compatibility_text.h"
 #include "core/results/liking_texts.h"
 #include "core/results/text_composition.h"
-#include "core/shell/program_settings.h"
-#include "core/shell/reading_state.h"
+#include "core/settings/program_settings.h"
+#include "core/state/compute_reading.h"
+#include "core/state/reading_state.h"
 #include "resources/texts/messages.h"
 
 namespace tavi::cli {
@@ -113,7 +113,7 @@ std::variant<ReadingState, Json> readingOf(const Json& input, const DataFolders&
       continue;
     }
     try {
-      loadPersonChart(state, lookupFolder, *entries[i], *charts[i]);
+      *charts[i] = loadPersonChart(lookupFolder, state.manualPaths, *entries[i]);
     } catch (const YearDataError& e) {
       bool dayMissing = e.kind() == YearDataError::Kind::MissingDay;
       return refusal(i + 1, dayMissing ? "day" : "year", e.what());

@@ -7,7 +7,7 @@
 
 #include "cli/json.h"
 #include "core/platform/data_folders.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 
 namespace tavi::cli {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/command_line_info.h"
+#include "core/settings/command_line_info.h"
 #include "gui/platform/program_looks.h"
 #include "gui/platform/window_accessibility.h"
 #include "gui/shell/program.h"

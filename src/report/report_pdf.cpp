@@ -9,7 +9,7 @@
 #include <QTextDocument>
 
 #include "core/report/report_model.h"
-#include "core/shell/command_line_info.h"
+#include "core/settings/command_line_info.h"
 #include "report/pdf_author.h"
 #include "report/report_document.h"
 #include "resources/texts/messages.h"

@@ -17,8 +17,8 @@
 #include <cstdio>
 
 #include "core/platform/fixed_text.h"
-#include "core/reading/compute_reading.h"
-#include "core/shell/reading_state.h"
+#include "core/state/compute_reading.h"
+#include "core/state/reading_state.h"
 #include "core/store/stored_chart_row.h"
 #include "gui/entry/initial_window.h"
 #include "gui/entry/person_entry_window.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/shell/window_placement.h"
+#include "core/settings/window_placement.h"
 
 namespace tavi::test {
 

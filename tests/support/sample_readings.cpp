@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "core/entry/entry_check.h"
-#include "core/reading/compute_reading.h"
+#include "core/state/compute_reading.h"
 
 namespace tavi::test {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Whole readings as the windows make them, from typed persons and given chart codes, for
 // the tests of what shows or prints a reading.
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 
 namespace tavi::test {
 

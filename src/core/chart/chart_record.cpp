@@ -4,7 +4,7 @@
 
 #include "core/chart/year_data_reader.h"
 #include "core/platform/decimal_text.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 
 namespace tavi {
 
@@ -30,21 +30,19 @@ ChartRecord chartFor(const DayRecord& record, const PersonEntry& person) {
   return chart;
 }
 
-void loadPersonChart(ReadingState& state, std::string_view programFolder, const PersonEntry& person,
-                     ChartRecord& slot) {
-  state.dayRecord =
-      findDayRecord(programFolder, state.manualPaths, person.birthYear, person.birthMonth, person.birthDay);
-  slot = chartFor(state.dayRecord, person);
+ChartRecord loadPersonChart(std::string_view programFolder, int16_t manualPaths, const PersonEntry& person) {
+  return chartFor(findDayRecord(programFolder, manualPaths, person.birthYear, person.birthMonth, person.birthDay),
+                  person);
 }
 
 void loadCharts(ReadingState& state, std::string_view programFolder, ChartRowSink& rows) {
-  loadPersonChart(state, programFolder, state.person1, state.chart1);
-  loadPersonChart(state, programFolder, state.person2, state.chart2);
+  state.chart1 = loadPersonChart(programFolder, state.manualPaths, state.person1);
+  state.chart2 = loadPersonChart(programFolder, state.manualPaths, state.person2);
   if (state.writeFlag == 1) rows.writeChartRows(state, {1, 2});
 }
 
 void loadPartnerChart(ReadingState& state, std::string_view programFolder, ChartRowSink& rows) {
-  loadPersonChart(state, programFolder, state.person1, state.chart1);
+  state.chart1 = loadPersonChart(programFolder, state.manualPaths, state.person1);
   rows.writeChartRows(state, {1});
 }
 

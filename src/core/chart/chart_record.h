@@ -40,9 +40,9 @@ class NoChartRows final : public ChartRowSink {
   void writeChartRows(const ReadingState&, std::initializer_list<int>) override {}
 };
 
-// Looks up the person's birth day (kept in state.dayRecord) and fills `slot` with
-// its chart. Throws YearDataError when the lookup fails.
-void loadPersonChart(ReadingState& state, std::string_view programFolder, const PersonEntry& person, ChartRecord& slot);
+// The chart of the person's birth day, looked up in the year data. Throws
+// YearDataError when the lookup fails.
+ChartRecord loadPersonChart(std::string_view programFolder, int16_t manualPaths, const PersonEntry& person);
 
 // Fills chart1 and chart2 from the year data of both persons' birth dates; when
 // writeFlag is 1 both persons' rows then go to `rows` together, so that a pair is

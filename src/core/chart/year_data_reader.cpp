@@ -10,7 +10,7 @@
 #include "core/platform/cp932.h"
 #include "core/platform/decimal_text.h"
 #include "core/platform/native_path.h"
-#include "core/shell/program_settings.h"
+#include "core/settings/program_settings.h"
 #include "resources/texts/messages.h"
 
 namespace tavi {

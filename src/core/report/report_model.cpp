@@ -11,7 +11,7 @@
 #include "core/results/liking_texts.h"
 #include "core/results/result_grids.h"
 #include "core/results/text_composition.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "resources/texts/report_texts.h"
 #include "resources/texts/result_texts.h"
 #include "resources/texts/window_texts.h"

@@ -4,7 +4,7 @@
 
 #include "core/results/bands.h"
 #include "core/results/text_composition.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "resources/texts/result_texts.h"
 
 namespace tavi {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/results/bands.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "resources/texts/result_texts.h"
 
 namespace tavi {

@@ -1,6 +1,6 @@
 #include "core/results/result_grids.h"
 
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "resources/texts/store_list_texts.h"
 
 namespace tavi {

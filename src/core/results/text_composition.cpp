@@ -5,7 +5,7 @@
 
 #include "core/entry/person_entry.h"
 #include "core/results/bands.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "resources/texts/result_texts.h"
 
 namespace tavi {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 
 namespace tavi {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "core/store/dbase.h"
 #include "core/store/stored_chart_row.h"
 

@@ -1,7 +1,7 @@
 #include "core/store/store_path.h"
 
 #include "core/platform/native_path.h"
-#include "core/shell/program_settings.h"
+#include "core/settings/program_settings.h"
 #include "core/store/store_error.h"
 #include "resources/texts/messages.h"
 #include "resources/texts/store_messages.h"

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "core/platform/program_folder.h"
-#include "core/shell/program_settings.h"
+#include "core/settings/program_settings.h"
 #include "core/store/store_creation.h"
 #include "core/store/store_error.h"
 #include "core/store/store_path.h"

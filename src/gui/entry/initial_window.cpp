@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "core/entry/initials.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/option_groups.h"
 #include "gui/forms/window_setup.h"

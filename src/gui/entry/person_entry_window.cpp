@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/window_setup.h"
 #include "gui/forms/wrapping_button.h"

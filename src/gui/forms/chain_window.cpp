@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "core/platform/twips.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "gui/forms/enter_key.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/window_placement_qt.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QShortcut>
 
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "gui/platform/window_printer.h"
 
 namespace tavi::gui {

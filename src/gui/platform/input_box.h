@@ -1,6 +1,6 @@
 #pragma once
 // The experience questions of a reading, asked with an input box.
-#include "core/reading/compute_reading.h"
+#include "core/state/compute_reading.h"
 
 namespace tavi::gui {
 

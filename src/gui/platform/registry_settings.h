@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <memory>
 
-#include "core/shell/window_placement.h"
+#include "core/settings/window_placement.h"
 
 namespace tavi::gui {
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "core/shell/wait_seconds.h"
+#include "core/settings/wait_seconds.h"
 
 namespace tavi::gui {
 

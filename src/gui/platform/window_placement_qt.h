@@ -1,7 +1,7 @@
 #pragma once
 // Restoring and saving a window's placement, by its object name ("Form1", ...).
 // Positions are the window frame's, sizes the client area's, both converted to twips.
-#include "core/shell/window_placement.h"
+#include "core/settings/window_placement.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "core/results/result_grids.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/value_boxes.h"
 #include "gui/platform/fonts.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/results/liking_texts.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/value_boxes.h"
 #include "gui/platform/fonts.h"

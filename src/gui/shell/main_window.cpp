@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "core/platform/twips.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "gui/forms/control_kit.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/picture_box.h"

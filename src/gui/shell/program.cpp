@@ -1,6 +1,6 @@
 #include "gui/shell/program.h"
 
-#include "core/shell/program_settings.h"
+#include "core/settings/program_settings.h"
 #include "core/store/user_program_folder.h"
 #include "gui/platform/program_end.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/chart/chart_record.h"
 #include "core/chart/year_data_error.h"
-#include "core/reading/compute_reading.h"
-#include "core/shell/reading_state.h"
+#include "core/state/compute_reading.h"
+#include "core/state/reading_state.h"
 #include "core/store/store_error.h"
 #include "gui/entry/initial_window.h"
 #include "gui/entry/person_entry_window.h"

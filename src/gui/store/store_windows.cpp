@@ -1,6 +1,6 @@
 #include "gui/store/store_windows.h"
 
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "core/store/dbase.h"
 #include "gui/entry/initial_window.h"
 #include "gui/forms/program_services.h"

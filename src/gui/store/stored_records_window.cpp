@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "core/platform/decimal_text.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "core/store/dbase.h"
 #include "core/store/picked_entry.h"
 #include "gui/forms/control_kit.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/chart/year_data_error.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "program_folder.h"
 #include "year_data_fixture.h"
 
@@ -83,7 +83,7 @@ TEST_F(LoadChartsTest, SameDayEitherSideOfTheChangeDiffersOnlyInTheSign) {
   ChartRecord chart2 = state.chart2;
   chart2.seiNumber = "3";
   EXPECT_EQ(chart2, state.chart1);
-  EXPECT_EQ(state.dayRecord, test::sampleDayRecord(1962, 3, 20));
+  EXPECT_EQ(state.chart1, test::sampleDayRecord(1962, 3, 20));
   EXPECT_TRUE(rows.persons.empty());
 }
 

@@ -10,7 +10,7 @@
 #include "core/results/compatibility_text.h"
 #include "core/results/liking_texts.h"
 #include "core/results/text_composition.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "sample_readings.h"
 
 namespace tavi::report {

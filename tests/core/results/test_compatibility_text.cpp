@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/entry/person_entry.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 
 namespace tavi {
 namespace {

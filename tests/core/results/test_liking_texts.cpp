@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 
 namespace tavi {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/platform/fixed_text.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 
 namespace tavi {
 namespace {

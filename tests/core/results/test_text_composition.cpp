@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/entry/person_entry.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "resources/texts/result_texts.h"
 
 namespace tavi {

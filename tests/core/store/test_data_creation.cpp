@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/chart/year_data_error.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
 #include "program_folder.h"

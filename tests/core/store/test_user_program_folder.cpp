@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "core/chart/year_data_reader.h"
-#include "core/shell/program_settings.h"
+#include "core/settings/program_settings.h"
 #include "core/store/dbase.h"
 #include "core/store/store_path.h"
 #include "store_fixture.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/platform/fixed_text.h"
-#include "core/shell/window_placement.h"
+#include "core/settings/window_placement.h"
 #include "gui/entry/initial_window.h"
 #include "gui/platform/program_looks.h"
 #include "gui_test_support.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "core/shell/window_placement.h"
+#include "core/settings/window_placement.h"
 #include "gui/entry/person_entry_window.h"
 #include "gui/platform/program_looks.h"
 #include "gui_test_support.h"

@@ -8,7 +8,7 @@
 #include <QWindow>
 #include <memory>
 
-#include "core/shell/window_placement.h"
+#include "core/settings/window_placement.h"
 #include "gui/entry/person_entry_window.h"
 #include "gui/platform/program_looks.h"
 #include "gui/results/detailed_window.h"

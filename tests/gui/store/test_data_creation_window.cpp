@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "core/shell/window_placement.h"
+#include "core/settings/window_placement.h"
 #include "core/store/data_creation.h"
 #include "core/store/store_error.h"
 #include "gui/platform/program_looks.h"

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "core/chart/chart_record.h"
-#include "core/reading/compute_reading.h"
-#include "core/shell/reading_state.h"
-#include "core/shell/window_placement.h"
+#include "core/settings/window_placement.h"
+#include "core/state/compute_reading.h"
+#include "core/state/reading_state.h"
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
 #include "gui/forms/control_kit.h"

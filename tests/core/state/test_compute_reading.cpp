@@ -1,11 +1,11 @@
-#include "core/reading/compute_reading.h"
+#include "core/state/compute_reading.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 
 namespace tavi {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/shell/command_line_info.h"
+#include "core/settings/command_line_info.h"
 
 #include "resources/texts/command_line_texts.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/shell/ini_edit.h"
+#include "core/settings/ini_edit.h"
 
 namespace tavi {
 

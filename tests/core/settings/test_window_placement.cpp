@@ -1,4 +1,4 @@
-#include "core/shell/window_placement.h"
+#include "core/settings/window_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@ TEST(ResetReadingState, EmptiesEverythingButTheFlowSettings) {
   state.person2.birthYear = 1970;
   state.currentInitial = "KA";
   state.chart1.seiNumber = "3";
-  state.dayRecord.month = 4;
   state.scores12.likingTotal = 212;
   state.experienced2 = true;
   state.compat.wavelengthLabel = "x";
@@ -33,7 +32,6 @@ TEST(ResetReadingState, EmptiesEverythingButTheFlowSettings) {
   EXPECT_EQ(state.person2, PersonEntry{});
   EXPECT_EQ(state.currentInitial, "");
   EXPECT_EQ(state.chart1, DayRecord{});
-  EXPECT_EQ(state.dayRecord, DayRecord{});
   EXPECT_EQ(state.scores12, ScoreSet{});
   EXPECT_FALSE(state.experienced2);
   EXPECT_EQ(state.compat, CompatibilitySet{});

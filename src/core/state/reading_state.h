@@ -23,7 +23,6 @@ struct ReadingState {
   std::string currentInitial;
 
   // Year data and charts
-  DayRecord dayRecord;  // the last day record read
   ChartRecord chart1;
   ChartRecord chart2;
 

@@ -1,4 +1,4 @@
-#include "core/shell/wait_seconds.h"
+#include "core/settings/wait_seconds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 
 namespace tavi {
 

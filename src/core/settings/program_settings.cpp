@@ -1,4 +1,4 @@
-#include "core/shell/program_settings.h"
+#include "core/settings/program_settings.h"
 
 #include "core/platform/decimal_text.h"
 

@@ -1,4 +1,4 @@
-#include "core/shell/ini_edit.h"
+#include "core/settings/ini_edit.h"
 
 #include <gtest/gtest.h>
 

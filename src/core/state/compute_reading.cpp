@@ -1,10 +1,10 @@
-#include "core/reading/compute_reading.h"
+#include "core/state/compute_reading.h"
 
 #include "core/platform/decimal_text.h"
 #include "core/reading/compatibility.h"
 #include "core/reading/direction_scores.h"
 #include "core/results/liking_texts.h"
-#include "core/shell/reading_state.h"
+#include "core/state/reading_state.h"
 #include "resources/texts/result_texts.h"
 
 namespace tavi {
