@@ -2,10 +2,12 @@
 // the compatibility and every text.
 #include <benchmark/benchmark.h>
 
-#include "core/chart/chart_record.h"
-#include "core/results/compatibility_text.h"
-#include "core/results/text_composition.h"
+#include "core/chart/chart_rows.h"
+#include "core/chart/year_data_folder.h"
+#include "core/platform/data_folders.h"
 #include "core/state/compute_reading.h"
+#include "core/state/load_charts.h"
+#include "core/state/reading_results.h"
 #include "core/state/reading_state.h"
 #include "program_folder.h"
 #include "year_data_fixture.h"
@@ -42,7 +44,7 @@ void WholeReading(benchmark::State& state) {
     tavi::ReadingState reading;
     reading.person1 = person(1, 8, tavi::kMale);
     reading.person2 = person(12, 28, tavi::kFemale);
-    tavi::loadCharts(reading, folder.str(), rows);
+    tavi::loadCharts(reading, tavi::currentYearDataFolder(tavi::singleFolder(folder.str())), rows);
     tavi::ComputeReading(reading, answers);
     tavi::ComposeBothFeelingTexts(reading);
     tavi::ComposeCompatibilityText(reading);

@@ -20,7 +20,7 @@ const tavi::test::ProgramFolder& folderWith1962() {
 }
 
 void ReadAndSplitFile(benchmark::State& state) {
-  std::string path = tavi::yearDataPath(folderWith1962().str(), 0, 1962);
+  std::string path = tavi::yearDataPath(folderWith1962().yearData(), 1962);
   for (auto _ : state) {
     std::string bytes;
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -36,8 +36,8 @@ void ReadAndSplitFile(benchmark::State& state) {
 BENCHMARK(ReadAndSplitFile)->Unit(benchmark::kMicrosecond);
 
 void FindDayRecordLastDay(benchmark::State& state) {
-  std::string folder = folderWith1962().str();
-  for (auto _ : state) benchmark::DoNotOptimize(tavi::findDayRecord(folder, 0, 1962, 12, 31));
+  const tavi::YearDataFolder folder = folderWith1962().yearData();
+  for (auto _ : state) benchmark::DoNotOptimize(tavi::findDayRecord(folder, 1962, 12, 31));
 }
 BENCHMARK(FindDayRecordLastDay)->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/chart/year_data_error.h"
+#include "core/chart/year_data_folder.h"
 #include "core/chart/year_data_reader.h"
+#include "core/platform/data_folders.h"
 #include "core/settings/program_settings.h"
 #include "fuzz_support.h"
 
@@ -15,18 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string folder = fuzz::programFolder().string();
   fuzz::writeFile(fuzz::programFolder() / "Tavi.ini", {reinterpret_cast<const char*>(data), size});
 
-  int16_t manual = readManualPaths(folder);
+  const DataFolders folders = singleFolder(folder);
   clsIniEdit settings = generalSettings(folder);
   (void)settings.IniInteger("Manual");
-  (void)settings.IniString("DataFile");
   try {
-    (void)yearDataPath(folder, manual, 2000);
+    (void)yearDataPath(currentYearDataFolder(folders), 2000);
   } catch (const YearDataError&) {
   }
 
   const std::string nenFile = "D:\\年データ\\";
   if (!settings.IniString("Manual", "1") || !settings.IniString("NenFile", nenFile)) __builtin_trap();
-  if (readManualPaths(folder) != 1 || settings.IniString("NenFile") != nenFile) __builtin_trap();
-  if (yearDataFolder(folder, 1) != nenFile) __builtin_trap();
+  const ProgramSettings written = readProgramSettings(folder);
+  if (written.manualPaths != 1 || written.yearDataFolder.text != nenFile) __builtin_trap();
+  if (yearDataFolderOf(folders, written).path() != nenFile) __builtin_trap();
   return 0;
 }

@@ -13,8 +13,11 @@
 
 #include "core/chart/chart_record.h"
 #include "core/chart/year_data_error.h"
+#include "core/chart/year_data_folder.h"
 #include "core/chart/year_data_reader.h"
+#include "core/platform/data_folders.h"
 #include "core/platform/decimal_text.h"
+#include "core/settings/program_settings.h"
 #include "core/store/stored_chart_row.h"
 #include "fuzz_support.h"
 #include "tools/yeardata/calendar/record_writer.h"
@@ -63,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   person.birthHour = static_cast<int16_t>(in.take() % 24);
   person.birthMinute = static_cast<int16_t>(in.take() % 60);
 
-  const std::string folder = fuzz::programFolder().string();
-  const std::string path = yearDataPath(folder, 0, person.birthYear);
+  const YearDataFolder folder = yearDataFolderOf(singleFolder(fuzz::programFolder().string()), ProgramSettings{});
+  const std::string path = yearDataPath(folder, person.birthYear);
   fuzz::writeFile(path, in.rest());
 
   try {
@@ -77,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   } catch (const YearDataError&) {
   }
   try {
-    DayRecord record = findDayRecord(folder, 0, person.birthYear, person.birthMonth, person.birthDay);
+    DayRecord record = findDayRecord(folder, person.birthYear, person.birthMonth, person.birthDay);
     check(record.month == person.birthMonth && record.day == person.birthDay);
     useChart(record, person);
   } catch (const YearDataError&) {

@@ -8,7 +8,7 @@
 #include "core/chart/year_data_error.h"
 #include "core/entry/entry_check.h"
 #include "core/entry/eras.h"
-#include "core/settings/program_settings.h"
+#include "core/chart/year_data_folder.h"
 
 namespace tavi::cli {
 namespace {
@@ -45,10 +45,9 @@ int runChartCommand(Arguments& args, std::ostream& out, std::ostream& err) {
   if (auto* refused = std::get_if<EntryRefusal>(&taken))
     return refuse(out, refused->message, entryFieldName(refused->field));
 
-  int16_t manualPaths = readManualPaths(folders.program);
   ChartRecord chart;
   try {
-    chart = loadPersonChart(yearDataLookupFolder(folders, manualPaths), manualPaths, std::get<PersonEntry>(taken));
+    chart = loadPersonChart(currentYearDataFolder(folders), std::get<PersonEntry>(taken));
   } catch (const YearDataError& e) {
     return refuse(out, e.what());
   }

@@ -12,11 +12,10 @@
 #include "cli/person_json.h"
 #include "core/chart/chart_record.h"
 #include "core/chart/year_data_error.h"
-#include "core/results/compatibility_text.h"
+#include "core/chart/year_data_folder.h"
 #include "core/results/liking_texts.h"
-#include "core/results/text_composition.h"
-#include "core/settings/program_settings.h"
 #include "core/state/compute_reading.h"
+#include "core/state/reading_results.h"
 #include "core/state/reading_state.h"
 #include "resources/texts/messages.h"
 
@@ -93,8 +92,7 @@ std::variant<ReadingState, Json> readingOf(const Json& input, const DataFolders&
 
   ReadingState state;
   ResetReadingState(state);
-  state.manualPaths = readManualPaths(folders.program);
-  const std::string lookupFolder = yearDataLookupFolder(folders, state.manualPaths);
+  const YearDataFolder yearData = currentYearDataFolder(folders);
   PersonInput persons[2] = {readPersonInput(input["person1"], 1), readPersonInput(input["person2"], 2)};
   PersonEntry* entries[2] = {&state.person1, &state.person2};
   ChartRecord* charts[2] = {&state.chart1, &state.chart2};
@@ -113,7 +111,7 @@ std::variant<ReadingState, Json> readingOf(const Json& input, const DataFolders&
       continue;
     }
     try {
-      *charts[i] = loadPersonChart(lookupFolder, state.manualPaths, *entries[i]);
+      *charts[i] = loadPersonChart(yearData, *entries[i]);
     } catch (const YearDataError& e) {
       bool dayMissing = e.kind() == YearDataError::Kind::MissingDay;
       return refusal(i + 1, dayMissing ? "day" : "year", e.what());

@@ -13,8 +13,8 @@
 #include "cli/person_json.h"
 #include "cli/tab_text.h"
 #include "core/chart/year_data_error.h"
+#include "core/chart/year_data_folder.h"
 #include "core/settings/program_settings.h"
-#include "core/state/reading_state.h"
 #include "core/store/data_creation.h"
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
@@ -45,6 +45,7 @@ class UsageError : public std::runtime_error {
 struct StoreArguments {
   std::vector<std::string> words;
   DataFolders folders;
+  ProgramSettings settings;  // read once, after the arguments are known to be good
   bool json = false;
   std::optional<std::string> surname;
 };
@@ -70,16 +71,16 @@ void expectOperands(const StoreArguments& a, std::size_t count) {
 
 // The store as the program opens it at start-up: a failure there is reported by
 // the first operation.
-void openStore(DBase& store, const std::string& programFolder) {
+void openStore(DBase& store, const ProgramSettings& settings) {
   try {
-    store.DataFileOpen(programFolder, readManualPaths(programFolder));
+    store.DataFileOpen(settings);
   } catch (const StoreError&) {
   }
 }
 
 int init(const StoreArguments& a, std::ostream& out) {
   expectOperands(a, 0);
-  std::string path = storeDatabasePath(a.folders.program, readManualPaths(a.folders.program));
+  std::string path = storeDatabasePath(a.settings);
   try {
     createEmptyStore(path);
   } catch (const StoreError& e) {
@@ -135,7 +136,7 @@ void printJson(DBase& store, std::string_view initial, std::ostream& out) {
 int list(const StoreArguments& a, std::ostream& out) {
   expectOperands(a, 1);
   DBase store;
-  openStore(store, a.folders.program);
+  openStore(store, a.settings);
   a.json ? printJson(store, a.words[1], out) : printTable(store, a.words[1], out);
   return 0;
 }
@@ -152,13 +153,11 @@ int add(const StoreArguments& a, std::istream& in, std::ostream& out, std::ostre
     err << tooLong->message << " (" << tooLong->field << ")\n";
     return kRefused;
   }
-  ReadingState state;
-  state.manualPaths = readManualPaths(a.folders.program);
   DBase store;
-  openStore(store, a.folders.program);
+  openStore(store, a.settings);
   StoreChartRows rows(store);
-  RegisterOutcome outcome = registerPerson(state, yearDataLookupFolder(a.folders, state.manualPaths), rows,
-                                           person.texts, person.options, a.words[1]);
+  RegisterOutcome outcome =
+      registerPerson(yearDataFolderOf(a.folders, a.settings), rows, person.texts, person.options, a.words[1]);
   switch (outcome.kind) {
     case RegisterOutcome::Kind::Refused:
       err << outcome.refusal->message << " (" << entryFieldName(outcome.refusal->field) << ")\n";
@@ -166,7 +165,7 @@ int add(const StoreArguments& a, std::istream& in, std::ostream& out, std::ostre
     case RegisterOutcome::Kind::InvalidInitial: err << messages::kInvalidInitial << "\n"; return kRefused;
     case RegisterOutcome::Kind::Stored: break;
   }
-  out << "added " << state.currentInitial << " " << rows.lastNum() << "\n";
+  out << "added " << a.words[1] << " " << rows.lastNum() << "\n";
   return 0;
 }
 
@@ -178,7 +177,7 @@ int remove(const StoreArguments& a, std::ostream& out, std::ostream& err) {
   if (ec != std::errc() || end != word.data() + word.size() || num < 1)
     throw UsageError("NUM must be a row number of 1 or more");
   DBase store;
-  openStore(store, a.folders.program);
+  openStore(store, a.settings);
   switch (store.DataRecordDelete(a.words[1], num, a.surname)) {
     case DeleteOutcome::Deleted: out << "deleted " << a.words[1] << " " << num << "\n"; return 0;
     case DeleteOutcome::NotFound: out << "no record " << a.words[1] << " " << num << "\n"; return 0;
@@ -193,6 +192,7 @@ int remove(const StoreArguments& a, std::ostream& out, std::ostream& err) {
 int runStoreCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   try {
     StoreArguments a = parseArguments(args);
+    a.settings = readProgramSettings(a.folders.program);
     const std::string& command = a.words[0];
     if (command == "init") return init(a, out);
     if (command == "list") return list(a, out);

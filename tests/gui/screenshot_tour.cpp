@@ -81,7 +81,7 @@ int main(int argc, char* argv[]) {
   gui::InputBoxQuestions questions;
   gui::ProgramServices services = t.services;
   gui::ProgramServices real{.state = t.state,
-                            .programFolder = t.folder.str(),
+                            .folders = singleFolder(t.folder.str()),
                             .messages = messages,
                             .help = help,
                             .placements = t.placements,

@@ -2,11 +2,15 @@
 
 #include <fstream>
 
+#include "core/platform/data_folders.h"
+#include "core/settings/program_settings.h"
 #include "core/store/store_creation.h"
 
 namespace tavi::test {
 
 ProgramFolder::ProgramFolder() { std::filesystem::create_directory(data()); }
+
+YearDataFolder ProgramFolder::yearData() const { return yearDataFolderOf(singleFolder(str()), ProgramSettings{}); }
 
 void ProgramFolder::writeSettings(const std::string& cp932Text) const {
   std::ofstream(path() / "Tavi.ini", std::ios::binary) << cp932Text;

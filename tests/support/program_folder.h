@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/chart/year_data_folder.h"
 #include "temp_folder.h"
 
 namespace tavi::test {
@@ -15,6 +16,8 @@ class ProgramFolder : public TempFolder {
   ProgramFolder();
 
   std::filesystem::path data() const { return path() / "Data"; }
+  // Its "Data/" as the year data lookups take it (the folder without "Manual").
+  YearDataFolder yearData() const;
 
   // "Tavi.ini" holding exactly these bytes.
   void writeSettings(const std::string& cp932Text) const;

@@ -4,7 +4,6 @@
 
 #include "core/chart/year_data_reader.h"
 #include "core/platform/decimal_text.h"
-#include "core/state/reading_state.h"
 
 namespace tavi {
 
@@ -30,20 +29,8 @@ ChartRecord chartFor(const DayRecord& record, const PersonEntry& person) {
   return chart;
 }
 
-ChartRecord loadPersonChart(std::string_view programFolder, int16_t manualPaths, const PersonEntry& person) {
-  return chartFor(findDayRecord(programFolder, manualPaths, person.birthYear, person.birthMonth, person.birthDay),
-                  person);
-}
-
-void loadCharts(ReadingState& state, std::string_view programFolder, ChartRowSink& rows) {
-  state.chart1 = loadPersonChart(programFolder, state.manualPaths, state.person1);
-  state.chart2 = loadPersonChart(programFolder, state.manualPaths, state.person2);
-  if (state.writeFlag == 1) rows.writeChartRows(state, {1, 2});
-}
-
-void loadPartnerChart(ReadingState& state, std::string_view programFolder, ChartRowSink& rows) {
-  state.chart1 = loadPersonChart(programFolder, state.manualPaths, state.person1);
-  rows.writeChartRows(state, {1});
+ChartRecord loadPersonChart(const YearDataFolder& folder, const PersonEntry& person) {
+  return chartFor(findDayRecord(folder, person.birthYear, person.birthMonth, person.birthDay), person);
 }
 
 }  // namespace tavi

@@ -10,7 +10,6 @@
 #include "core/platform/cp932.h"
 #include "core/platform/decimal_text.h"
 #include "core/platform/native_path.h"
-#include "core/settings/program_settings.h"
 #include "resources/texts/messages.h"
 
 namespace tavi {
@@ -112,20 +111,9 @@ std::string yearFileName(int year) {
   return "D" + std::to_string(year) + ".BA";
 }
 
-std::string yearDataFolder(std::string_view programFolder, int16_t manualPaths) {
-  if (manualPaths != 1) return std::string(programFolder) + "\\Data\\";
-  IniValue folder = generalSettings(programFolder).ReadValue("NenFile");
-  if (folder.state == IniValue::State::Unreadable)
-    throw YearDataError(YearDataError::Kind::FolderUnreadable, messages::yearDataFolderUnreadable());
-  if (folder.state == IniValue::State::Damaged)
-    throw YearDataError(YearDataError::Kind::FolderUnreadable, messages::settingsFileDamaged());
-  if (folder.text.empty()) throw YearDataError(YearDataError::Kind::FolderNotSet, messages::yearDataFolderNotSet());
-  return folder.text;
-}
-
-std::string yearDataPath(std::string_view programFolder, int16_t manualPaths, int year) {
+std::string yearDataPath(const YearDataFolder& folder, int year) {
   std::string name = yearFileName(year);
-  return nativePath(yearDataFolder(programFolder, manualPaths) + name);
+  return nativePath(folder.path() + name);
 }
 
 YearDataFile::YearDataFile(std::string path) : path_(std::move(path)), bytes_(readWholeFile(path_)), items_(bytes_) {}
@@ -163,8 +151,8 @@ int YearDataFile::skipToDay(int16_t month, int16_t day, DayRecord& record) {
   return 1;
 }
 
-DayRecord findDayRecord(std::string_view programFolder, int16_t manualPaths, int16_t year, int16_t month, int16_t day) {
-  std::string path = yearDataPath(programFolder, manualPaths, year);
+DayRecord findDayRecord(const YearDataFolder& folder, int16_t year, int16_t month, int16_t day) {
+  std::string path = yearDataPath(folder, year);
   YearDataFile file(path);
   DayRecord record;
   if (file.skipToDay(month, day, record) == 0) return record;

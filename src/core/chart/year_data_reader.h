@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/chart/day_record.h"
+#include "core/chart/year_data_folder.h"
 #include "core/chart/year_data_items.h"
 
 namespace tavi {
@@ -16,14 +17,9 @@ inline constexpr int kLastDataYear = 2099;
 // "D" + four-digit year + ".BA"; throws YearDataError (UncoveredYear) outside 1800..2099.
 std::string yearFileName(int year);
 
-// The folder of the year data files: "NenFile" of the settings, read afresh, when
-// manualPaths is 1 (throws FolderNotSet when empty, FolderUnreadable when its value
-// cannot be read), else program folder + "\Data\".
-std::string yearDataFolder(std::string_view programFolder, int16_t manualPaths);
-
 // The full path of a year's file (the file name is formed first, so an uncovered
-// year fails before the settings or any file are touched).
-std::string yearDataPath(std::string_view programFolder, int16_t manualPaths, int year);
+// year fails before the folder is asked for or any file is touched).
+std::string yearDataPath(const YearDataFolder& folder, int year);
 
 // An open year data file, read record by record from its start.
 class YearDataFile {
@@ -56,7 +52,7 @@ class YearDataFile {
 
 // The first record of the year's file whose month and day match, counted from
 // the start of the file. Throws YearDataError for an uncovered year, a missing
-// setting or file, an empty file, a day the file does not hold, or a damaged item.
-DayRecord findDayRecord(std::string_view programFolder, int16_t manualPaths, int16_t year, int16_t month, int16_t day);
+// folder or file, an empty file, a day the file does not hold, or a damaged item.
+DayRecord findDayRecord(const YearDataFolder& folder, int16_t year, int16_t month, int16_t day);
 
 }  // namespace tavi

@@ -71,8 +71,5 @@ DataFolders chooseDataFolders(std::string_view executableFolder, const Environme
 
 bool folderWritable(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
 
-std::string yearDataLookupFolder(const DataFolders& folders, int16_t manualPaths) {
-  return manualPaths == 1 ? folders.program : folders.yearData;
-}
 
 }  // namespace tavi

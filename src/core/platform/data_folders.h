@@ -47,9 +47,4 @@ DataFolders chooseDataFolders(std::string_view executableFolder, const Environme
 // Whether this process may create files in the folder.
 bool folderWritable(const std::string& folder);
 
-// The folder the year data lookups take as their program folder: with "Manual" 1 the
-// program folder, whose "Tavi.ini" names the year data folder ("NenFile"); otherwise
-// the folder that holds "Data/".
-std::string yearDataLookupFolder(const DataFolders& folders, int16_t manualPaths);
-
 }  // namespace tavi

@@ -9,8 +9,8 @@
 #include "core/platform/fixed_text.h"
 #include "core/results/compatibility_text.h"
 #include "core/results/liking_texts.h"
-#include "core/results/result_grids.h"
 #include "core/results/text_composition.h"
+#include "core/state/reading_results.h"
 #include "core/state/reading_state.h"
 #include "resources/texts/report_texts.h"
 #include "resources/texts/result_texts.h"
@@ -165,15 +165,15 @@ Section textSection(const ReadingState& s) {
            Subheading{std::move(direction2.heading)}, Paragraph{std::move(direction2.body)}}};
 }
 
-Section compatibilitySection(const ReadingState& state) {
-  ReadingState s = state;  // composing the text writes its buffers
-  ComposeCompatibilityText(s);
+Section compatibilitySection(const ReadingState& s) {
+  const CompatibilityText text =
+      compatibilityTextOf(s.compat.compatTotal, s.compat.syuDistance, s.person1.sex != s.person2.sex);
   const auto values = compatibilityGridColumn(s);
   Table table{{std::string(texts::kItemHeading), std::string(texts::kValueHeading)}, {}};
   for (std::size_t i = 0; i < texts::kCompatibilityRowNames.size(); ++i)
     table.rows.push_back({std::string(texts::kCompatibilityRowNames[i]), cellText(values[i])});
   return {std::string(captions::kCompatibility),
-          {std::move(table), Subheading{std::string(captions::kProseHeading)}, Paragraph{s.compatText}}};
+          {std::move(table), Subheading{std::string(captions::kProseHeading)}, Paragraph{text.whole()}}};
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "core/results/bands.h"
 #include "core/results/text_composition.h"
-#include "core/state/reading_state.h"
 #include "resources/texts/result_texts.h"
 
 namespace tavi {
@@ -21,15 +20,16 @@ constexpr std::size_t kNoBond = 2;
 
 }  // namespace
 
-void ComposeCompatibilityText(ReadingState& state) {
-  const std::size_t verdict = bandIndex(state.compat.compatTotal, kVerdictBounds);
-  const std::size_t bond = bandIndex(state.compat.syuDistance, kBondBounds);
+CompatibilityText compatibilityTextOf(int16_t compatTotal, int16_t syuDistance, bool differentSexes) {
+  const std::size_t verdict = bandIndex(compatTotal, kVerdictBounds);
+  const std::size_t bond = bandIndex(syuDistance, kBondBounds);
 
-  state.verdictText = texts::kVerdicts[verdict];
-  state.bondText = ChooseConnective(kVerdictTones[verdict], kBondTones[bond]);
-  state.bondText += texts::kBondSentences[bond];
-  if (bond == kNoBond && state.person1.sex != state.person2.sex) state.bondText += texts::kBondExtraSentence;
-  state.compatText = state.verdictText + state.bondText;
+  CompatibilityText text;
+  text.verdict = texts::kVerdicts[verdict];
+  text.bond = ChooseConnective(kVerdictTones[verdict], kBondTones[bond]);
+  text.bond += texts::kBondSentences[bond];
+  if (bond == kNoBond && differentSexes) text.bond += texts::kBondExtraSentence;
+  return text;
 }
 
 }  // namespace tavi

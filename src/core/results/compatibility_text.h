@@ -1,11 +1,19 @@
 #pragma once
-// The compatibility window's text: a verdict on compat.compatTotal and the bond sentence of
-// compat.syuDistance, joined by a connective.
+// The compatibility window's text: a verdict on the compatibility total and the bond
+// sentence of the bond distance, joined by a connective.
+#include <cstdint>
+#include <string>
+
 namespace tavi {
 
-struct ReadingState;
+struct CompatibilityText {
+  std::string verdict;
+  std::string bond;  // opens with its connective
+  std::string whole() const { return verdict + bond; }
+};
 
-// Sets verdictText, bondText and compatText (= verdictText + bondText); composing again gives the same.
-void ComposeCompatibilityText(ReadingState& state);
+// The verdict on compatTotal and the bond of syuDistance; a pair of different sexes
+// without a bond gets one sentence more.
+CompatibilityText compatibilityTextOf(int16_t compatTotal, int16_t syuDistance, bool differentSexes);
 
 }  // namespace tavi

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/results/bands.h"
-#include "core/state/reading_state.h"
 #include "resources/texts/result_texts.h"
 
 namespace tavi {
@@ -46,11 +45,6 @@ AspectPhrases aspectPhrases(const ScoreSet& scores, int side) {
   p.conversation = phrase(scores.conversationScore, kAspectBounds, texts::kConversationPhrases);
   p.initiative = phrase(scores.initiativeScore, kAspectBounds, texts::kInitiativePhrases);
   return p;
-}
-
-void SetLikingTexts(ReadingState& state) {
-  state.likingText1 = LikingGrade(state.scores12.likingTotal);
-  state.likingText2 = LikingGrade(state.scores21.likingTotal);
 }
 
 }  // namespace tavi

@@ -7,8 +7,6 @@
 
 namespace tavi {
 
-struct ReadingState;
-
 // Sides of the summary: 1 is person 1 about person 2, 2 is person 2 about person 1.
 inline constexpr int kSide1 = 1;
 inline constexpr int kSide2 = 2;
@@ -29,8 +27,5 @@ struct AspectPhrases {
 };
 
 AspectPhrases aspectPhrases(const ScoreSet& scores, int side);
-
-// likingText1 from scores12, likingText2 from scores21.
-void SetLikingTexts(ReadingState& state);
 
 }  // namespace tavi

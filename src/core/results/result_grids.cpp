@@ -1,22 +1,18 @@
 #include "core/results/result_grids.h"
 
-#include "core/state/reading_state.h"
 #include "resources/texts/store_list_texts.h"
 
 namespace tavi {
 
-std::array<GridValue, 26> detailedGridColumn(const ReadingState& state, int person) {
-  bool first = person == 1;
-  const PersonEntry& own = first ? state.person1 : state.person2;
-  const PersonEntry& other = first ? state.person2 : state.person1;
-  const ScoreSet& scores = first ? state.scores12 : state.scores21;
-  const ChartRecord& chart = first ? state.chart1 : state.chart2;
+std::array<GridValue, 26> detailedGridColumnOf(const DetailedGridSide& side) {
+  const PersonEntry& own = side.own;
+  const ScoreSet& scores = side.scores;
   return {
       own.surname,
       own.givenName,
-      other.surname,
-      other.givenName,
-      first ? state.likingText1 : state.likingText2,
+      side.other.surname,
+      side.other.givenName,
+      std::string(side.likingText),
       scores.likingTotal,
       scores.personalityScore,
       scores.looksScore,
@@ -31,21 +27,21 @@ std::array<GridValue, 26> detailedGridColumn(const ReadingState& state, int pers
       own.birthDay,
       own.birthHour,
       own.birthMinute,
-      first ? state.bloodLetters1 : state.bloodLetters2,
+      std::string(side.bloodLetters),
       own.looks,
-      chart.branchHour,
-      chart.branchMinute,
+      side.chart.branchHour,
+      side.chart.branchMinute,
       std::string(own.sex == 1 ? texts::kMaleMark : texts::kFemaleMark),
       own.birthplace,
       std::string(),
   };
 }
 
-std::array<GridValue, 10> compatibilityGridColumn(const ReadingState& state) {
-  const CompatibilitySet& c = state.compat;
+std::array<GridValue, 10> compatibilityGridColumnOf(const PersonEntry& person1, const PersonEntry& person2,
+                                                    const CompatibilitySet& c) {
   return {
-      state.person1.surname, state.person1.givenName, state.person2.surname, state.person2.givenName, c.compatTotal,
-      c.relianceRelation,    c.valuesCompat,          c.initiativeRelation,  c.syuDistance,           c.wavelengthLabel,
+      person1.surname, person1.givenName, person2.surname, person2.givenName, c.compatTotal,
+      c.relianceRelation, c.valuesCompat, c.initiativeRelation, c.syuDistance, c.wavelengthLabel,
   };
 }
 

@@ -5,7 +5,6 @@
 
 #include "core/entry/person_entry.h"
 #include "core/results/bands.h"
-#include "core/state/reading_state.h"
 #include "resources/texts/result_texts.h"
 
 namespace tavi {
@@ -193,25 +192,6 @@ FeelingText feelingTextOf(const ScoreSet& subjectScores, int16_t subjectSex, int
   addRelationSentences(writer, subjectScores);
   text.body = writer.take();
   return text;
-}
-
-void ComposeFeelingText(ReadingState& state, int direction) {
-  if (direction == 1) {
-    FeelingText text =
-        feelingTextOf(state.scores12, state.person1.sex, state.person2.sex, state.fullName1, state.fullName2);
-    state.textP3 = std::move(text.heading);
-    state.textP4 = std::move(text.body);
-  } else {
-    FeelingText text =
-        feelingTextOf(state.scores21, state.person2.sex, state.person1.sex, state.fullName2, state.fullName1);
-    state.textP1 = std::move(text.heading);
-    state.textP2 = std::move(text.body);
-  }
-}
-
-void ComposeBothFeelingTexts(ReadingState& state) {
-  ComposeFeelingText(state, 1);
-  ComposeFeelingText(state, 2);
 }
 
 }  // namespace tavi

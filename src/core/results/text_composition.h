@@ -9,8 +9,6 @@
 
 namespace tavi {
 
-struct ReadingState;
-
 // Sentence tones: the tone a sentence opens or closes in; kNoTone before the first sentence.
 inline constexpr int16_t kNoTone = 0;
 inline constexpr int16_t kPositiveTone = 11;
@@ -28,12 +26,5 @@ struct FeelingText {
 // The full names are used as given (40 characters with their blanks).
 FeelingText feelingTextOf(const ScoreSet& subjectScores, int16_t subjectSex, int16_t objectSex,
                           std::string_view subjectFullName, std::string_view objectFullName);
-
-// Direction 1 (person 1 about person 2) into textP3/textP4, direction 2 (person 2 about person 1)
-// into textP1/textP2; any direction other than 1 is taken as 2.
-void ComposeFeelingText(ReadingState& state, int direction);
-
-// Both directions, direction 1 first, as the text window does each time it loads.
-void ComposeBothFeelingTexts(ReadingState& state);
 
 }  // namespace tavi

@@ -108,6 +108,25 @@ std::string_view unquote(std::string_view v) {
   return v;
 }
 
+// The first value of the key in the section; Missing when there is none.
+IniValue valueOf(const IniFile& file, std::string_view section, std::string_view key) {
+  bool inSection = false;
+  for (const std::string& line : file.lines) {
+    if (auto name = sectionName(line)) {
+      inSection = equalsIgnoreCase(*name, section);
+      continue;
+    }
+    if (!inSection) continue;
+    auto kv = keyLine(line);
+    if (!kv || !equalsIgnoreCase(kv->key, key)) continue;
+    std::string_view value = unquote(kv->value);
+    auto text = decodeValue(value.substr(0, value.find('\0')), file.utf8);
+    if (!text) return {IniValue::State::Unreadable, {}};
+    return {IniValue::State::Read, std::move(*text)};
+  }
+  return {};
+}
+
 }  // namespace
 
 void clsIniEdit::SetObject(std::string fileName, std::string section) {
@@ -115,31 +134,23 @@ void clsIniEdit::SetObject(std::string fileName, std::string section) {
   Section = std::move(section);
 }
 
-IniValue clsIniEdit::ReadValue(std::string_view key) const {
+IniValue clsIniEdit::ReadValue(std::string_view key) const { return ReadValues({&key, 1}).front(); }
+
+std::vector<IniValue> clsIniEdit::ReadValues(std::span<const std::string_view> keys) const {
+  std::vector<IniValue> values(keys.size());
   auto read = readIniFile(FileName);
   if (auto* none = std::get_if<NoIniFile>(&read)) {
-    if (*none == NoIniFile::Damaged) return {IniValue::State::Damaged, {}};
-    return {};
+    if (*none == NoIniFile::Damaged) std::fill(values.begin(), values.end(), IniValue{IniValue::State::Damaged, {}});
+    return values;
   }
   const IniFile* file = &std::get<IniFile>(read);
-  auto fileKey = encode(key, file->utf8);
   auto fileSection = encode(Section, file->utf8);
-  if (!fileKey || !fileSection) return {};
-  bool inSection = false;
-  for (const std::string& line : file->lines) {
-    if (auto name = sectionName(line)) {
-      inSection = equalsIgnoreCase(*name, *fileSection);
-      continue;
-    }
-    if (!inSection) continue;
-    auto kv = keyLine(line);
-    if (!kv || !equalsIgnoreCase(kv->key, *fileKey)) continue;
-    std::string_view value = unquote(kv->value);
-    auto text = decodeValue(value.substr(0, value.find('\0')), file->utf8);
-    if (!text) return {IniValue::State::Unreadable, {}};
-    return {IniValue::State::Read, std::move(*text)};
+  if (!fileSection) return values;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    auto fileKey = encode(keys[i], file->utf8);
+    if (fileKey) values[i] = valueOf(*file, *fileSection, *fileKey);
   }
-  return {};
+  return values;
 }
 
 std::string clsIniEdit::IniString(std::string_view key) const { return ReadValue(key).text; }

@@ -4,8 +4,10 @@
 // file of at most kMaxFileBytes is read or written. Values are
 // read through a 50-byte buffer, so a value longer than 49 bytes (as the file
 // holds it) comes back cut to its first 49 bytes, never inside a character.
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavi {
 
@@ -31,6 +33,9 @@ class clsIniEdit {
   // The value of key in the current file and section, telling a missing value
   // from one that cannot be read.
   IniValue ReadValue(std::string_view key) const;
+
+  // The values of several keys, from one read of the file.
+  std::vector<IniValue> ReadValues(std::span<const std::string_view> keys) const;
 
   // The value of key in the current file and section; empty when the file,
   // section or key is missing or the value cannot be read.

@@ -3,7 +3,7 @@
 #include "core/platform/decimal_text.h"
 #include "core/reading/compatibility.h"
 #include "core/reading/direction_scores.h"
-#include "core/results/liking_texts.h"
+#include "core/state/reading_results.h"
 #include "core/state/reading_state.h"
 #include "resources/texts/result_texts.h"
 

@@ -5,7 +5,6 @@ namespace tavi {
 void ResetReadingState(ReadingState& state) {
   ReadingState fresh;
   fresh.returnToMenu = state.returnToMenu;
-  fresh.manualPaths = state.manualPaths;
   state = std::move(fresh);
 }
 

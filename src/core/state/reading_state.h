@@ -14,7 +14,6 @@ struct ReadingState {
   // Flow
   int16_t returnToMenu = 0;
   int16_t writeFlag = 0;
-  int16_t manualPaths = 0;  // 1: the settings hold full paths
 
   // Persons and initials
   PersonEntry person1;
@@ -53,7 +52,7 @@ struct ReadingState {
 };
 
 // Gives every field its empty value (zero, empty, or blanks for the fixed
-// 20-character texts) except returnToMenu and manualPaths.
+// 20-character texts) except returnToMenu.
 void ResetReadingState(ReadingState& state);
 
 }  // namespace tavi

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/state/reading_state.h"
+#include "core/chart/chart_record.h"
+#include "core/chart/chart_rows.h"
 
 namespace tavi {
 
@@ -15,15 +16,15 @@ bool DataKasiraTrue(std::string_view text) {
   return std::find(kInitialListEntries.begin() + 1, kInitialListEntries.end(), text) != kInitialListEntries.end();
 }
 
-RegisterOutcome registerPerson(ReadingState& state, std::string_view programFolder, ChartRowSink& rows,
-                               const EntryTexts& texts, const EntryOptions& options, std::string_view initial) {
+RegisterOutcome registerPerson(const YearDataFolder& folder, ChartRowSink& rows, const EntryTexts& texts,
+                               const EntryOptions& options, std::string_view initial) {
   auto taken = takeEntry(texts, options);
   if (auto* refused = std::get_if<EntryRefusal>(&taken)) return {RegisterOutcome::Kind::Refused, *refused};
   if (!DataKasiraTrue(initial)) return {RegisterOutcome::Kind::InvalidInitial, std::nullopt};
-  state.person1 = std::get<PersonEntry>(taken);
-  state.currentInitial = initial;
-  state.person1.initialCode = initial;
-  loadPartnerChart(state, programFolder, rows);
+  ChartedPerson charted{std::get<PersonEntry>(taken), {}};
+  charted.person.initialCode = initial;
+  charted.chart = loadPersonChart(folder, charted.person);
+  rows.writeChartRows({&charted, 1});
   return {RegisterOutcome::Kind::Stored, std::nullopt};
 }
 

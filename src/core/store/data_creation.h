@@ -6,12 +6,12 @@
 #include <optional>
 #include <string_view>
 
-#include "core/chart/chart_record.h"
 #include "core/entry/entry_check.h"
 
 namespace tavi {
 
-struct ReadingState;
+class ChartRowSink;
+class YearDataFolder;
 
 // The initial list of the window: entry 0 empty, then the initials of the kana
 // chart row by row (some rows repeat), ending with "WO".
@@ -26,12 +26,11 @@ struct RegisterOutcome {
   std::optional<EntryRefusal> refusal;  // for Refused: the field and its message
 };
 
-// 登録: takes the typed boxes and options into person1 with the checks of the entry
-// windows, checks the initial, then looks the chart up and appends the row through
-// `rows` (loadPartnerChart), with currentInitial and person1.initialCode set to the
-// initial. Nothing is stored when a check fails. Throws YearDataError or StoreError
-// when the lookup or the append fails.
-RegisterOutcome registerPerson(ReadingState& state, std::string_view programFolder, ChartRowSink& rows,
-                               const EntryTexts& texts, const EntryOptions& options, std::string_view initial);
+// 登録: takes the typed boxes and options with the checks of the entry windows,
+// checks the initial, then looks the chart up and appends the person's row, under
+// the initial, through `rows`. Nothing is stored when a check fails. Throws
+// YearDataError or StoreError when the lookup or the append fails.
+RegisterOutcome registerPerson(const YearDataFolder& folder, ChartRowSink& rows, const EntryTexts& texts,
+                               const EntryOptions& options, std::string_view initial);
 
 }  // namespace tavi

@@ -29,9 +29,9 @@ auto DBase::withStore(Work&& work) {
   return work(openForOperation());
 }
 
-void DBase::DataFileOpen(std::string_view programFolder, int16_t manualPaths) {
+void DBase::DataFileOpen(const ProgramSettings& settings) {
   try {
-    path_ = storeDatabasePath(programFolder, manualPaths);
+    path_ = storeDatabasePath(settings);
   } catch (const StoreError& e) {
     path_.clear();
     knownFile_.reset();

@@ -21,6 +21,7 @@
 namespace tavi {
 
 class SqliteConnection;
+struct ProgramSettings;
 
 // One row for the table of an initial.
 struct TableRow {
@@ -36,7 +37,7 @@ class DBase {
   // Takes the database path the settings give and opens the file once to check it.
   // Start-up may ignore a failure: every later operation opens the file again, and
   // throws the failure while it lasts.
-  void DataFileOpen(std::string_view programFolder, int16_t manualPaths);
+  void DataFileOpen(const ProgramSettings& settings);
 
   // Takes a known path, as DataFileOpen does.
   void openFile(const std::string& path);

@@ -3,7 +3,7 @@
 // store table of each person's initial.
 #include <cstdint>
 
-#include "core/chart/chart_record.h"
+#include "core/chart/chart_rows.h"
 
 namespace tavi {
 
@@ -15,7 +15,7 @@ class StoreChartRows final : public ChartRowSink {
 
   // Appends each person's row to the table named by the person's initialCode, all in
   // one transaction; throws StoreError, with nothing stored, when an append fails.
-  void writeChartRows(const ReadingState& state, std::initializer_list<int> persons) override;
+  void writeChartRows(std::span<const ChartedPerson> persons) override;
 
   // Num of the row appended last; 0 before the first.
   int32_t lastNum() const { return lastNum_; }

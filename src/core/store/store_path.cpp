@@ -13,16 +13,16 @@ constexpr std::string_view kDataFileSetting = "データファイル（DataFile�
 
 }  // namespace
 
-std::string storeDatabasePath(std::string_view programFolder, int16_t manualPaths) {
-  IniValue value = generalSettings(programFolder).ReadValue("DataFile");
+std::string storeDatabasePath(const ProgramSettings& settings) {
+  const IniValue& value = settings.storeFile;
   if (value.state == IniValue::State::Unreadable)
     throw StoreError(StoreError::Kind::FileNotSet, messages::settingUnreadable(kDataFileSetting));
   if (value.state == IniValue::State::Damaged)
     throw StoreError(StoreError::Kind::FileNotSet, messages::settingsFileDamaged());
   const std::string& dataFile = value.text;
   if (dataFile.empty()) throw StoreError(StoreError::Kind::FileNotSet, messages::storeFileNotSet());
-  if (manualPaths == 1) return nativePath(dataFile);
-  return nativePath(std::string(programFolder) + dataFile);
+  if (settings.manualPaths == 1) return nativePath(dataFile);
+  return nativePath(settings.programFolder + dataFile);
 }
 
 }  // namespace tavi

@@ -32,10 +32,10 @@ void copySettings(const fs::path& from, const fs::path& to) {
 }
 
 void createStoreIfMissing(const std::string& programFolder) {
-  int16_t manualPaths = readManualPaths(programFolder);
-  if (manualPaths == 1) return;  // the user's own paths: nothing is created there
+  ProgramSettings settings = readProgramSettings(programFolder);
+  if (settings.manualPaths == 1) return;  // the user's own paths: nothing is created there
   try {
-    std::string path = storeDatabasePath(programFolder, manualPaths);
+    std::string path = storeDatabasePath(settings);
     std::error_code ec;
     if (fs::symlink_status(path, ec).type() != fs::file_type::not_found) return;  // there, or not to be known
     createEmptyStore(path);

@@ -1,7 +1,8 @@
 #pragma once
 // What the windows share: the reading state and the services of the platform.
 #include <functional>
-#include <string>
+
+#include "core/platform/data_folders.h"
 
 class QWidget;
 
@@ -23,7 +24,7 @@ class WindowPrinter;
 
 struct ProgramServices {
   ReadingState& state;
-  std::string programFolder;  // where the year data are looked up: holds "Data/" (or, with Manual=1, "Tavi.ini")
+  DataFolders folders;  // "Tavi.ini" and the store; the year data unless the settings name their folder
   MessageBoxes& messages;
   HelpTopics& help;
   PlacementStore& placements;

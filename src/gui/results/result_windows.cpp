@@ -1,7 +1,6 @@
 #include "gui/results/result_windows.h"
 
-#include "core/results/compatibility_text.h"
-#include "core/results/text_composition.h"
+#include "core/state/reading_results.h"
 #include "gui/forms/program_services.h"
 #include "gui/platform/bring_forward.h"
 #include "gui/results/compatibility_window.h"

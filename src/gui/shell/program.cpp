@@ -10,7 +10,8 @@ Program::Program()
     : printer_(messages_, QtWindowPrinter::documentsFolder()),
       services_{
           .state = state_,
-          .programFolder = {},
+          // The executable's own folder, or the per-user folder of an installed program.
+          .folders = programDataFolders(),
           .messages = messages_,
           .help = help_,
           .placements = placements_,
@@ -22,12 +23,8 @@ Program::Program()
       } {
   services_.results = &results_;
   services_.store = &storeWindows_;
-  // The executable's own folder, or the per-user folder of an installed program.
-  const DataFolders folders = programDataFolders();
-  services_.state.manualPaths = readManualPaths(folders.program);
-  services_.programFolder = yearDataLookupFolder(folders, services_.state.manualPaths);
   try {
-    store_.DataFileOpen(folders.program, services_.state.manualPaths);
+    store_.DataFileOpen(readProgramSettings(services_.folders.program));
   } catch (const StoreError&) {
     // Start-up goes on; the store repeats the failure, with its message, when it is used.
   }

@@ -21,7 +21,7 @@ namespace tavi::gui {
 
 class Program {
  public:
-  // Start-up up to the loaded main window: the settings ("Manual"), the pair store
+  // Start-up up to the loaded main window: the program's folders, the pair store
   // and the services.
   Program();
 

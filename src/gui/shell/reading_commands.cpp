@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "core/chart/chart_record.h"
 #include "core/chart/year_data_error.h"
+#include "core/chart/year_data_folder.h"
 #include "core/state/compute_reading.h"
+#include "core/state/load_charts.h"
 #include "core/state/reading_state.h"
 #include "core/store/store_error.h"
 #include "gui/entry/initial_window.h"
@@ -95,7 +96,7 @@ void ReadingCommands::MAKE_DATA() {
 bool ReadingCommands::loadChartsOrReport() {
   try {
     BusyCursor busy;  // the store may be held by another program
-    loadCharts(services_.state, services_.programFolder, services_.chartRows);
+    loadCharts(services_.state, currentYearDataFolder(services_.folders), services_.chartRows);
     return true;
   } catch (const YearDataError& error) {
     reportYearDataError(error);

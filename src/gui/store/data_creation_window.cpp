@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/chart/year_data_error.h"
+#include "core/chart/year_data_folder.h"
 #include "core/platform/twips.h"
 #include "core/store/data_creation.h"
 #include "core/store/store_error.h"
@@ -92,7 +93,7 @@ void DataCreationWindow::cmdToroku_Click() {
   try {
     RegisterOutcome outcome = [&] {
       BusyCursor busy;  // the store may be held by another program
-      return registerPerson(services_.state, services_.programFolder, services_.chartRows, fields_.texts(),
+      return registerPerson(currentYearDataFolder(services_.folders), services_.chartRows, fields_.texts(),
                             fields_.options(), utf8(initial_->currentText()));
     }();
     switch (outcome.kind) {

@@ -9,6 +9,7 @@
 
 #include "core/chart/year_data_error.h"
 #include "core/platform/cp932.h"
+#include "core/platform/data_folders.h"
 #include "program_folder.h"
 #include "year_data_fixture.h"
 
@@ -50,8 +51,10 @@ class YearDataReaderTest : public ::testing::Test {
   void writeRaw(int year, const std::string& bytes) {
     std::ofstream(folder.data() / ("D" + std::to_string(year) + ".BA"), std::ios::binary) << bytes;
   }
-  DayRecord find(int year, int month, int day, int16_t manual = 0) {
-    return findDayRecord(folder.str(), manual, static_cast<int16_t>(year), static_cast<int16_t>(month),
+  // The year data folder as the program folder's settings give it.
+  YearDataFolder fromSettings() const { return currentYearDataFolder(singleFolder(folder.str())); }
+  DayRecord find(int year, int month, int day) {
+    return findDayRecord(fromSettings(), static_cast<int16_t>(year), static_cast<int16_t>(month),
                          static_cast<int16_t>(day));
   }
 
@@ -123,7 +126,7 @@ TEST_F(YearDataReaderTest, ItemsReadTheSameQuotedOrNotAndOverAnyLines) {
 
 TEST_F(YearDataReaderTest, ReadDayRecordGivesTheEndFlagAndKeepsTheRecord) {
   test::writeYearFile(folder.data(), 1990, {test::sampleDayRecord(1990, 1, 1)});
-  YearDataFile file(yearDataPath(folder.str(), 0, 1990));
+  YearDataFile file(yearDataPath(folder.yearData(), 1990));
   DayRecord record;
   EXPECT_EQ(file.readDayRecord(record), 0);
   EXPECT_EQ(record, test::sampleDayRecord(1990, 1, 1));
@@ -164,10 +167,6 @@ TEST_F(YearDataReaderTest, OnlyARegularFileIsRead) {
     EXPECT_EQ(failureOf([&] { find(year, 1, 1); }), Kind::Damaged);
     EXPECT_NE(messageOf([&] { find(year, 1, 1); }).find("普通のファイルでないか、大きすぎます"), std::string::npos);
   }
-  // So is a settings file that names the folder.
-  std::filesystem::create_symlink("/dev/zero", folder.path() / "Tavi.ini");
-  EXPECT_EQ(failureOf([&] { find(1972, 1, 1, 1); }), Kind::FolderUnreadable);
-  EXPECT_NE(messageOf([&] { find(1972, 1, 1, 1); }).find("「Tavi.ini」が壊れています"), std::string::npos);
 }
 
 TEST_F(YearDataReaderTest, NumbersAndSignsAreReadStrictly) {
@@ -229,21 +228,22 @@ TEST_F(YearDataReaderTest, AnItemThatDoesNotParseNamesRecordAndItem) {
 }
 
 TEST_F(YearDataReaderTest, FolderFollowsTheSettings) {
-  EXPECT_EQ(yearDataPath(folder.str(), 0, 1975), folder.str() + "/Data/D1975.BA");
+  EXPECT_EQ(yearDataPath(fromSettings(), 1975), folder.str() + "/Data/D1975.BA");
   folder.writeSettings("[General]\r\nManual=1\r\nNenFile=D:\\Y\\\r\n");
-  EXPECT_EQ(yearDataPath(folder.str(), 1, 1975), "D:/Y/D1975.BA");
-  EXPECT_EQ(yearDataPath(folder.str(), 0, 1975), folder.str() + "/Data/D1975.BA");
+  EXPECT_EQ(yearDataPath(fromSettings(), 1975), "D:/Y/D1975.BA");
+  folder.writeSettings("[General]\r\nManual=0\r\nNenFile=D:\\Y\\\r\n");
+  EXPECT_EQ(yearDataPath(fromSettings(), 1975), folder.str() + "/Data/D1975.BA");
   folder.writeSettings("[General]\r\nManual=1\r\nNenFile=D:\\Y\r\n");
-  EXPECT_EQ(yearDataPath(folder.str(), 1, 1975), "D:/YD1975.BA");
+  EXPECT_EQ(yearDataPath(fromSettings(), 1975), "D:/YD1975.BA");
   folder.writeSettings("[General]\r\nManual=1\r\n");
-  EXPECT_EQ(failureOf([&] { yearDataPath(folder.str(), 1, 1975); }), Kind::FolderNotSet);
-  // An uncovered year fails before the settings are looked at.
-  EXPECT_EQ(failureOf([&] { yearDataPath(folder.str(), 1, 2100); }), Kind::UncoveredYear);
+  EXPECT_EQ(failureOf([&] { yearDataPath(fromSettings(), 1975); }), Kind::FolderNotSet);
+  // An uncovered year fails before the folder is asked for.
+  EXPECT_EQ(failureOf([&] { yearDataPath(fromSettings(), 2100); }), Kind::UncoveredYear);
 
   std::string other = folder.str() + "/nen/";
   test::writeYearFile(other, 1975, test::wholeYear(1975));
   folder.writeSettings("[General]\r\nManual=1\r\nNenFile=" + other + "\r\n");
-  EXPECT_EQ(find(1975, 7, 7, 1), test::sampleDayRecord(1975, 7, 7));
+  EXPECT_EQ(find(1975, 7, 7), test::sampleDayRecord(1975, 7, 7));
 }
 
 TEST_F(YearDataReaderTest, FolderFromASettingsFileInUtf8OrUnreadable) {
@@ -251,12 +251,12 @@ TEST_F(YearDataReaderTest, FolderFromASettingsFileInUtf8OrUnreadable) {
   std::string japanese = folder.str() + "/星/";
   test::writeYearFile(japanese, 1976, test::wholeYear(1976));
   folder.writeSettings("\xEF\xBB\xBF[General]\r\nManual=1\r\nNenFile=" + japanese + "\r\n");
-  EXPECT_EQ(find(1976, 7, 7, 1), test::sampleDayRecord(1976, 7, 7));
+  EXPECT_EQ(find(1976, 7, 7), test::sampleDayRecord(1976, 7, 7));
 
   // The same bytes without the mark are no CP932 text: the message says the value cannot be read.
   folder.writeSettings("[General]\r\nManual=1\r\nNenFile=" + japanese + "\r\n");
-  EXPECT_EQ(failureOf([&] { find(1976, 7, 7, 1); }), Kind::FolderUnreadable);
-  EXPECT_EQ(messageOf([&] { find(1976, 7, 7, 1); }),
+  EXPECT_EQ(failureOf([&] { find(1976, 7, 7); }), Kind::FolderUnreadable);
+  EXPECT_EQ(messageOf([&] { find(1976, 7, 7); }),
             "設定ファイル「Tavi.ini」の年データのフォルダ（NenFile）の値を読めません。"
             "ファイルを Shift-JIS か、BOM 付きの UTF-8 で保存し直してください。");
 }

@@ -113,14 +113,5 @@ TEST_F(DataFoldersTest, WithoutSettingsOrAPerUserFolderTheExecutablesFolderStays
   EXPECT_EQ(homeless.settingsTemplate, "");
 }
 
-TEST(DataFolders, YearDataLookupsFollowManual) {
-  DataFolders folders{.program = "/home/u/.local/share/tavi", .yearData = "/usr/share/tavi", .settingsTemplate = "x"};
-  EXPECT_EQ(yearDataLookupFolder(folders, 1), folders.program);  // its "NenFile" names the folder
-  for (int16_t manual : {0, 2, -1}) EXPECT_EQ(yearDataLookupFolder(folders, manual), folders.yearData) << manual;
-  DataFolders one = singleFolder("/p");
-  EXPECT_EQ(yearDataLookupFolder(one, 0), "/p");
-  EXPECT_EQ(yearDataLookupFolder(one, 1), "/p");
-}
-
 }  // namespace
 }  // namespace tavi

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "core/platform/fixed_text.h"
-#include "core/results/compatibility_text.h"
 #include "core/results/liking_texts.h"
-#include "core/results/text_composition.h"
+#include "core/state/reading_results.h"
 #include "core/state/reading_state.h"
 #include "sample_readings.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/entry/person_entry.h"
+#include "core/state/reading_results.h"
 #include "core/state/reading_state.h"
 
 namespace tavi {

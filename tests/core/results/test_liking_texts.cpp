@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/state/reading_results.h"
 #include "core/state/reading_state.h"
 
 namespace tavi {

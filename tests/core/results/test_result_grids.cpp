@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/platform/fixed_text.h"
+#include "core/state/reading_results.h"
 #include "core/state/reading_state.h"
 
 namespace tavi {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/entry/person_entry.h"
+#include "core/state/reading_results.h"
 #include "core/state/reading_state.h"
 #include "resources/texts/result_texts.h"
 

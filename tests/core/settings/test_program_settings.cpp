@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "program_folder.h"
 
 namespace tavi {
 namespace {
 
-TEST(ReadManualPaths, LeadingNumberRounded) {
+TEST(ReadProgramSettings, ManualIsItsLeadingNumberRounded) {
   struct Case {
     const char* value;
     int16_t expected;
@@ -33,19 +35,35 @@ TEST(ReadManualPaths, LeadingNumberRounded) {
   for (const Case& c : cases) {
     test::ProgramFolder folder;
     folder.writeSettings(std::string("[General]\r\nManual=") + c.value + "\r\n");
-    EXPECT_EQ(readManualPaths(folder.str()), c.expected) << c.value;
+    EXPECT_EQ(readProgramSettings(folder.str()).manualPaths, c.expected) << c.value;
   }
 }
 
-TEST(ReadManualPaths, SettingsFileInUtf8) {
+TEST(ReadProgramSettings, AllThreeValuesFromAFileInUtf8) {
   test::ProgramFolder folder;
-  folder.writeSettings("\xEF\xBB\xBF[General]\r\nManual=1\r\n");
-  EXPECT_EQ(readManualPaths(folder.str()), 1);
+  folder.writeSettings("\xEF\xBB\xBF[General]\r\nDataFile=\\星.db\r\nManual=1\r\nNenFile=/年/\r\n");
+  const ProgramSettings settings = readProgramSettings(folder.str());
+  EXPECT_EQ(settings.programFolder, folder.str());
+  EXPECT_EQ(settings.manualPaths, 1);
+  EXPECT_EQ(settings.yearDataFolder.text, "/年/");
+  EXPECT_EQ(settings.storeFile.text, "\\星.db");
 }
 
-TEST(ReadManualPaths, NoSettingsFileGivesZero) {
+TEST(ReadProgramSettings, NoSettingsFileGivesZeroAndMissingValues) {
   test::ProgramFolder folder;
-  EXPECT_EQ(readManualPaths(folder.str()), 0);
+  const ProgramSettings settings = readProgramSettings(folder.str());
+  EXPECT_EQ(settings.manualPaths, 0);
+  EXPECT_EQ(settings.yearDataFolder.state, IniValue::State::Missing);
+  EXPECT_EQ(settings.storeFile.state, IniValue::State::Missing);
+}
+
+TEST(ReadProgramSettings, ADamagedFileDamagesEveryValue) {
+  test::ProgramFolder folder;
+  std::filesystem::create_directory(folder.path() / "Tavi.ini");
+  const ProgramSettings settings = readProgramSettings(folder.str());
+  EXPECT_EQ(settings.manualPaths, 0);
+  EXPECT_EQ(settings.yearDataFolder.state, IniValue::State::Damaged);
+  EXPECT_EQ(settings.storeFile.state, IniValue::State::Damaged);
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 namespace tavi {
 namespace {
 
-TEST(ResetReadingState, EmptiesEverythingButTheFlowSettings) {
+TEST(ResetReadingState, EmptiesEverythingButTheWayBackToTheMenu) {
   ReadingState state;
   state.returnToMenu = 1;
-  state.manualPaths = 1;
   state.writeFlag = 1;
   state.person1.surname = "山田";
   state.person2.birthYear = 1970;
@@ -24,7 +23,6 @@ TEST(ResetReadingState, EmptiesEverythingButTheFlowSettings) {
 
   ReadingState expected;
   expected.returnToMenu = 1;
-  expected.manualPaths = 1;
   EXPECT_EQ(state.writeFlag, 0);
   EXPECT_EQ(state.person1, expected.person1);
   EXPECT_EQ(state.person1.surname, std::string(20, ' '));
@@ -38,7 +36,6 @@ TEST(ResetReadingState, EmptiesEverythingButTheFlowSettings) {
   EXPECT_EQ(state.textP4, "");
   EXPECT_EQ(state.pickedEntry, PersonEntry{});
   EXPECT_EQ(state.returnToMenu, 1);
-  EXPECT_EQ(state.manualPaths, 1);
 }
 
 }  // namespace

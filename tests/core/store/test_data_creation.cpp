@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/chart/year_data_error.h"
+#include "core/settings/program_settings.h"
+#include "core/state/load_charts.h"
 #include "core/state/reading_state.h"
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
@@ -25,17 +27,16 @@ class DataCreationTest : public ::testing::Test {
   DataCreationTest() : rows(store) {
     program.addEmptyStore();
     test::writeYearFile(program.data(), 1998, test::sameChartDays(1998, {{1, 1}, {4, 20}}));
-    store.DataFileOpen(program.str(), 0);
+    store.DataFileOpen(readProgramSettings(program.str()));
   }
 
   RegisterOutcome registerAs(const EntryTexts& boxes, const EntryOptions& chosen, std::string_view initial) {
-    return registerPerson(state, program.str(), rows, boxes, chosen, initial);
+    return registerPerson(program.yearData(), rows, boxes, chosen, initial);
   }
 
   ProgramFolder program;
   DBase store;
   StoreChartRows rows;
-  ReadingState state;
 };
 
 TEST(DataKasiraTrue, EntriesOfTheListOnly) {
@@ -47,9 +48,6 @@ TEST(DataKasiraTrue, EntriesOfTheListOnly) {
 TEST_F(DataCreationTest, StoresThePersonWithItsChartUnderTheInitial) {
   RegisterOutcome outcome = registerAs(typedBoxes(), options(), "KA");
   ASSERT_EQ(outcome.kind, RegisterOutcome::Kind::Stored);
-  EXPECT_EQ(state.currentInitial, "KA");
-  EXPECT_EQ(state.person1.initialCode, "KA");
-  EXPECT_EQ(state.person1.birthYear, 1998);
   EXPECT_EQ(rows.lastNum(), 1);
 
   StoredList list = store.DataListSet("KA");
@@ -141,28 +139,29 @@ class StoredReadingTest : public DataCreationTest {
     state.person2.sex = kFemale;
     state.person2.initialCode = "SA";
   }
+  ReadingState state;
 };
 
 TEST_F(StoredReadingTest, WriteFlagStoresBothPersonsUnderTheirInitials) {
-  loadCharts(state, program.str(), rows);
+  loadCharts(state, program.yearData(), rows);
   EXPECT_EQ(store.DataListSet("KA").cell(0, 12), "男");
   EXPECT_EQ(store.DataListSet("SA").cell(0, 12), "女");
   state.writeFlag = 0;
-  loadCharts(state, program.str(), rows);
+  loadCharts(state, program.yearData(), rows);
   EXPECT_EQ(store.DataListSet("KA").size(), 1u);
 }
 
 TEST_F(StoredReadingTest, PairIsStoredWholeOrNotAtAll) {
   state.person2.birthYear = 1999;  // no year data
-  EXPECT_THROW(loadCharts(state, program.str(), rows), YearDataError);
+  EXPECT_THROW(loadCharts(state, program.yearData(), rows), YearDataError);
   state.person2.birthYear = state.person1.birthYear;
   state.person2.initialCode = "XX";  // no such table: person 1's append is taken back
-  EXPECT_THROW(loadCharts(state, program.str(), rows), StoreError);
+  EXPECT_THROW(loadCharts(state, program.yearData(), rows), StoreError);
   EXPECT_TRUE(store.DataListSet("KA").empty());
   EXPECT_TRUE(store.DataListSet("SA").empty());
 
   state.person2.initialCode = "KA";  // both to one table: numbered one after the other
-  loadCharts(state, program.str(), rows);
+  loadCharts(state, program.yearData(), rows);
   EXPECT_EQ(rows.lastNum(), 2);
   EXPECT_EQ(store.DataListSet("KA").size(), 2u);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <thread>
 
+#include "core/settings/program_settings.h"
 #include "core/store/dbase.h"
 #include "core/store/store_creation.h"
 #include "program_folder.h"
@@ -45,7 +46,7 @@ TEST(StoreFailure, MissingFileIsReportedAtOpenAndByEveryLaterOperation) {
   ProgramFolder folder;
   folder.writeSettings("0", "\\Tavi.db");
   DBase store;
-  StoreError atOpen = errorOf([&] { store.DataFileOpen(folder.str(), 0); });
+  StoreError atOpen = errorOf([&] { store.DataFileOpen(readProgramSettings(folder.str())); });
   EXPECT_EQ(atOpen.kind(), StoreError::Kind::CannotOpen);
   EXPECT_TRUE(mentions(atOpen, folder.file("Tavi.db")));
   EXPECT_EQ(errorOf([&] { store.DataListSet("KA"); }).what(), std::string(atOpen.what()));
@@ -97,7 +98,7 @@ TEST(StoreFailure, EmptyDataFileSettingOrNoOpenAtAll) {
   folder.writeSettings("1", "");
   DBase store;
   EXPECT_EQ(errorOf([&] { store.DataRecordDelete("KA", 1); }).kind(), StoreError::Kind::NotOpened);
-  EXPECT_EQ(errorOf([&] { store.DataFileOpen(folder.str(), 1); }).kind(), StoreError::Kind::FileNotSet);
+  EXPECT_EQ(errorOf([&] { store.DataFileOpen(readProgramSettings(folder.str())); }).kind(), StoreError::Kind::FileNotSet);
   EXPECT_EQ(errorOf([&] { store.DataListSet("KA"); }).kind(), StoreError::Kind::FileNotSet);
 }
 
@@ -107,7 +108,7 @@ TEST(StoreFailure, MissingTableOrColumnsConcernOnlyThatTable) {
   rawQuery(storePath,
            "DROP TABLE \"KA\"; DROP TABLE \"SA\"; CREATE TABLE \"SA\" (Seq INTEGER PRIMARY KEY, A70AD TEXT)");
   DBase store;
-  store.DataFileOpen(program.str(), 0);
+  store.DataFileOpen(readProgramSettings(program.str()));
   StoreError missing = errorOf([&] { store.appendRecord("KA", samplePerson(1)); });
   EXPECT_EQ(missing.kind(), StoreError::Kind::TableMissing);
   EXPECT_TRUE(mentions(missing, "「KA」"));

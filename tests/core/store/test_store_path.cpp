@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/settings/program_settings.h"
 #include "core/store/store_error.h"
 #include "program_folder.h"
 
@@ -15,14 +16,15 @@ using test::ProgramFolder;
 TEST(StoreDatabasePath, ManualOneUsesTheValueAsAFullPath) {
   ProgramFolder folder;
   folder.writeSettings("1", "\\srv\\data\\Tavi.db");
-  EXPECT_EQ(storeDatabasePath(folder.str(), 1), "/srv/data/Tavi.db");
+  EXPECT_EQ(storeDatabasePath(readProgramSettings(folder.str())), "/srv/data/Tavi.db");
 }
 
 TEST(StoreDatabasePath, OtherwiseTheValueIsAppendedToTheProgramFolder) {
   ProgramFolder folder;
   folder.writeSettings("0", "\\sub\\Tavi.db");
-  EXPECT_EQ(storeDatabasePath(folder.str(), 0), folder.file("sub/Tavi.db"));
-  EXPECT_EQ(storeDatabasePath(folder.str(), 2), folder.file("sub/Tavi.db"));
+  EXPECT_EQ(storeDatabasePath(readProgramSettings(folder.str())), folder.file("sub/Tavi.db"));
+  folder.writeSettings("2", "\\sub\\Tavi.db");
+  EXPECT_EQ(storeDatabasePath(readProgramSettings(folder.str())), folder.file("sub/Tavi.db"));
 }
 
 TEST(StoreDatabasePath, EmptyOrMissingValueIsAClearError) {
@@ -30,7 +32,7 @@ TEST(StoreDatabasePath, EmptyOrMissingValueIsAClearError) {
   for (bool withFile : {false, true}) {
     if (withFile) folder.writeSettings("0", "");
     try {
-      storeDatabasePath(folder.str(), 0);
+      storeDatabasePath(readProgramSettings(folder.str()));
       ADD_FAILURE() << "no error";
     } catch (const StoreError& e) {
       EXPECT_EQ(e.kind(), StoreError::Kind::FileNotSet);
@@ -43,7 +45,7 @@ TEST(StoreDatabasePath, ASettingsFileThatIsNoRegularFileIsDamaged) {
   ProgramFolder folder;
   std::filesystem::create_symlink("/dev/zero", folder.path() / "Tavi.ini");
   try {
-    storeDatabasePath(folder.str(), 0);
+    storeDatabasePath(readProgramSettings(folder.str()));
     ADD_FAILURE() << "no error";
   } catch (const StoreError& e) {
     EXPECT_EQ(e.kind(), StoreError::Kind::FileNotSet);
@@ -55,7 +57,7 @@ TEST(StoreDatabasePath, AValueThatCannotBeReadSaysSo) {
   ProgramFolder folder;
   folder.writeSettings("[General]\r\nManual=0\r\nDataFile=\x82\r\n");
   try {
-    storeDatabasePath(folder.str(), 0);
+    storeDatabasePath(readProgramSettings(folder.str()));
     ADD_FAILURE() << "no error";
   } catch (const StoreError& e) {
     EXPECT_NE(std::string(e.what()).find("読めません"), std::string::npos) << e.what();

@@ -61,17 +61,17 @@ TEST_F(UserProgramFolderTest, FirstStartMakesThePrivateFolderItsSettingsAndAnEmp
   EXPECT_EQ(fs::status(user).permissions() & fs::perms::all, fs::perms::owner_all);
   EXPECT_EQ(contents(user / "Tavi.ini"), kTemplate);
   EXPECT_EQ(fs::status(user / "Tavi.ini").permissions() & fs::perms::all, readOnly | fs::perms::owner_write);
-  int16_t manual = readManualPaths(folders.program);
-  EXPECT_EQ(storeDatabasePath(folders.program, manual), (user / "Tavi.db").string());
+  const ProgramSettings settings = readProgramSettings(folders.program);
+  EXPECT_EQ(storeDatabasePath(settings), (user / "Tavi.db").string());
   DBase store;
-  EXPECT_NO_THROW(store.DataFileOpen(folders.program, manual));
+  EXPECT_NO_THROW(store.DataFileOpen(settings));
   EXPECT_EQ(test::rawQuery((user / "Tavi.db").string(), "SELECT count(*) FROM sqlite_master WHERE type='table'"),
             (std::vector<std::vector<std::string>>{{"45"}}));
 
   // The year data come from the share folder, whatever the length of the home.
-  DayRecord day = findDayRecord(yearDataLookupFolder(folders, manual), manual, 1962, 3, 20);
+  DayRecord day = findDayRecord(yearDataFolderOf(folders, settings), 1962, 3, 20);
   EXPECT_EQ(day.day, 20);
-  EXPECT_EQ(yearDataPath(yearDataLookupFolder(folders, manual), manual, 1962), (share / "Data/D1962.BA").string());
+  EXPECT_EQ(yearDataPath(yearDataFolderOf(folders, settings), 1962), (share / "Data/D1962.BA").string());
 
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(user)) names.push_back(entry.path().filename().string());
@@ -105,8 +105,7 @@ TEST_F(UserProgramFolderTest, ManualPathsAreTheUsersAndCreateNothing) {
   prepareUserProgramFolder(folders);
   EXPECT_FALSE(fs::exists(elsewhere / "Tavi.db"));
   EXPECT_FALSE(fs::exists(user / "Tavi.db"));
-  int16_t manual = readManualPaths(folders.program);
-  EXPECT_EQ(yearDataPath(yearDataLookupFolder(folders, manual), manual, 1962), (elsewhere / "D1962.BA").string());
+  EXPECT_EQ(yearDataPath(currentYearDataFolder(folders), 1962), (elsewhere / "D1962.BA").string());
 }
 
 TEST_F(UserProgramFolderTest, FailuresAreLeftToTheSettingsAndTheStore) {

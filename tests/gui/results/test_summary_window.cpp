@@ -11,6 +11,7 @@
 #include "core/platform/fixed_text.h"
 #include "core/results/liking_texts.h"
 #include "core/settings/window_placement.h"
+#include "core/state/reading_results.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/program_looks.h"
 #include "gui/platform/window_printer.h"

@@ -71,12 +71,10 @@ class TestMainWindow : public QObject {
     t_->state.person1.birthYear = 1962;
     t_->state.writeFlag = 1;
     t_->state.returnToMenu = 1;
-    t_->state.manualPaths = 1;
     gui::MainWindow form11(t_->services);
     QCOMPARE(t_->state.person1.birthYear, 0);
     QCOMPARE(t_->state.writeFlag, 0);
     QCOMPARE(t_->state.returnToMenu, 1);
-    QCOMPARE(t_->state.manualPaths, 1);
   }
 
   void helpPrintAndQuitCommands() {

@@ -49,12 +49,10 @@ std::string ScriptedQuestions::ask(int person, std::string_view prompt, std::str
   return answer;
 }
 
-void RecordingChartRows::writeChartRows(const ReadingState& state, std::initializer_list<int> persons) {
+void RecordingChartRows::writeChartRows(std::span<const ChartedPerson> persons) {
   if (!failure.empty()) throw StoreError(StoreError::Kind::ReadOnly, failure);
-  for (int person : persons) {
-    const PersonEntry& p = person == 1 ? state.person1 : state.person2;
-    rows.emplace_back(person, std::string(trimTrailingBlanks(p.surname)));
-  }
+  for (std::size_t i = 0; i < persons.size(); ++i)
+    rows.emplace_back(static_cast<int>(i + 1), std::string(trimTrailingBlanks(persons[i].person.surname)));
 }
 
 namespace {
@@ -63,7 +61,7 @@ namespace {
 gui::ProgramServices doublesWith(TestServices& t, ChartRowSink& chartRows) {
   return {
       .state = t.state,
-      .programFolder = t.folder.str(),
+      .folders = singleFolder(t.folder.str()),
       .messages = t.messages,
       .help = t.help,
       .placements = t.placements,

@@ -11,11 +11,12 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "core/chart/chart_record.h"
+#include "core/chart/chart_rows.h"
 #include "core/settings/window_placement.h"
 #include "core/state/compute_reading.h"
 #include "core/state/reading_state.h"
@@ -82,11 +83,12 @@ class ScriptedQuestions final : public ExperienceQuestions {
   std::deque<std::string> answers;  // "0" when it runs out
 };
 
-// The rows a stored reading writes: person number and surname. With a failure set,
-// every write throws it and records nothing, as a store that cannot write does.
+// The rows a stored reading writes: the person's place in its write (1, 2) and surname.
+// With a failure set, every write throws it and records nothing, as a store that cannot
+// write does.
 class RecordingChartRows final : public ChartRowSink {
  public:
-  void writeChartRows(const ReadingState& state, std::initializer_list<int> persons) override;
+  void writeChartRows(std::span<const ChartedPerson> persons) override;
   std::vector<std::pair<int, std::string>> rows;
   std::string failure;
 };

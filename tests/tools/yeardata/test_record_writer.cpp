@@ -41,9 +41,9 @@ TEST_F(RecordWriterTest, TheProgramsReaderReadsBackEveryRecordUnchanged) {
 }
 
 TEST_F(RecordWriterTest, FindDayRecordFindsDaysInTheProgramFolder) {
-  DayRecord leapDay = findDayRecord(folder.str(), 0, 2000, 2, 29);
+  DayRecord leapDay = findDayRecord(folder.yearData(), 2000, 2, 29);
   EXPECT_EQ(leapDay, (*records)[59]);
-  DayRecord lastDay = findDayRecord(folder.str(), 0, 2000, 12, 31);
+  DayRecord lastDay = findDayRecord(folder.yearData(), 2000, 12, 31);
   EXPECT_EQ(lastDay, records->back());
   EXPECT_EQ(lastDay.seyouCode, "山羊座");
 }
