@@ -74,7 +74,7 @@ BENCHMARK(BM_Sqlite3ToolList)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_DeleteFirstRowAndRelist(benchmark::State& state) {
   ListWindowBench bench;
   auto window = bench.open();
-  auto* erase = window->findChild<QPushButton*>(QStringLiteral("SAKUZYO"));
+  auto* erase = tavi::test::child<QPushButton>(*window, tavi::gui::StoredRecordsWindow::kSAKUZYO);
   for (auto _ : state) {
     window->grid().setActiveCell(1, 1);
     erase->click();

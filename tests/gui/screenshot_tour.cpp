@@ -96,7 +96,7 @@ int main(int argc, char* argv[]) {
   QTimer::singleShot(600, [] { grabScreen(QStringLiteral("01_start_up_splash")); });
   gui::showBehindSplash(main, 1.2f);
   grabWindow(main, QStringLiteral("02_main_window"));
-  auto* file = main.findChild<QMenu*>(QStringLiteral("MENUFILE"));
+  auto* file = test::menu(main, gui::MainWindow::kMenuFile);
   file->popup(main.mapToGlobal(main.menuBar()->geometry().bottomLeft()));
   QTest::qWait(300);
   grabScreen(QStringLiteral("03_main_menu"));

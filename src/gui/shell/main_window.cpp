@@ -1,6 +1,7 @@
 #include "gui/shell/main_window.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -20,7 +21,9 @@ constexpr int16_t kStepsHelpTopic = 2;
 constexpr int16_t kProductHelpTopic = 10;
 constexpr int kPlacingTime = 1000;  // ms in which a window manager places a window it maps
 
-constexpr Control<PictureBox> kImage1{"Image1", {1320, 960, 9525, 6015}};  // the picture, stretched
+QString designedName(std::string_view name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 }  // namespace
 
@@ -47,34 +50,31 @@ MainWindow::MainWindow(ProgramServices& services)
   ResetReadingState(services_.state);
 }
 
-QAction* MainWindow::addCommand(const char* name, std::string_view caption, void (MainWindow::*handler)()) {
-  auto* action = new QAction(qs(caption), this);
-  action->setObjectName(QString::fromLatin1(name));
-  connect(action, &QAction::triggered, this, handler);
+QAction* MainWindow::addCommand(const Item& item) {
+  auto* action = new QAction(qs(item.caption), this);
+  action->setObjectName(designedName(item.name));
+  connect(action, &QAction::triggered, this, item.handler);
+  // The stored-records and data-creation windows come with the store.
+  if (&item == &kMenuOpen || &item == &kMakeData) action->setEnabled(services_.store != nullptr);
   return action;
 }
 
 void MainWindow::buildMenus() {
-  QMenu* file = menuBar()->addMenu(qs(captions::kMenuFile));
-  file->setObjectName(QStringLiteral("MENUFILE"));
-  file->addAction(addCommand("MENUNEW", captions::kMenuNew, &MainWindow::MENUNEW_Click));
-  file->addAction(addCommand("MENUNEWFNO", captions::kMenuNewNoFile, &MainWindow::MENUNEWFNO_Click));
-  file->addSeparator()->setObjectName(QStringLiteral("MENUSEP"));
-  QAction* open = addCommand("MENUOPEN", captions::kMenuOpen, &MainWindow::MENUOPEN_Click);
-  file->addAction(open);
-  file->addSeparator()->setObjectName(QStringLiteral("MENUSEP2"));
-  file->addAction(addCommand("MENUQUIT", captions::kMenuQuit, &MainWindow::quit));
-
-  QAction* makeData = addCommand("MAKE_DATA", captions::kMakeData, &MainWindow::MAKE_DATA_Click);
-  menuBar()->addAction(makeData);
-  menuBar()->addAction(addCommand("HELP", captions::kHelp, &MainWindow::HELP_Click));
-  menuBar()->addAction(addCommand("OWARI", captions::kMenuQuit, &MainWindow::quit));
-  menuBar()->addAction(addCommand("PRINT", captions::kPrint, &MainWindow::PRINT_Click));
-  menuBar()->addAction(addCommand("SEIHIN", captions::kProduct, &MainWindow::SEIHIN_Click));
-
-  // The stored-records and data-creation windows come with the store.
-  open->setEnabled(services_.store != nullptr);
-  makeData->setEnabled(services_.store != nullptr);
+  for (const MenuBarEntry<MainWindow>& entry : kMenuBar) {
+    if (const Item* const* command = std::get_if<const Item*>(&entry)) {
+      menuBar()->addAction(addCommand(**command));
+      continue;
+    }
+    const PullDownMenu<MainWindow>& design = *std::get<const PullDownMenu<MainWindow>*>(entry);
+    QMenu* menu = menuBar()->addMenu(qs(design.caption));
+    menu->setObjectName(designedName(design.name));
+    for (const Item* item : design.items) {
+      if (item->isSeparator())
+        menu->addSeparator()->setObjectName(designedName(item->name));
+      else
+        menu->addAction(addCommand(*item));
+    }
+  }
 }
 
 void MainWindow::HELP_Click() { services_.help.ShowHelpTopic(kStepsHelpTopic); }

@@ -4,18 +4,56 @@
 #include <QMainWindow>
 #include <optional>
 
+#include "gui/forms/control_kit.h"
+#include "gui/forms/menu_kit.h"
 #include "gui/forms/program_services.h"
 #include "gui/shell/reading_commands.h"
+#include "resources/texts/window_texts.h"
 
 class QAction;
-class QMenu;
 
 namespace tavi::gui {
+
+class PictureBox;
 
 class MainWindow final : public QMainWindow {
   Q_OBJECT
 
+  // What the menu commands run; declared ahead of the menu table that names them.
+  void MENUNEW_Click() { commands_.MENUNEW(); }
+  void MENUNEWFNO_Click() { commands_.MENUNEWFNO(); }
+  void MENUOPEN_Click() { commands_.MENUOPEN(); }
+  void MAKE_DATA_Click() { commands_.MAKE_DATA(); }
+  void HELP_Click();
+  void SEIHIN_Click();
+  void PRINT_Click();
+  void quit() { services_.endProgram(); }
+
  public:
+  using Item = MenuItem<MainWindow>;
+
+  // The menus, by their designed names (also their object names): the file menu's items
+  // top to bottom, the file menu, then the commands on the bar itself.
+  static constexpr Item kMenuNew{"MENUNEW", captions::kMenuNew, &MainWindow::MENUNEW_Click};
+  static constexpr Item kMenuNewNoFile{"MENUNEWFNO", captions::kMenuNewNoFile, &MainWindow::MENUNEWFNO_Click};
+  static constexpr Item kMenuSep{"MENUSEP"};
+  static constexpr Item kMenuOpen{"MENUOPEN", captions::kMenuOpen, &MainWindow::MENUOPEN_Click};
+  static constexpr Item kMenuSep2{"MENUSEP2"};
+  static constexpr Item kMenuQuit{"MENUQUIT", captions::kMenuQuit, &MainWindow::quit};
+  static constexpr const Item* kFileMenuItems[] = {&kMenuNew,  &kMenuNewNoFile, &kMenuSep,
+                                                   &kMenuOpen, &kMenuSep2,      &kMenuQuit};
+  static constexpr PullDownMenu<MainWindow> kMenuFile{"MENUFILE", captions::kMenuFile, kFileMenuItems};
+  static constexpr Item kMakeData{"MAKE_DATA", captions::kMakeData, &MainWindow::MAKE_DATA_Click};
+  static constexpr Item kHelp{"HELP", captions::kHelp, &MainWindow::HELP_Click};
+  static constexpr Item kOwari{"OWARI", captions::kMenuQuit, &MainWindow::quit};
+  static constexpr Item kPrint{"PRINT", captions::kPrint, &MainWindow::PRINT_Click};
+  static constexpr Item kSeihin{"SEIHIN", captions::kProduct, &MainWindow::SEIHIN_Click};
+  // The menu bar, left to right.
+  static constexpr MenuBarEntry<MainWindow> kMenuBar[] = {&kMenuFile, &kMakeData, &kHelp, &kOwari, &kPrint, &kSeihin};
+
+  // The picture, stretched over the client area.
+  static constexpr Control<PictureBox> kImage1{"Image1", {1320, 960, 9525, 6015}};
+
   // Loads the window: caption and a reset reading state.
   explicit MainWindow(ProgramServices& services);
 
@@ -30,17 +68,8 @@ class MainWindow final : public QMainWindow {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  QAction* addCommand(const char* name, std::string_view caption, void (MainWindow::*handler)());
+  QAction* addCommand(const Item& item);
   void buildMenus();
-
-  void MENUNEW_Click() { commands_.MENUNEW(); }
-  void MENUNEWFNO_Click() { commands_.MENUNEWFNO(); }
-  void MENUOPEN_Click() { commands_.MENUOPEN(); }
-  void MAKE_DATA_Click() { commands_.MAKE_DATA(); }
-  void HELP_Click();
-  void SEIHIN_Click();
-  void PRINT_Click();
-  void quit() { services_.endProgram(); }
 
   ProgramServices& services_;
   ReadingCommands commands_;

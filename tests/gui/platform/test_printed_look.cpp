@@ -13,12 +13,16 @@
 #include "gui/platform/program_looks.h"
 #include "gui/platform/spread_grid.h"
 #include "gui/platform/window_printer.h"
+#include "gui/results/compatibility_window.h"
+#include "gui/results/detailed_window.h"
+#include "gui/results/summary_window.h"
 #include "gui/results/text_window.h"
 #include "gui_test_support.h"
 #include "sample_readings.h"
 
 using namespace tavi;
 using test::child;
+using test::nameOf;
 using test::withoutBlanks;
 
 namespace {
@@ -98,11 +102,16 @@ class TestPrintedLook : public QObject {
   void noFocusFrameAndNoHighlightedCellInAPrintout_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("focused");
-    QTest::newRow("summary, focus in the liking number") << int(gui::ResultWindowKind::Summary) << "Text9";
-    QTest::newRow("summary, focus in a name") << int(gui::ResultWindowKind::Summary) << "Text23";
-    QTest::newRow("detailed grid, current cell") << int(gui::ResultWindowKind::Detailed) << "sprDisp";
-    QTest::newRow("compatibility grid, current cell") << int(gui::ResultWindowKind::Compatibility) << "sprDisp";
-    QTest::newRow("text window, focus in a text") << int(gui::ResultWindowKind::Text) << "Text4";
+    QTest::newRow("summary, focus in the liking number")
+        << int(gui::ResultWindowKind::Summary) << nameOf(gui::SummaryWindow::kText9);
+    QTest::newRow("summary, focus in a name")
+        << int(gui::ResultWindowKind::Summary) << nameOf(gui::SummaryWindow::kText23);
+    QTest::newRow("detailed grid, current cell")
+        << int(gui::ResultWindowKind::Detailed) << nameOf(gui::DetailedWindow::kGrid);
+    QTest::newRow("compatibility grid, current cell")
+        << int(gui::ResultWindowKind::Compatibility) << nameOf(gui::CompatibilityWindow::kGrid);
+    QTest::newRow("text window, focus in a text")
+        << int(gui::ResultWindowKind::Text) << nameOf(gui::TextWindow::kText4);
   }
 
   void noFocusFrameAndNoHighlightedCellInAPrintout() {

@@ -14,6 +14,8 @@
 #include "gui_test_support.h"
 
 using namespace tavi;
+using gui::MainWindow;
+using test::action;
 
 namespace {
 
@@ -21,10 +23,6 @@ QStringList captionsOf(const QList<QAction*>& actions) {
   QStringList list;
   for (QAction* a : actions) list << (a->isSeparator() ? QStringLiteral("-") : a->text());
   return list;
-}
-
-QAction* action(const QWidget& window, const char* name) {
-  return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 
 class NoStore final : public gui::StoreCommands {
@@ -45,55 +43,57 @@ class TestMainWindow : public QObject {
   void init() { t_ = std::make_unique<test::TestServices>(); }
 
   void captionAndMenus() {
-    gui::MainWindow form11(t_->services);
+    MainWindow form11(t_->services);
     QCOMPARE(form11.objectName(), QString("Form11"));
     QCOMPARE(form11.windowTitle(), QString("「ルミナート」Ver5"));
     QCOMPARE(captionsOf(form11.menuBar()->actions()),
              QStringList({"ルミノート鑑定(&A)", "ﾃﾞｰﾀ作成(&D)", "鑑定の手順ヘルプ（&H)", "終了(&Q)", "印刷(&P)",
                           "製品説明(&S)"}));
-    auto* file = form11.findChild<QMenu*>(QStringLiteral("MENUFILE"));
+    auto* file = test::menu(form11, MainWindow::kMenuFile);
     QCOMPARE(captionsOf(file->actions()), QStringList({"データをファイルに書く（&N）", "データをファイルに書かない(&M)",
                                                        "-", "データをファイルから入力(&O)", "-", "終了(&Q)"}));
-    for (const char* name : {"MENUNEW", "MENUNEWFNO", "MENUQUIT", "HELP", "OWARI", "PRINT", "SEIHIN"})
-      QVERIFY2(action(form11, name)->isEnabled(), name);
+    for (const MainWindow::Item* item :
+         {&MainWindow::kMenuNew, &MainWindow::kMenuNewNoFile, &MainWindow::kMenuQuit, &MainWindow::kHelp,
+          &MainWindow::kOwari, &MainWindow::kPrint, &MainWindow::kSeihin})
+      QVERIFY2(action(form11, *item)->isEnabled(), qPrintable(test::nameOf(*item)));
     // Without the store's windows their two commands wait.
-    QVERIFY(!action(form11, "MENUOPEN")->isEnabled());
-    QVERIFY(!action(form11, "MAKE_DATA")->isEnabled());
+    QVERIFY(!action(form11, MainWindow::kMenuOpen)->isEnabled());
+    QVERIFY(!action(form11, MainWindow::kMakeData)->isEnabled());
 
     NoStore store;
     t_->services.store = &store;
-    gui::MainWindow withStore(t_->services);
-    QVERIFY(action(withStore, "MENUOPEN")->isEnabled());
-    QVERIFY(action(withStore, "MAKE_DATA")->isEnabled());
+    MainWindow withStore(t_->services);
+    QVERIFY(action(withStore, MainWindow::kMenuOpen)->isEnabled());
+    QVERIFY(action(withStore, MainWindow::kMakeData)->isEnabled());
   }
 
   void loadingResetsTheReadingState() {
     t_->state.person1.birthYear = 1962;
     t_->state.writeFlag = 1;
     t_->state.returnToMenu = 1;
-    gui::MainWindow form11(t_->services);
+    MainWindow form11(t_->services);
     QCOMPARE(t_->state.person1.birthYear, 0);
     QCOMPARE(t_->state.writeFlag, 0);
     QCOMPARE(t_->state.returnToMenu, 1);
   }
 
   void helpPrintAndQuitCommands() {
-    gui::MainWindow form11(t_->services);
+    MainWindow form11(t_->services);
     form11.show();
-    action(form11, "HELP")->trigger();
-    action(form11, "SEIHIN")->trigger();
+    action(form11, MainWindow::kHelp)->trigger();
+    action(form11, MainWindow::kSeihin)->trigger();
     QCOMPARE(t_->help.topics, std::vector<int>({2, 10}));
-    action(form11, "PRINT")->trigger();
+    action(form11, MainWindow::kPrint)->trigger();
     QCOMPARE(t_->printer.calls.size(), size_t(1));
     QCOMPARE(t_->printer.calls[0].window, QString("Form11"));
-    action(form11, "MENUQUIT")->trigger();
-    action(form11, "OWARI")->trigger();
+    action(form11, MainWindow::kMenuQuit)->trigger();
+    action(form11, MainWindow::kOwari)->trigger();
     form11.close();
     QCOMPARE(t_->endProgramCalls, 3);
   }
 
   void startUpShowsTheMenuDisabledBehindTheCentredSplash() {
-    gui::MainWindow form11(t_->services);
+    MainWindow form11(t_->services);
     bool checked = false;
     QImage disabledPicture;
     QTimer::singleShot(150, [&] {
@@ -107,12 +107,12 @@ class TestMainWindow : public QObject {
       QCOMPARE(splash->size(), QSize(639, 351));
       QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
       QVERIFY(splash->windowFlags() & Qt::WindowStaysOnTopHint);  // a click on the menu cannot cover it
-      disabledPicture = form11.findChild<QWidget*>("Image1")->grab().toImage();
+      disabledPicture = test::child<QWidget>(form11, MainWindow::kImage1)->grab().toImage();
       checked = true;
     });
     gui::showBehindSplash(form11, 0.4f);
     QVERIFY(checked);
-    QCOMPARE(form11.findChild<QWidget*>("Image1")->grab().toImage(), disabledPicture);  // not washed out
+    QCOMPARE(test::child<QWidget>(form11, MainWindow::kImage1)->grab().toImage(), disabledPicture);  // not washed out
     QVERIFY(form11.isEnabled());
     for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(w->objectName() != "frmSplash");
   }

@@ -1,9 +1,11 @@
 #pragma once
 // Doubles of the platform services and a driver for modal windows, for tests that
 // run the real windows offscreen.
+#include <QAction>
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <QMenu>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,7 @@
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
 #include "gui/forms/control_kit.h"
+#include "gui/forms/menu_kit.h"
 #include "gui/forms/program_services.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/image_list.h"
@@ -174,6 +177,26 @@ template <class T = void, class Widget>
 auto* child(const QWidget& window, const gui::Control<Widget>& control) {
   using Found = std::conditional_t<std::is_void_v<T>, Widget, T>;
   return window.findChild<Found*>(nameOf(control));
+}
+
+// The object name of a menu item or pull-down menu, from the window's menu table.
+template <class Window>
+QString nameOf(const gui::MenuItem<Window>& item) {
+  return QString::fromLatin1(item.name.data(), static_cast<qsizetype>(item.name.size()));
+}
+template <class Window>
+QString nameOf(const gui::PullDownMenu<Window>& menu) {
+  return QString::fromLatin1(menu.name.data(), static_cast<qsizetype>(menu.name.size()));
+}
+
+// A window's menu item (a command or separator) and pull-down menu, from its menu table.
+template <class Window>
+QAction* action(const QWidget& window, const gui::MenuItem<Window>& item) {
+  return window.findChild<QAction*>(nameOf(item));
+}
+template <class Window>
+QMenu* menu(const QWidget& window, const gui::PullDownMenu<Window>& menu) {
+  return window.findChild<QMenu*>(nameOf(menu));
 }
 
 // A control whose object name comes from a table of names rather than of controls.
