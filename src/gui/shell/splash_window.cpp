@@ -3,7 +3,6 @@
 #include <QScreen>
 
 #include "core/platform/twips.h"
-#include "gui/forms/control_kit.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_text.h"
 #include "resources/texts/messages.h"
@@ -15,8 +14,7 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
   setObjectName(QStringLiteral("frmSplash"));
   setWindowTitle(qs(messages::kTitle));  // shown nowhere; a screen reader names the window by it
   setFixedSize(twipsToPixels(9585), twipsToPixels(5265));
-  placeControl(*this, Control<PictureBox>{"Image1", {0, 0, 9585, 5265}})
-      ->setPicture(QStringLiteral("images/splash.svg"));
+  placeControl(*this, kImage1)->setPicture(QStringLiteral("images/splash.svg"));
 
   QRect screen = this->screen()->geometry();
   move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
