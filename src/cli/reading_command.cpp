@@ -85,14 +85,13 @@ Json readingJson(const ReadingState& s) {
 
 }  // namespace
 
-std::variant<ReadingState, Json> readingOf(const Json& input, const DataFolders& folders) {
+std::variant<ReadingState, Json> readingOf(const Json& input, const YearDataFolder& yearData) {
   if (!input.is_object() || !input.contains("person1") || !input.contains("person2") || !input["person1"].is_object() ||
       !input["person2"].is_object())
     return refusal(0, "", std::string(messages::kReadingInputShape));
 
   ReadingState state;
   ResetReadingState(state);
-  const YearDataFolder yearData = currentYearDataFolder(folders);
   PersonInput persons[2] = {readPersonInput(input["person1"], 1), readPersonInput(input["person2"], 2)};
   PersonEntry* entries[2] = {&state.person1, &state.person2};
   ChartRecord* charts[2] = {&state.chart1, &state.chart2};
@@ -123,8 +122,8 @@ std::variant<ReadingState, Json> readingOf(const Json& input, const DataFolders&
   return state;
 }
 
-ReadingResult runReading(const Json& input, const DataFolders& folders) {
-  auto reading = readingOf(input, folders);
+ReadingResult runReading(const Json& input, const YearDataFolder& yearData) {
+  auto reading = readingOf(input, yearData);
   if (auto* refused = std::get_if<Json>(&reading)) return {std::move(*refused), true};
   ReadingState& state = std::get<ReadingState>(reading);
   ComposeBothFeelingTexts(state);
@@ -139,11 +138,12 @@ void writeOutput(std::ostream& out, const Json& output, bool oneLine) {
 }
 
 int runReadingCommand(std::istream& in, std::ostream& out, const DataFolders& folders, bool jsonLines) {
+  const YearDataFolder yearData = currentYearDataFolder(folders);
   bool anyRefused = false;
   auto answer = [&](const std::string& text) {
     std::optional<Json> input = parseInput(text);
     ReadingResult result =
-        input ? runReading(*input, folders) : ReadingResult{refusalOfText(messages::kReadingInputNotJson), true};
+        input ? runReading(*input, yearData) : ReadingResult{refusalOfText(messages::kReadingInputNotJson), true};
     anyRefused = anyRefused || result.refused;
     writeOutput(out, result.output, jsonLines);
   };

@@ -36,7 +36,7 @@ int runReportCommand(std::istream& in, std::ostream& out, const DataFolders& fol
                      report::CalendarDate readingDate) {
   std::optional<Json> input = parseInput(std::string(std::istreambuf_iterator<char>(in), {}));
   if (!input) return refuse(out, refusalOfText(messages::kReadingInputNotJson));
-  auto reading = readingOf(*input, folders);
+  auto reading = readingOf(*input, currentYearDataFolder(folders));
   if (const auto* refused = std::get_if<Json>(&reading)) return refuse(out, *refused);
   report::Report report = report::buildReport(std::get<ReadingState>(reading), readingDate);
   if (!report::writeReportPdf(report, QString::fromStdString(pdfPath)))

@@ -21,7 +21,7 @@ Json person(const char* era, int year, int month, int day, int sex) {
 class ReadingCommandTest : public ::testing::Test {
  protected:
   void SetUp() override { test::writeYearFile(folder.data(), 1962, test::wholeYear(1962)); }
-  ReadingResult run(const Json& input) { return runReading(input, singleFolder(folder.str())); }
+  ReadingResult run(const Json& input) { return runReading(input, currentYearDataFolder(singleFolder(folder.str()))); }
   test::ProgramFolder folder;
 };
 

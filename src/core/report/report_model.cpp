@@ -7,7 +7,6 @@
 #include "core/entry/eras.h"
 #include "core/platform/file_name_text.h"
 #include "core/platform/fixed_text.h"
-#include "core/results/compatibility_text.h"
 #include "core/results/liking_texts.h"
 #include "core/results/text_composition.h"
 #include "core/state/reading_results.h"
@@ -166,8 +165,7 @@ Section textSection(const ReadingState& s) {
 }
 
 Section compatibilitySection(const ReadingState& s) {
-  const CompatibilityText text =
-      compatibilityTextOf(s.compat.compatTotal, s.compat.syuDistance, s.person1.sex != s.person2.sex);
+  const CompatibilityText text = compatibilityTextOf(s);
   const auto values = compatibilityGridColumn(s);
   Table table{{std::string(texts::kItemHeading), std::string(texts::kValueHeading)}, {}};
   for (std::size_t i = 0; i < texts::kCompatibilityRowNames.size(); ++i)

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/results/compatibility_text.h"
 #include "core/results/liking_texts.h"
 #include "core/results/text_composition.h"
 #include "core/state/reading_state.h"
@@ -33,9 +32,13 @@ void ComposeBothFeelingTexts(ReadingState& state) {
   ComposeFeelingText(state, 2);
 }
 
+CompatibilityText compatibilityTextOf(const ReadingState& state) {
+  return compatibilityTextOf(state.compat.compatTotal, state.compat.syuDistance,
+                             state.person1.sex != state.person2.sex);
+}
+
 void ComposeCompatibilityText(ReadingState& state) {
-  CompatibilityText text = compatibilityTextOf(state.compat.compatTotal, state.compat.syuDistance,
-                                               state.person1.sex != state.person2.sex);
+  CompatibilityText text = compatibilityTextOf(state);
   state.compatText = text.whole();
   state.verdictText = std::move(text.verdict);
   state.bondText = std::move(text.bond);

@@ -3,6 +3,7 @@
 // it and the grids' columns read from it.
 #include <array>
 
+#include "core/results/compatibility_text.h"
 #include "core/results/result_grids.h"
 
 namespace tavi {
@@ -19,8 +20,11 @@ void ComposeFeelingText(ReadingState& state, int direction);
 // Both directions, direction 1 first, as the text window does each time it loads.
 void ComposeBothFeelingTexts(ReadingState& state);
 
-// Sets verdictText, bondText and compatText (= verdictText + bondText) from compat and
-// the persons' sexes; composing again gives the same.
+// The compatibility window's text of the reading, from compat and the persons' sexes.
+CompatibilityText compatibilityTextOf(const ReadingState& state);
+
+// Sets verdictText, bondText and compatText (= verdictText + bondText) to
+// compatibilityTextOf(state); composing again gives the same.
 void ComposeCompatibilityText(ReadingState& state);
 
 // Column 2 (person 1, with scores12) or 3 (person 2, with scores21) of the detailed grid;

@@ -29,6 +29,16 @@ auto DBase::withStore(Work&& work) {
   return work(openForOperation());
 }
 
+template <typename Work>
+auto DBase::inWriteTransaction(Work&& work) {
+  return withStore([&](SqliteConnection& db) {
+    SqliteTransaction transaction(db);
+    auto result = work();
+    transaction.commit();
+    return result;
+  });
+}
+
 void DBase::DataFileOpen(const ProgramSettings& settings) {
   try {
     path_ = storeDatabasePath(settings);
@@ -109,21 +119,11 @@ void DBase::renumberAndList(std::string_view initial, List&& list) {
 
 DeleteOutcome DBase::DataRecordDelete(std::string_view initial, int32_t num,
                                       std::optional<std::string_view> expectedSurname) {
-  return withStore([&](SqliteConnection& db) {
-    SqliteTransaction transaction(db);
-    DeleteOutcome outcome = KasiraTableOpen(initial).deleteNum(num, expectedSurname);
-    transaction.commit();
-    return outcome;
-  });
+  return inWriteTransaction([&] { return KasiraTableOpen(initial).deleteNum(num, expectedSurname); });
 }
 
 DeleteOutcome DBase::deleteListedRecord(std::string_view initial, const RecordIdentity& record) {
-  return withStore([&](SqliteConnection& db) {
-    SqliteTransaction transaction(db);
-    DeleteOutcome outcome = KasiraTableOpen(initial).deleteListed(record);
-    transaction.commit();
-    return outcome;
-  });
+  return inWriteTransaction([&] { return KasiraTableOpen(initial).deleteListed(record); });
 }
 
 StoredList DBase::DataListSet(std::string_view initial) {
@@ -143,11 +143,9 @@ int32_t DBase::appendRecord(std::string_view initial, const StoredPerson& person
 
 std::vector<int32_t> DBase::appendRecords(std::span<const TableRow> rows) {
   for (const TableRow& row : rows) refuseControlCharacters(row.person);
-  return withStore([&](SqliteConnection& db) {
-    SqliteTransaction transaction(db);
+  return inWriteTransaction([&] {
     std::vector<int32_t> nums;
     for (const TableRow& row : rows) nums.push_back(KasiraTableOpen(row.initial).append(row.person));
-    transaction.commit();
     return nums;
   });
 }

@@ -83,6 +83,10 @@ class DBase {
   template <typename Work>
   auto withStore(Work&& work);
 
+  // Runs work() with the file open in one write transaction, committed when work returns.
+  template <typename Work>
+  auto inWriteTransaction(Work&& work);
+
   // Renumbers (when the file can be written) and hands the table to list(table), in
   // one transaction.
   template <typename List>
