@@ -33,6 +33,7 @@ struct ListWindowBench {
   std::unique_ptr<tavi::gui::StoredRecordsWindow> open() {
     auto window = std::make_unique<tavi::gui::StoredRecordsWindow>(t.services, store, mainWindow);
     window->show();
+    window->load();
     QApplication::processEvents();
     return window;
   }

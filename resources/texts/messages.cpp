@@ -2,6 +2,17 @@
 
 namespace tavi::messages {
 
+std::string nobodyStored(std::string_view initial) {
+  return "「" + std::string(initial) + "」の表には、まだ誰も登録されていません。";
+}
+
+std::string confirmDelete(std::string_view name) { return std::string(name) + " を削除しますか？"; }
+
+std::string birthYearOutsideData(int year, int first, int last) {
+  return "生年は西暦" + std::to_string(year) + "年になります。鑑定できるのは西暦" + std::to_string(first) + "年から" +
+         std::to_string(last) + "年までに生まれた人です。年号と生年を確かめてください。";
+}
+
 std::string uncoveredYear(int year) {
   return std::to_string(year) +
          "の年のデータがありません。もし、この年の鑑定をしたい場合は新たにこの年のデータを購入してください。"

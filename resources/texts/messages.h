@@ -13,6 +13,8 @@ inline constexpr std::string_view kConversionError =
 inline constexpr std::string_view kInvalidData = "データが不正です";
 inline constexpr std::string_view kNotEnteredSuffix = "が入力されてません";
 inline constexpr std::string_view kConfirmRegisterSuffix = "登録してよろしいですか？";
+// A birth year, in the Western calendar, that the year data do not cover.
+std::string birthYearOutsideData(int year, int first, int last);
 
 // Stored-records list
 inline constexpr std::string_view kNoRowNumber = "ボックスに正常なデータが入力されてません。１以上の数字を入力してね";
@@ -21,6 +23,13 @@ inline constexpr std::string_view kInvalidStoredRow =
 inline constexpr std::string_view kListOutOfDate = "ほかのプログラムがデータを変更しました。一覧を読み直します。";
 inline constexpr std::string_view kListNotReadAnew = "一覧を読み直せませんでした。";
 inline constexpr std::string_view kListReadAnew = "一覧を読み直しました。削除する行を選び直してください。";
+inline constexpr std::string_view kNoSuchRow = "ボックスの番号の行は一覧にありません。一覧から行を選んでください。";
+inline constexpr std::string_view kListOutOfDateForReading =
+    "ほかのプログラムがこの行のデータを変更しました。一覧を読み直しましたので、行を選び直してください。";
+// The list of an initial whose table holds nobody.
+std::string nobodyStored(std::string_view initial);
+// "②" asks before it deletes: the person by name.
+std::string confirmDelete(std::string_view name);
 // A listed record whose cell cannot be taken into a reading: the table, row, column and cell.
 std::string damagedStoredRow(std::string_view initial, int row, std::string_view heading, std::string_view cell);
 

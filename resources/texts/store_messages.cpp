@@ -4,6 +4,17 @@
 #include <limits>
 
 namespace tavi::messages {
+
+std::string registerDestination(std::string_view name, std::string_view initial, std::string_view kana) {
+  std::string text = std::string(name) + " を " + std::string(initial);
+  if (!kana.empty()) text += "（" + std::string(kana) + "）";
+  return text + "に";
+}
+
+std::string registeredAt(std::string_view name, std::string_view initial, int32_t num) {
+  return std::string(name) + " を " + std::string(initial) + " の " + std::to_string(num) + " 番に登録しました";
+}
+
 namespace {
 
 std::string quoted(std::string_view text) { return "「" + std::string(text) + "」"; }

@@ -8,6 +8,11 @@ namespace tavi::messages {
 
 // Data creation
 inline constexpr std::string_view kInvalidInitial = "頭文字が不正です。入力し直してください";
+// What 登録 asks before it stores: the person and where ("加藤 一 を KA（か）に"), for
+// "登録してよろしいですか？" to follow.
+std::string registerDestination(std::string_view name, std::string_view initial, std::string_view kana);
+// Where 登録 stored the person.
+std::string registeredAt(std::string_view name, std::string_view initial, int32_t num);
 
 // Store failures
 std::string storeFileNotSet();

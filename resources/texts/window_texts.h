@@ -10,6 +10,7 @@ inline constexpr std::string_view kOk = "OK";
 inline constexpr std::string_view kYes = "はい";
 inline constexpr std::string_view kNo = "いいえ";
 inline constexpr std::string_view kCancel = "キャンセル";
+inline constexpr std::string_view kRetry = "再試行";
 
 // Main menu Form11
 inline constexpr std::string_view kMainCaption = "「ルミナート」Ver5";

@@ -147,6 +147,7 @@ int main(int argc, char* argv[]) {
     }
     s.t.state.currentInitial = "KA";
     gui::StoredRecordsWindow form12(s.services, s.store, main);
+    form12.load();
     grabWindow(form12, QStringLiteral("09a_form12"));
     auto* dataCreation = new gui::DataCreationWindow(s.services);
     grabWindow(*dataCreation, QStringLiteral("09b_frmInputTavi"));

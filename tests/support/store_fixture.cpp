@@ -29,6 +29,21 @@ std::vector<std::vector<std::string>> rawQuery(const std::string& dbPath, const 
   return rows;
 }
 
+HeldStore::HeldStore(const std::string& dbPath) {
+  if (sqlite3_open_v2(dbPath.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    ADD_FAILURE() << "cannot hold " << dbPath;
+}
+
+HeldStore::~HeldStore() { release(); }
+
+void HeldStore::release() {
+  if (!db_) return;
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
+
 StoredPerson samplePerson(int id) {
   StoredPerson p;
   p.A70AD = fixedText("P" + std::to_string(id));

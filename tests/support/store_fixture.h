@@ -9,10 +9,26 @@
 #include "core/store/store_listing.h"
 #include "core/store/stored_person.h"
 
+struct sqlite3;
+
 namespace tavi::test {
 
 // Runs SQL straight on the file and returns every row as texts (NULL as "NULL").
 std::vector<std::vector<std::string>> rawQuery(const std::string& dbPath, const std::string& sql);
+
+// Another program holding the store: an exclusive transaction on the file from
+// construction until release() or destruction.
+class HeldStore {
+ public:
+  explicit HeldStore(const std::string& dbPath);
+  ~HeldStore();
+  HeldStore(const HeldStore&) = delete;
+  HeldStore& operator=(const HeldStore&) = delete;
+  void release();
+
+ private:
+  sqlite3* db_ = nullptr;
+};
 
 // A row with values derived from `id`; the surname is "P<id>" padded to 20.
 StoredPerson samplePerson(int id);

@@ -8,11 +8,9 @@
 #include "core/chart/day_record.h"
 #include "core/chart/year_data_folder.h"
 #include "core/chart/year_data_items.h"
+#include "core/entry/data_years.h"
 
 namespace tavi {
-
-inline constexpr int kFirstDataYear = 1800;
-inline constexpr int kLastDataYear = 2099;
 
 // "D" + four-digit year + ".BA"; throws YearDataError (UncoveredYear) outside 1800..2099.
 std::string yearFileName(int year);

@@ -1,5 +1,6 @@
 #include "core/entry/entry_check.h"
 
+#include "core/entry/data_years.h"
 #include "core/entry/eras.h"
 #include "core/platform/decimal_text.h"
 #include "resources/texts/messages.h"
@@ -7,8 +8,8 @@
 namespace tavi {
 namespace {
 
-EntryRefusal conversionError(EntryField field) { return {field, std::string(messages::kConversionError), true}; }
-EntryRefusal invalid(EntryField field) { return {field, std::string(messages::kInvalidData), false}; }
+EntryRefusal conversionError(EntryField field) { return {field, std::string(messages::kConversionError)}; }
+EntryRefusal invalid(EntryField field) { return {field, std::string(messages::kInvalidData)}; }
 
 // The numeric fields in the order they are taken.
 struct NumberField {
@@ -87,6 +88,8 @@ std::variant<PersonEntry, EntryRefusal> takeEntry(const EntryTexts& texts, const
   entry.bloodType = options.bloodType;
   entry.eldestChild = options.eldestChild;
   entry.birthYear = static_cast<int16_t>(entry.birthYear + *offset);
+  if (entry.birthYear < kFirstDataYear || entry.birthYear > kLastDataYear)
+    return EntryRefusal{EntryField::Year, messages::birthYearOutsideData(entry.birthYear, kFirstDataYear, kLastDataYear)};
   entry.birthEra = options.era;
   return entry;
 }

@@ -46,13 +46,13 @@ struct EntryOptions {
 struct EntryRefusal {
   EntryField field;
   std::string message;
-  bool conversionError;  // a field that is no number (the window keeps the focus where it was)
 };
 
 // Numbers are converted in field order (the first that is empty, no number or out
 // of the 16-bit range refuses with the conversion message), then the typed values
 // are checked in the order year, month, day, hour, minute, work success, looks
-// ("データが不正です" naming the field); the era offset is added last.
+// ("データが不正です" naming the field); the era offset is added last, and a Western
+// year the year data do not cover is refused in the year field.
 std::variant<PersonEntry, EntryRefusal> takeEntry(const EntryTexts& texts, const EntryOptions& options);
 
 }  // namespace tavi

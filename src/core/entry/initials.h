@@ -28,4 +28,13 @@ inline constexpr std::array<Initial, 44> kInitials = {{
     {43, "る", "RU", 8, 2}, {44, "れ", "RE", 8, 3}, {45, "ろ", "RO", 8, 4}, {46, "わ", "WA", 9, 0},
 }};
 
+// The kana an initial stands for ("KA" → "か"); "WO", which only the data-creation
+// window offers, is "を". Empty for a text that is no initial.
+constexpr std::string_view kanaOfInitial(std::string_view code) {
+  if (code == "WO") return "を";
+  for (const Initial& initial : kInitials)
+    if (initial.code == code) return initial.kana;
+  return {};
+}
+
 }  // namespace tavi

@@ -74,7 +74,7 @@ SqliteConnection& DBase::openForOperation() {
     knownFile_ = file;
     throw StoreError(StoreError::Kind::Replaced, messages::storeReplaced(path_));
   }
-  storeDatabase_ = std::make_unique<SqliteConnection>(path_, SqliteConnection::Mode::OpenExisting);
+  storeDatabase_ = std::make_unique<SqliteConnection>(path_, SqliteConnection::Mode::OpenExisting, whileWaiting_);
   knownFile_ = file;
   return *storeDatabase_;
 }

@@ -42,6 +42,10 @@ class DBase {
   // Takes a known path, as DataFileOpen does.
   void openFile(const std::string& path);
 
+  // Called again and again while an operation waits for another program that holds the
+  // store (up to the busy timeout), so that the windows can repaint meanwhile.
+  void setWhileWaiting(std::function<void()> whileWaiting) { whileWaiting_ = std::move(whileWaiting); }
+
   // Deletes the first record in stored order whose Num equals num; with an expected
   // surname, only when the record's surname is that one (Changed otherwise).
   DeleteOutcome DataRecordDelete(std::string_view initial, int32_t num,
@@ -105,6 +109,7 @@ class DBase {
   std::optional<FileIdentity> knownFile_;  // the file last opened at the path
   std::unique_ptr<SqliteConnection> storeDatabase_;
   std::unique_ptr<KasiraTable> storeCursor_;
+  std::function<void()> whileWaiting_;
 };
 
 }  // namespace tavi

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "core/store/store_error.h"
 #include "resources/texts/store_messages.h"
@@ -46,9 +47,23 @@ StoreError errorFor(int resultCode, const std::string& path, const char* detail)
   return StoreError(Kind::Failed, messages::storeFailed(path, detail ? detail : sqlite3_errstr(resultCode)));
 }
 
+// How long one wait between tries lasts: short enough for the windows to repaint smoothly.
+constexpr auto kWaitStep = std::chrono::milliseconds(20);
+
 }  // namespace
 
-SqliteConnection::SqliteConnection(std::string path, Mode mode) : path_(std::move(path)) {
+int SqliteConnection::waitWhileBusy(void* connection, int tries) {
+  auto& self = *static_cast<SqliteConnection*>(connection);
+  const auto now = std::chrono::steady_clock::now();
+  if (tries == 0) self.waitStarted_ = now;
+  if (now - self.waitStarted_ >= std::chrono::milliseconds(kBusyTimeoutMs)) return 0;
+  std::this_thread::sleep_for(kWaitStep);
+  if (self.whileWaiting_) self.whileWaiting_();
+  return 1;
+}
+
+SqliteConnection::SqliteConnection(std::string path, Mode mode, WaitHook whileWaiting)
+    : path_(std::move(path)), whileWaiting_(std::move(whileWaiting)) {
   std::error_code ignored;
   auto status = std::filesystem::status(path_, ignored);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
@@ -63,7 +78,7 @@ SqliteConnection::SqliteConnection(std::string path, Mode mode) : path_(std::mov
     throw error;
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_busy_handler(db_, &SqliteConnection::waitWhileBusy, this);
   try {
     // Reading the schema is the first access to the file: it fails for a file
     // that is not a database.

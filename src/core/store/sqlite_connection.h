@@ -1,7 +1,9 @@
 #pragma once
 // A thin layer over the SQLite C API: a connection, prepared statements and
 // write transactions. Every failure becomes a StoreError with the store's path.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +22,14 @@ class SqliteConnection {
   // How long an operation waits for another program that holds the store.
   static constexpr int kBusyTimeoutMs = 5000;
 
+  // Called again and again while another program holds the store, so that a program
+  // with windows can repaint them meanwhile.
+  using WaitHook = std::function<void()>;
+
   // Opens the file and checks that it is a database; throws StoreError, NotAFile
-  // for a folder or anything else that is no file.
-  SqliteConnection(std::string path, Mode mode);
+  // for a folder or anything else that is no file. While the store is held by another
+  // program the connection waits up to kBusyTimeoutMs, calling whileWaiting between tries.
+  SqliteConnection(std::string path, Mode mode, WaitHook whileWaiting = {});
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -43,8 +50,13 @@ class SqliteConnection {
   [[noreturn]] void fail(int resultCode) const;
 
  private:
+  // SQLite's busy handler: sleeps a little and calls whileWaiting_, until the timeout.
+  static int waitWhileBusy(void* connection, int tries);
+
   std::string path_;
   sqlite3* db_ = nullptr;
+  WaitHook whileWaiting_;
+  std::chrono::steady_clock::time_point waitStarted_;
 };
 
 class SqliteStatement {

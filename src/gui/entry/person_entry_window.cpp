@@ -92,9 +92,7 @@ void PersonEntryWindow::setTabOrder() {
 void PersonEntryWindow::next() {
   auto taken = takeEntry(fields_.texts(), fields_.options());
   if (const auto* refusal = std::get_if<EntryRefusal>(&taken)) {
-    services_.messages.ShowWarning(qs(refusal->message));
-    FilteredLineEdit* failing = refusal->conversionError ? nullptr : field(refusal->field);
-    if (failing) failing->setFocus(Qt::OtherFocusReason);
+    fields_.refuse(services_.messages, *refusal);
     return;
   }
   PersonEntry& person = person_ == 1 ? services_.state.person1 : services_.state.person2;

@@ -10,6 +10,7 @@
 #include "core/entry/eras.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/option_groups.h"
+#include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
 
 namespace tavi::gui {
@@ -109,6 +110,12 @@ EntryOptions PersonFields::options() const {
   options.bloodType = static_cast<int16_t>(bloodTypes_->checkedId());
   options.eldestChild = static_cast<int16_t>(eldest_->checkedId());
   return options;
+}
+
+void PersonFields::refuse(MessageBoxes& messages, const EntryRefusal& refusal) const {
+  FilteredLineEdit* failing = field(refusal.field);
+  messages.ShowWarning(qs(refusal.message), failing);
+  if (failing) failing->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace tavi::gui

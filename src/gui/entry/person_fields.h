@@ -35,6 +35,8 @@ inline constexpr std::array<std::string_view, 10> kSamplePerson1 = {captions::kS
                                                                     captions::kSampleBirthplace1,
                                                                     "3"};
 
+class MessageBoxes;
+
 class PersonFields {
  public:
   // The column right of the fields: the era note and the option frames.
@@ -68,6 +70,10 @@ class PersonFields {
 
   // The text field of a typed entry; null for the option groups.
   FilteredLineEdit* field(EntryField field) const;
+
+  // Says why the entry was refused, in a box that leaves the failing field in view, then
+  // puts the focus into that field.
+  void refuse(MessageBoxes& messages, const EntryRefusal& refusal) const;
 
   // The window's tab order: the text fields (Text1 ... Text8, Text10, Text11), its first
   // button, the sex, blood type and eldest options, its other buttons, then the eras.

@@ -7,11 +7,15 @@
 
 namespace tavi::gui {
 
+// Lets the windows repaint (and timers run) while the one thread waits; clicks and keys
+// wait until the work is done.
+inline void repaintWhileWaiting() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
 class BusyCursor {
  public:
   BusyCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaintWhileWaiting();
   }
   ~BusyCursor() { QApplication::restoreOverrideCursor(); }
   BusyCursor(const BusyCursor&) = delete;

@@ -2,6 +2,7 @@
 
 #include "core/settings/program_settings.h"
 #include "core/store/user_program_folder.h"
+#include "gui/platform/busy_cursor.h"
 #include "gui/platform/program_end.h"
 
 namespace tavi::gui {
@@ -23,6 +24,8 @@ Program::Program()
       } {
   services_.results = &results_;
   services_.store = &storeWindows_;
+  // A store another program holds is waited for with the windows repainting.
+  store_.setWhileWaiting(repaintWhileWaiting);
   try {
     store_.DataFileOpen(readProgramSettings(services_.folders.program));
   } catch (const StoreError&) {

@@ -8,6 +8,7 @@
 
 #include "core/chart/year_data_error.h"
 #include "core/chart/year_data_folder.h"
+#include "core/entry/initials.h"
 #include "core/platform/twips.h"
 #include "core/store/data_creation.h"
 #include "core/store/store_error.h"
@@ -88,19 +89,27 @@ void DataCreationWindow::cboListSet() {
   initial_->setCurrentIndex(1);
 }
 
+QString DataCreationWindow::typedName() const {
+  const EntryTexts texts = fields_.texts();
+  return (qs(texts.surname).trimmed() + QChar(' ') + qs(texts.givenName).trimmed()).trimmed();
+}
+
 void DataCreationWindow::cmdToroku_Click() {
-  if (services_.messages.ConfirmRegister(QString()) != MessageAnswer::Yes) return;
+  // The question names the person and the table, so that a person is never filed under
+  // an initial the user did not see.
+  const std::string initial = utf8(initial_->currentText());
+  if (services_.messages.ConfirmRegister(
+          qs(messages::registerDestination(utf8(typedName()), initial, kanaOfInitial(initial)))) != MessageAnswer::Yes)
+    return;
   try {
     RegisterOutcome outcome = [&] {
       BusyCursor busy;  // the store may be held by another program
       return registerPerson(currentYearDataFolder(services_.folders), services_.chartRows, fields_.texts(),
-                            fields_.options(), utf8(initial_->currentText()));
+                            fields_.options(), initial);
     }();
     switch (outcome.kind) {
       case RegisterOutcome::Kind::Refused:
-        services_.messages.ShowWarning(qs(outcome.refusal->message));
-        // Unlike the entry windows, a box that is no number gets the focus too.
-        if (FilteredLineEdit* failing = fields_.field(outcome.refusal->field)) failing->setFocus(Qt::OtherFocusReason);
+        fields_.refuse(services_.messages, *outcome.refusal);
         return;
       case RegisterOutcome::Kind::InvalidInitial:
         QApplication::beep();

@@ -48,6 +48,8 @@ class DataCreationWindow final : public ModelessWindow {
   void setTabOrder();
   void cboListSet();
   void cmdToroku_Click();
+  // "姓 名" as typed, blanks trimmed.
+  QString typedName() const;
   // The boxes after a stored person: the next sample; the options and the initial stay.
   void FirstINPUT();
   void reportYearDataError(const YearDataError& error);

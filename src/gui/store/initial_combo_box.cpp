@@ -2,6 +2,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "core/entry/key_filters.h"
 #include "core/platform/cp932.h"
@@ -34,6 +35,10 @@ InitialComboBox::InitialComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);  // the text is what was typed, never completed from the list
+  // Romaji capitals are typed as plain keys: an input method's composition would turn
+  // them into kana, which the filter drops, leaving the box empty.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+  lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 void InitialComboBox::keyPressEvent(QKeyEvent* event) {

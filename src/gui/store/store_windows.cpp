@@ -19,24 +19,27 @@ void StoreWindows::DataFileInput2() { takeStoredPerson(captions::kStoredPerson2,
 void StoreWindows::takeStoredPerson(std::string_view label, PersonEntry& person) {
   ReadingState& s = services_.state;
   QWidget& mainWindow = *services_.mainWindow;
-  s.initialPromptLabel = std::string(label);
-  InitialWindow(services_, mainWindow).exec();
-  // The flag stays set: the menu command stops at it.
-  if (s.returnToMenu == 1) return;
-  person.initialCode = s.currentInitial;
+  for (;;) {
+    s.initialPromptLabel = std::string(label);
+    InitialWindow(services_, mainWindow).exec();
+    // The flag stays set: the menu command stops at it.
+    if (s.returnToMenu == 1) return;
 
-  StoredRecordsWindow list(services_, store_, mainWindow);
-  if (!list.listed()) {
-    // The store could not list the table (already said): back to the menu.
-    list.reject();
+    StoredRecordsWindow list(services_, store_, mainWindow);
+    list.show();
+    if (!list.load()) {
+      // The store could not list the table (already said): back to the initial window,
+      // with everything picked so far kept.
+      list.giveUp();
+      continue;
+    }
+    list.exec();
+    if (s.returnToMenu == 1) return;
+    // Every field of the picked record; the initial is the one just chosen.
+    person = s.pickedEntry;
+    person.initialCode = s.currentInitial;
     return;
   }
-  list.exec();
-  if (s.returnToMenu == 1) return;
-  // Every field of the picked record; the initial stays the one just chosen.
-  std::string initial = std::move(person.initialCode);
-  person = s.pickedEntry;
-  person.initialCode = std::move(initial);
 }
 
 void StoreWindows::showDataCreation() {

@@ -95,27 +95,56 @@ StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   connect(grid_, &SpreadGrid::rowLeft, this, [this](int row) { number_->display(QString::number(row)); });
 
+  emptyNote_ = placeControl(*this, kEmptyNote);
+  emptyNote_->setAlignment(Qt::AlignCenter);
+  emptyNote_->setFont(windowsFont(kPGothic, 12));
+  emptyNote_->setAutoFillBackground(true);
+  emptyNote_->setStyleSheet(QStringLiteral("QLabel { background: white; }"));
+  emptyNote_->hide();
+
   restorePlacement();
   for (int col = kFirstHiddenColumn; col <= grid_->maxCols(); ++col) grid_->setColumnHidden(col, true);
   initial->setText(qs(services_.state.currentInitial));
-  listed_ = listTable();
   grid_->lockAll();
-  // The active row after loading is 1, also for an empty list.
-  number_->display(QString::number(std::max(grid_->activeRow(), 1)));
+  number_->display(QStringLiteral("1"));
 }
 
-bool StoredRecordsWindow::listTable() {
-  try {
-    fillFromStore();
-  } catch (const StoreError& error) {
-    services_.messages.ShowWarning(QString::fromUtf8(error.what()));
-    return false;
+template <typename Work>
+std::optional<StoreError::Kind> StoredRecordsWindow::tryStore(Work&& work) {
+  for (;;) {
+    try {
+      BusyCursor busy;
+      work();
+      return std::nullopt;
+    } catch (const StoreError& error) {
+      if (error.kind() != StoreError::Kind::Busy) {
+        services_.messages.ShowWarning(QString::fromUtf8(error.what()));
+        return error.kind();
+      }
+      if (services_.messages.AskRetry(QString::fromUtf8(error.what())) != MessageAnswer::Retry) return error.kind();
+    }
   }
+}
+
+bool StoredRecordsWindow::load() {
+  if (tryStore([this] { fillFromStore(); })) return false;
+  grid_->lockAll();
+  if (grid_->maxRows() > 0) grid_->setActiveCell(1, 1);
+  // The active row after loading is 1, also for an empty list.
+  number_->display(QString::number(std::max(grid_->activeRow(), 1)));
   return true;
 }
 
+void StoredRecordsWindow::giveUp() { done(QDialog::Rejected); }
+
+void StoredRecordsWindow::showWhetherEmpty() {
+  emptyNote_->setText(qs(messages::nobodyStored(services_.state.currentInitial)));
+  emptyNote_->setAccessibleName(emptyNote_->text());
+  emptyNote_->setVisible(rowRecords_.empty());
+  emptyNote_->raise();
+}
+
 void StoredRecordsWindow::fillFromStore() {
-  BusyCursor busy;
   StoredList list = store_.DataListSet(services_.state.currentInitial);
   grid_->setRedraw(false);
   grid_->setMaxRows(static_cast<int>(list.size()));
@@ -130,10 +159,12 @@ void StoredRecordsWindow::fillFromStore() {
     rowRecords_.push_back(list.identity(record));
   }
   grid_->setRedraw(true);
+  showWhetherEmpty();
 }
 
 void StoredRecordsWindow::relist() {
   try {
+    BusyCursor busy;
     fillFromStore();
   } catch (const StoreError& error) {
     current_ = false;
@@ -145,13 +176,27 @@ void StoredRecordsWindow::relist() {
   guide_->setText(qs(captions::kStoredGuide));
 }
 
-void StoredRecordsWindow::takeRow() {
+std::optional<int> StoredRecordsWindow::boxRow() {
   int row = static_cast<int>(roundHalfEven(std::clamp(leadingNumber(utf8(number_->text())), -1.0, 1e9)));
   if (row < 1) {
     services_.messages.ShowWarning(qs(messages::kNoRowNumber));
-    return;
+    return std::nullopt;
   }
-  if (grid_->cellText(kYearColumn, row).isEmpty()) {
+  if (rowRecords_.empty()) {
+    services_.messages.ShowWarning(qs(messages::nobodyStored(services_.state.currentInitial)));
+    return std::nullopt;
+  }
+  if (row > static_cast<int>(rowRecords_.size())) {
+    services_.messages.ShowWarning(qs(messages::kNoSuchRow));
+    return std::nullopt;
+  }
+  return row;
+}
+
+void StoredRecordsWindow::takeRow() {
+  std::optional<int> row = boxRow();
+  if (!row) return;
+  if (grid_->cellText(kYearColumn, *row).isEmpty()) {
     services_.messages.ShowWarning(qs(messages::kInvalidStoredRow));
     services_.endProgram();
     return;
@@ -167,6 +212,10 @@ void StoredRecordsWindow::takeRow() {
   goForward();
 }
 
+QString StoredRecordsWindow::personName(int row) const {
+  return grid_->cellText(1, row).trimmed() + QChar(' ') + grid_->cellText(2, row).trimmed();
+}
+
 void StoredRecordsWindow::deleteRow() {
   if (!current_) {
     relist();
@@ -175,14 +224,18 @@ void StoredRecordsWindow::deleteRow() {
   }
   const int row = grid_->activeRow();
   if (row < 1 || row > static_cast<int>(rowRecords_.size())) return;
-  DeleteOutcome outcome;
-  try {
-    BusyCursor busy;
-    outcome = store_.deleteListedRecord(services_.state.currentInitial, rowRecords_[static_cast<std::size_t>(row - 1)]);
-  } catch (const StoreError& error) {
-    services_.messages.ShowWarning(QString::fromUtf8(error.what()));
+  if (services_.messages.ConfirmIrreversible(qs(messages::confirmDelete(utf8(personName(row))))) !=
+      MessageAnswer::Yes) {
+    grid_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  DeleteOutcome outcome = DeleteOutcome::NotFound;
+  if (auto failure = tryStore([&] {
+        outcome = store_.deleteListedRecord(services_.state.currentInitial, rowRecords_[static_cast<std::size_t>(row - 1)]);
+      })) {
     // The list shows another file: nothing was deleted, and the new file is listed.
-    if (error.kind() == StoreError::Kind::Replaced) relist();
+    if (*failure == StoreError::Kind::Replaced) relist();
+    grid_->setFocus(Qt::OtherFocusReason);
     return;
   }
   if (outcome == DeleteOutcome::Deleted) {
@@ -196,6 +249,7 @@ void StoredRecordsWindow::deleteRow() {
   int stay = std::min(row, grid_->maxRows());
   if (stay > 0) grid_->setActiveCell(1, stay);
   number_->display(QString::number(std::max(stay, 1)));
+  grid_->setFocus(Qt::OtherFocusReason);
 }
 
 void StoredRecordsWindow::removeRow(int row) {

@@ -1,10 +1,13 @@
 #pragma once
 // The stored-records window Form12: the persons of one initial's table in a grid. The
 // selected row's number follows into the number box; "①" takes that row into the
-// PickedEntry and closes, "②" deletes the record that row shows from the store, "印刷"
-// prints the list, "終了" ends the program and the close box goes back to the menu.
+// PickedEntry and closes, "②" asks, then deletes the record that row shows from the
+// store, "印刷" prints the list, "終了" ends the program and the close box goes back to
+// the menu.
+#include <optional>
 #include <vector>
 
+#include "core/store/store_error.h"
 #include "core/store/store_listing.h"
 #include "gui/forms/chain_window.h"
 #include "gui/forms/control_kit.h"
@@ -37,13 +40,20 @@ class StoredRecordsWindow final : public ChainWindow {
   static constexpr Control<QPushButton> kCmdPrint{"cmdPrint", {7920, 480, 735, 495}, captions::kPrintButton};
   static constexpr Control<QLabel> kLblKasira{"lblKasira", {9000, 480, 615, 375}};
   static constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 960, 9435, 3810}, captions::kStoredListName};
+  // Over the grid while the table holds nobody.
+  static constexpr Control<QLabel> kEmptyNote{"lblEmpty", {240, 1560, 8955, 600}};
 
-  // Loads the window: placement, then the table of currentInitial, renumbered and listed.
-  // A store failure is shown, and the window then has nothing listed (see listed()).
+  // Builds the window at its placement; the table is listed by load().
   StoredRecordsWindow(ProgramServices& services, DBase& store, QWidget& mainWindow);
 
-  // False when the table could not be listed.
-  bool listed() const { return listed_; }
+  // Lists the table of currentInitial, renumbered, into the shown window. While another
+  // program holds the store the windows repaint under the busy cursor, then the user may
+  // try again. False, after the message, when the table could not be listed.
+  bool load();
+
+  // Unloads the window without a pick and without going back to the menu: the caller
+  // goes back to the window before it.
+  void giveUp();
   SpreadGrid& grid() { return *grid_; }
 
   // How "印刷" prints the list: header "データ一覧印刷" top left, "Nﾍﾟｰｼﾞ" centred below.
@@ -53,15 +63,22 @@ class StoredRecordsWindow final : public ChainWindow {
   bool event(QEvent* event) override;
 
  private:
-  // Renumbers the table and fills the grid from it; false (after the message) on a failure.
-  bool listTable();
+  // Runs a store operation; while another program holds the store, offers to try again.
+  // The failure, after its message, when it failed or the user gave up.
+  template <typename Work>
+  std::optional<StoreError::Kind> tryStore(Work&& work);
   // Fills the grid and the rows' identities from a listing; throws StoreError, leaving both as they were.
   void fillFromStore();
   // Lists the table again after a change; on a failure the window says that the list is
   // out of date, and "②" deletes nothing until a relist succeeds.
   void relist();
   void takeRow();
+  // The row number in the box when it names a listed row; says why not otherwise.
+  std::optional<int> boxRow();
   void deleteRow();
+  // "姓 名" of a listed row, blanks trimmed.
+  QString personName(int row) const;
+  void showWhetherEmpty();
   // Removes a deleted record's row from the grid, keeping the rows' identities in step.
   void removeRow(int row);
   void printList();
@@ -72,8 +89,8 @@ class StoredRecordsWindow final : public ChainWindow {
   SpreadGrid* grid_;
   ValueBox* number_;
   QLabel* guide_;
+  QLabel* emptyNote_;
   std::vector<RecordIdentity> rowRecords_;  // the record each grid row shows, row 1 first
-  bool listed_ = false;
   bool current_ = true;  // false while the list could not be read anew: "②" then only reads it anew
 };
 

@@ -37,7 +37,7 @@ TEST(TakeEntry, EraOffsets) {
     const char* year;
     int16_t western;
   } cases[] = {{"平成", "16", 2004}, {"明治", "45", 1912}, {"大正", "15", 1926},
-               {"昭和", "0", 1925},  {"西暦", "0", 0},     {"令和", "1", 2019}};
+               {"昭和", "0", 1925},  {"西暦", "1975", 1975}, {"令和", "1", 2019}};
   for (const Case& c : cases) {
     EntryTexts t = sample();
     t.year = c.year;
@@ -73,7 +73,6 @@ TEST(TakeEntry, EachBoxAtAndBeyondItsBounds) {
     const char* field;
   } cases[] = {
       {&EntryTexts::year, "0", "-1", "year"},
-      {&EntryTexts::year, "3000", "3001", "year"},
       {&EntryTexts::month, "12", "13", "month"},
       {&EntryTexts::month, "1", "0", "month"},
       {&EntryTexts::day, "31", "32", "day"},
@@ -94,6 +93,29 @@ TEST(TakeEntry, EachBoxAtAndBeyondItsBounds) {
     t.*c.box = c.refused;
     EXPECT_EQ(refusal(t), std::string(c.field) + ":データが不正です") << c.refused;
   }
+}
+
+// A typed year that passes its box's range but lies outside the year data is refused
+// in the year field, before any lookup could end the program.
+TEST(TakeEntry, WesternYearsOutsideTheYearDataAreRefused) {
+  struct Case {
+    const char* era;
+    const char* year;
+    bool accepted;
+  } cases[] = {{"西暦", "1800", true}, {"西暦", "2099", true}, {"西暦", "1799", false}, {"西暦", "2100", false},
+               {"西暦", "0", false},   {"昭和", "520", false}, {"明治", "0", true},     {"昭和", "3000", false}};
+  for (const Case& c : cases) {
+    EntryTexts t = sample();
+    t.year = c.year;
+    auto result = takeEntry(t, EntryOptions{c.era});
+    ASSERT_EQ(std::holds_alternative<PersonEntry>(result), c.accepted) << c.era << c.year;
+    if (c.accepted) continue;
+    EXPECT_EQ(std::get<EntryRefusal>(result).field, EntryField::Year);
+  }
+  EntryTexts t = sample();
+  t.year = "520";
+  EXPECT_EQ(refusal(t), "year:生年は西暦2445年になります。鑑定できるのは西暦1800年から2099年までに生まれた人です。"
+                        "年号と生年を確かめてください。");
 }
 
 TEST(TakeEntry, ConversionErrorsComeFirstAndNameTheField) {

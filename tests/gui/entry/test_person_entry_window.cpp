@@ -118,8 +118,8 @@ class TestPersonEntryWindow : public QObject {
     QTest::newRow("大正 15") << test::eraOption("大正") << "15" << 1926;
     QTest::newRow("令和 5") << test::eraOption("令和") << "5" << 2023;
     QTest::newRow("昭和 0") << test::eraOption("昭和") << "0" << 1925;
-    QTest::newRow("西暦 0") << test::eraOption("西暦") << "0" << 0;
-    QTest::newRow("西暦 3000") << test::eraOption("西暦") << "3000" << 3000;
+    QTest::newRow("西暦 1800") << test::eraOption("西暦") << "1800" << 1800;
+    QTest::newRow("西暦 2099") << test::eraOption("西暦") << "2099" << 2099;
   }
 
   void eraConversions() {
@@ -139,10 +139,14 @@ class TestPersonEntryWindow : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focus");  // where the focus ends: the failing field, or where it was
-    QTest::newRow("empty year") << fieldName(Field::Year) << "" << kConversionError << fieldName(Field::Surname);
+    QTest::addColumn<QString>("focus");  // where the focus ends: the failing field
+    QTest::newRow("empty year") << fieldName(Field::Year) << "" << kConversionError << fieldName(Field::Year);
     QTest::newRow("letters pasted into the month")
-        << fieldName(Field::Month) << "ab" << kConversionError << fieldName(Field::Surname);
+        << fieldName(Field::Month) << "ab" << kConversionError << fieldName(Field::Month);
+    QTest::newRow("empty day") << fieldName(Field::Day) << "" << kConversionError << fieldName(Field::Day);
+    QTest::newRow("昭和 520, beyond the year data")
+        << fieldName(Field::Year) << "520"
+        << QString::fromStdString(messages::birthYearOutsideData(2445, 1800, 2099)) << fieldName(Field::Year);
     QTest::newRow("year 3001") << fieldName(Field::Year) << "3001" << kInvalidData << fieldName(Field::Year);
     QTest::newRow("month 13") << fieldName(Field::Month) << "13" << kInvalidData << fieldName(Field::Month);
     QTest::newRow("day 0") << fieldName(Field::Day) << "0" << kInvalidData << fieldName(Field::Day);
@@ -166,6 +170,7 @@ class TestPersonEntryWindow : public QObject {
     QCOMPARE(t_->messages.shown.size(), size_t(1));
     QCOMPARE(t_->messages.shown[0].text, message);
     QCOMPARE(int(t_->messages.shown[0].icon), int(gui::MessageIcon::Exclamation));
+    QCOMPARE(t_->messages.shown[0].keepClear, field);  // the box leaves the failing field in view
     QVERIFY(form1->isVisible());
     QCOMPARE(form1->focusWidget()->objectName(), focus);
     if (focus == field) QCOMPARE(test::childNamed<QLineEdit>(*form1, focus)->selectedText(), value);

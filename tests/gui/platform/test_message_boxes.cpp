@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -111,6 +112,52 @@ class TestMessageBoxes : public QObject {
       QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key));
     });
     QCOMPARE(boxes_.ConfirmRegister(QString()), answer);
+  }
+
+  // A delete asks with いいえ as the default; a store that is held offers 再試行, and Esc cancels.
+  void irreversibleStepsDefaultToNoAndRetryCancelsOnEscape() {
+    QTimer::singleShot(50, [] {
+      QWidget* box = QApplication::activeModalWidget();
+      QVERIFY(box);
+      QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+    });
+    QCOMPARE(boxes_.ConfirmIrreversible("加藤 一 を削除しますか？"), MessageAnswer::No);
+
+    SeenBox seen = answer("再試行", [&] { QCOMPARE(boxes_.AskRetry("使用中です"), MessageAnswer::Retry); });
+    QCOMPARE(seen.buttons.size(), 2);
+    QVERIFY(seen.buttons.contains("キャンセル"));
+    QTimer::singleShot(50, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    QCOMPARE(boxes_.AskRetry("使用中です"), MessageAnswer::Cancel);
+  }
+
+  // A refusal's box does not hide the field it is about, wherever that lies in the window.
+  void aBoxLeavesTheFailingFieldInView_data() {
+    QTest::addColumn<QPoint>("fieldAt");
+    QTest::newRow("middle") << QPoint(200, 150);
+    QTest::newRow("bottom") << QPoint(200, 370);
+    QTest::newRow("top") << QPoint(20, 5);
+  }
+
+  void aBoxLeavesTheFailingFieldInView() {
+    QFETCH(QPoint, fieldAt);
+    QWidget window;
+    window.setGeometry(200, 200, 480, 400);
+    auto* field = new QLineEdit(&window);
+    field->setGeometry(QRect(fieldAt, QSize(80, 24)));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QRect box;
+    QTimer::singleShot(50, [&] {
+      QWidget* shown = QApplication::activeModalWidget();
+      QVERIFY(shown);
+      box = shown->frameGeometry();
+      QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    boxes_.ShowWarning("データが不正です", field);
+    const QRect fieldRect(field->mapToGlobal(QPoint(0, 0)), field->size());
+    QVERIFY(!box.isEmpty());
+    QVERIFY2(!box.intersects(fieldRect), qPrintable(QString("box %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
   }
 };
 

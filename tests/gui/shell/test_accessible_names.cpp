@@ -125,7 +125,12 @@ class TestAccessibleNames : public QObject {
         {"Form1", [&] { return std::make_unique<gui::PersonEntryWindow>(1, services, *main_); }},
         {"Form2", [&] { return std::make_unique<gui::PersonEntryWindow>(2, services, *main_); }},
         {"Form15", [&] { return std::make_unique<gui::InitialWindow>(services, *main_); }},
-        {"Form12", [&] { return std::make_unique<gui::StoredRecordsWindow>(services, s_->store, *main_); }},
+        {"Form12",
+         [&] {
+           auto list = std::make_unique<gui::StoredRecordsWindow>(services, s_->store, *main_);
+           list->load();
+           return list;
+         }},
         {"frmInputTavi", [&] { return std::make_unique<gui::DataCreationWindow>(services); }},
         {"Form17", result(gui::ResultWindowKind::Summary)},
         {"Form6", result(gui::ResultWindowKind::Detailed)},
@@ -152,7 +157,7 @@ class TestAccessibleNames : public QObject {
       if (auto* dialog = qobject_cast<QDialog*>(&box)) dialog->reject();
     };
     script.then(check).then(check);
-    gui::QtMessageBoxes().show(gui::MessageIcon::Exclamation, QStringLiteral("データが不正です"));
+    gui::QtMessageBoxes().show({gui::MessageIcon::Exclamation, QStringLiteral("データが不正です")});
     gui::InputBoxQuestions().ask(1, "恋愛経験豊富なら１以上を入力してください。", "恋愛経験", "0");
     QVERIFY(script.done());
     QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));

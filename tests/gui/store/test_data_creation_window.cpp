@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "core/entry/initials.h"
 #include "core/settings/window_placement.h"
 #include "core/store/data_creation.h"
 #include "core/store/store_error.h"
@@ -159,7 +160,11 @@ class TestDataCreationWindow : public QObject {
 
     QCOMPARE(shown().size(), size_t(1));
     QCOMPARE(shown()[0].icon, gui::MessageIcon::Question);
-    QCOMPARE(shown()[0].text, QString("登録してよろしいですか？"));
+    // The question names the person and the table.
+    const std::string code = initial.toStdString();
+    QCOMPARE(shown()[0].text, QString("佐藤 太郎 を %1（%2）に登録してよろしいですか？")
+                                  .arg(initial, QString::fromUtf8(kanaOfInitial(code).data(),
+                                                                  qsizetype(kanaOfInitial(code).size()))));
     QCOMPARE(s_->surnames(initial.toStdString()), QStringList({"佐藤"}));
     StoredList list = s_->store.DataListSet(initial.toStdString());
     QCOMPARE(QString::fromStdString(std::string(list.cell(0, 2))), western);
@@ -263,6 +268,8 @@ class TestDataCreationWindow : public QObject {
       }
       QCOMPARE(initial->currentText(), taken);
     }
+    // No input method composes in it: Mozc would turn "KI" into き, which the filter drops.
+    QVERIFY(!box->testAttribute(Qt::WA_InputMethodEnabled));
   }
 
   void initialBoxKeepsItsEditingKeys() {
@@ -294,9 +301,10 @@ class TestDataCreationWindow : public QObject {
     QTest::newRow("no year file") << test::eraOption("西暦") << "1980"
                                   << "8"
                                   << "D1980.BA" << false;
-    QTest::newRow("a year outside the data") << test::eraOption("西暦") << "1799"
-                                             << "8"
-                                             << "1799の年のデータがありません" << true;
+    QTest::newRow("a year outside the data, refused as typed")
+        << test::eraOption("西暦") << "1799"
+        << "8"
+        << "生年は西暦1799年になります" << false;
   }
 
   void yearDataFailures() {

@@ -10,6 +10,7 @@
 #include "gui/store/store_windows.h"
 #include "gui/store/stored_records_window.h"
 #include "gui_test_support.h"
+#include "store_fixture.h"
 
 using namespace tavi;
 using test::child;
@@ -122,6 +123,32 @@ class TestStoreWindows : public QObject {
     QCOMPARE(s.person1.surname, s.person2.surname);
     QCOMPARE(s.person1.givenName, s.person2.givenName);
     QCOMPARE(s.person2.sex, int16_t(kMale));  // as stored, whichever side it is read into
+    QVERIFY(s_->t.results.window(gui::ResultWindowKind::Summary));
+  }
+
+  // A store another program holds while the second list opens: after キャンセル the
+  // initial window comes back for the second person, the first person kept.
+  void aHeldStoreGoesBackToTheInitialWindowKeepingTheFirstPerson() {
+    typedReading();
+    std::unique_ptr<test::HeldStore> held;
+    test::ModalScript script;
+    script.then(pickInitial("か"))
+        .then(take(1))
+        .then([&](QWidget& w) {
+          held = std::make_unique<test::HeldStore>(s_->t.folder.storePath());
+          pickInitial("さ")(w);
+        })
+        .then([&](QWidget& w) {
+          held.reset();
+          QCOMPARE(s_->t.state.person1.initialCode, std::string("KA"));
+          pickInitial("さ")(w);
+        })
+        .then(take(1));
+    run(script, &gui::ReadingCommands::MENUOPEN);
+    QCOMPARE(script.seen, QStringList({"Form15", "Form12", "Form15", "Form15", "Form12"}));
+    QCOMPARE(s_->t.messages.shown.back().buttons, gui::MessageButtons::RetryCancel);
+    QCOMPARE(s_->t.state.person1.initialCode, std::string("KA"));
+    QCOMPARE(s_->t.state.person2.initialCode, std::string("SA"));
     QVERIFY(s_->t.results.window(gui::ResultWindowKind::Summary));
   }
 

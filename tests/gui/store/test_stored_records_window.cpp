@@ -64,6 +64,7 @@ class TestStoredRecordsWindow : public QObject {
     s_->t.state.currentInitial = initial;
     auto window = std::make_unique<gui::StoredRecordsWindow>(s_->services, s_->store, *main_);
     window->show();
+    window->load();
     return window;
   }
 
@@ -141,7 +142,7 @@ class TestStoredRecordsWindow : public QObject {
     QCOMPARE(other.DataRecordDelete("KA", 1), DeleteOutcome::Deleted);  // 人1: row 2 no longer holds Num 2
     form12->grid().setActiveCell(1, 2);
     click(*form12, Form12::kSAKUZYO);
-    QCOMPARE(s_->t.messages.shown.size(), size_t(0));
+    QCOMPARE(s_->t.messages.shown.size(), size_t(1));  // the question only
     QCOMPARE(s_->surnames("KA"), QStringList({"人3", "人4", "人5"}));
     gui::SpreadGrid& grid = form12->grid();
     QCOMPARE(grid.maxRows(), 3);
@@ -150,8 +151,8 @@ class TestStoredRecordsWindow : public QObject {
     QCOMPARE(other.DataRecordDelete("KA", 2), DeleteOutcome::Deleted);  // 人4, the person of row 2
     grid.setActiveCell(1, 2);
     click(*form12, Form12::kSAKUZYO);
-    QCOMPARE(s_->t.messages.shown.size(), size_t(1));
-    QCOMPARE(s_->t.messages.shown[0].text, QString::fromUtf8(messages::kListOutOfDate));
+    QCOMPARE(s_->t.messages.shown.size(), size_t(3));
+    QCOMPARE(s_->t.messages.shown[2].text, QString::fromUtf8(messages::kListOutOfDate));
     QCOMPARE(s_->surnames("KA"), QStringList({"人3", "人5"}));
     QCOMPARE(grid.maxRows(), 2);  // read anew
     QCOMPARE(shownSurname(grid, 2), QString("人5"));
@@ -166,14 +167,14 @@ class TestStoredRecordsWindow : public QObject {
                    "CREATE TRIGGER refuse BEFORE UPDATE OF Num ON \"KA\" BEGIN SELECT RAISE(ABORT, 'busy'); END");
     click(*form12, Form12::kSAKUZYO);  // row 1: deleted, but the renumbering relist fails
     QCOMPARE(stored(), std::string("4"));
-    QCOMPARE(s_->t.messages.shown.size(), size_t(1));
-    QVERIFY(s_->t.messages.shown[0].text.startsWith(QString::fromUtf8(messages::kListNotReadAnew)));
+    QCOMPARE(s_->t.messages.shown.size(), size_t(2));  // the question, then the failure
+    QVERIFY(s_->t.messages.shown[1].text.startsWith(QString::fromUtf8(messages::kListNotReadAnew)));
     QVERIFY(saysOutOfDate(*form12));
     QCOMPARE(shownSurname(form12->grid(), 1), QString("人2"));  // the grid dropped the deleted row
 
     click(*form12, Form12::kSAKUZYO);  // refused: only tries to read the list anew, and fails again
     QCOMPARE(stored(), std::string("4"));
-    QCOMPARE(s_->t.messages.shown.size(), size_t(2));
+    QCOMPARE(s_->t.messages.shown.size(), size_t(3));
     QVERIFY(saysOutOfDate(*form12));
 
     test::rawQuery(storePath, "DROP TRIGGER refuse");
@@ -241,20 +242,80 @@ class TestStoredRecordsWindow : public QObject {
     QCOMPARE(s_->t.endProgramCalls, 0);
   }
 
-  void takingFromAnEmptyListEndsTheProgram() {
+  void anEmptyTableSaysSoAndTakingFromItKeepsTheWindow() {
     auto form12 = open("SA");
     QCOMPARE(form12->grid().maxRows(), 0);
     QCOMPARE(boxText(*form12), QString("1"));
+    auto* note = child(*form12, Form12::kEmptyNote);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QString("「SA」の表には、まだ誰も登録されていません。"));
     click(*form12, Form12::kCommand1);
     QCOMPARE(s_->t.messages.shown.size(), size_t(1));
-    QCOMPARE(s_->t.messages.shown[0].text, QString::fromUtf8(messages::kInvalidStoredRow));
-    QCOMPARE(s_->t.endProgramCalls, 1);
+    QCOMPARE(s_->t.messages.shown[0].text, note->text());
+    QCOMPARE(s_->t.endProgramCalls, 0);
+    QVERIFY(form12->isVisible());
+    QVERIFY(!child(*open("KA"), Form12::kEmptyNote)->isVisible());
+  }
+
+  void aNumberBeyondTheListIsRefusedAndTheWindowStays() {
+    auto form12 = open();
+    form12->grid().setActiveCell(1, 5);
+    s_->store.DataRecordDelete("KA", 5);  // another program: the list still shows row 5
+    child<QLineEdit>(*form12, Form12::kText1)->setText(QStringLiteral("9"));
+    click(*form12, Form12::kCommand1);
+    QCOMPARE(s_->t.messages.shown.back().text, QString::fromUtf8(messages::kNoSuchRow));
+    QCOMPARE(s_->t.endProgramCalls, 0);
+    QVERIFY(form12->isVisible());
   }
 
   void aTableTheStoreLacksIsSaidAndNothingIsListed() {
-    auto form12 = open("XX");
-    QVERIFY(!form12->listed());
+    s_->t.state.currentInitial = "XX";
+    gui::StoredRecordsWindow form12(s_->services, s_->store, *main_);
+    form12.show();
+    QVERIFY(!form12.load());
     QCOMPARE(s_->t.messages.shown.size(), size_t(1));
+  }
+
+  // "②" names the person and deletes only on はい; いいえ is the default. The focus is
+  // back on the grid either way, so that a second Enter does not delete again.
+  void deletingAsksNamingThePersonAndKeepsTheFocusOnTheGrid() {
+    auto form12 = open();
+    test::activate(*form12);
+    form12->grid().setActiveCell(1, 2);
+    s_->t.messages.answers = {gui::MessageAnswer::No};
+    click(*form12, Form12::kSAKUZYO);
+    QCOMPARE(s_->t.messages.shown.size(), size_t(1));
+    QCOMPARE(s_->t.messages.shown[0].text, QString("人2 花子 を削除しますか？"));
+    QCOMPARE(s_->t.messages.shown[0].buttons, gui::MessageButtons::NoYes);
+    QCOMPARE(s_->surnames("KA").size(), 5);
+    QCOMPARE(QApplication::focusWidget(), &form12->grid());
+
+    click(*form12, Form12::kSAKUZYO);  // はい
+    QCOMPARE(s_->surnames("KA"), QStringList({"人1", "人3", "人4", "人5"}));
+    QCOMPARE(QApplication::focusWidget(), &form12->grid());
+  }
+
+  // While another program holds the store the user may try again or give up; giving up
+  // leaves the window unlisted for its caller to go back.
+  void aHeldStoreOffersToTryAgain() {
+    test::HeldStore held(s_->t.folder.storePath());
+    s_->t.state.currentInitial = "KA";
+    gui::StoredRecordsWindow form12(s_->services, s_->store, *main_);
+    form12.show();
+    int waits = 0;
+    s_->store.setWhileWaiting([&] {
+      if (++waits == 3) held.release();  // the other program is done after a moment
+    });
+    QVERIFY(form12.load());
+    QCOMPARE(form12.grid().maxRows(), 5);
+    QVERIFY(s_->t.messages.shown.empty());
+
+    test::HeldStore heldLonger(s_->t.folder.storePath());
+    s_->store.setWhileWaiting({});
+    s_->t.messages.answers = {gui::MessageAnswer::Cancel};
+    QVERIFY(!form12.load());
+    QCOMPARE(s_->t.messages.shown.size(), size_t(1));
+    QCOMPARE(s_->t.messages.shown[0].buttons, gui::MessageButtons::RetryCancel);
   }
 
   void printHelpQuitAndTheCloseBox() {

@@ -16,10 +16,18 @@
 
 namespace tavi::test {
 
-gui::MessageAnswer ScriptedMessages::show(gui::MessageIcon icon, const QString& text) {
+gui::MessageAnswer ScriptedMessages::show(const gui::Message& message) {
   QWidget* focus = QApplication::focusWidget();
-  shown.push_back({icon, text, focus ? focus->objectName() : QString()});
-  if (answers.empty()) return icon == gui::MessageIcon::Question ? gui::MessageAnswer::Yes : gui::MessageAnswer::Ok;
+  shown.push_back({message.icon, message.text, focus ? focus->objectName() : QString(), message.buttons,
+                   message.keepClear ? message.keepClear->objectName() : QString()});
+  if (answers.empty()) {
+    switch (message.buttons) {
+      case gui::MessageButtons::Ok: return gui::MessageAnswer::Ok;
+      case gui::MessageButtons::YesNo:
+      case gui::MessageButtons::NoYes: return gui::MessageAnswer::Yes;
+      case gui::MessageButtons::RetryCancel: return gui::MessageAnswer::Cancel;
+    }
+  }
   gui::MessageAnswer answer = answers.front();
   answers.pop_front();
   return answer;

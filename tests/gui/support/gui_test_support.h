@@ -39,7 +39,8 @@
 
 namespace tavi::test {
 
-// Answers message boxes from a script (OK, or Yes for questions, when it runs out)
+// Answers message boxes from a script (OK, Yes for questions, Cancel for a retry, when
+// it runs out)
 // and remembers what was shown and where the focus was at that moment.
 class ScriptedMessages final : public gui::MessageBoxes {
  public:
@@ -47,8 +48,10 @@ class ScriptedMessages final : public gui::MessageBoxes {
     gui::MessageIcon icon;
     QString text;
     QString focus;  // object name of the focused widget when the box came up
+    gui::MessageButtons buttons;
+    QString keepClear;  // object name of the control the box leaves in view
   };
-  gui::MessageAnswer show(gui::MessageIcon icon, const QString& text) override;
+  gui::MessageAnswer show(const gui::Message& message) override;
 
   std::vector<Shown> shown;
   std::deque<gui::MessageAnswer> answers;
