@@ -25,11 +25,15 @@ class StoreCliTest : public ::testing::Test {
  protected:
   StoreCliTest() { store.openFile(program.addEmptyStore()); }
 
-  StoreRun run(std::vector<std::string> args, const std::string& input = "") {
+  // Runs the command with LANG set to lang, Japanese unless given.
+  StoreRun run(std::vector<std::string> args, const std::string& input = "", const std::string& lang = "ja_JP.UTF-8") {
     args.insert(args.end(), {"--program-folder", program.str()});
     std::istringstream in(input);
     std::ostringstream out, err;
-    int status = runStoreCommand(args, in, out, err);
+    Environment env = [lang](std::string_view name) {
+      return name == "LANG" ? std::optional<std::string>(lang) : std::nullopt;
+    };
+    int status = runStoreCommand(args, in, out, err, env);
     return {status, out.str(), err.str()};
   }
 
