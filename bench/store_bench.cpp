@@ -92,13 +92,14 @@ void BM_ListCommand(benchmark::State& state, bool json) {
   std::ostream out(&dropped);
   std::istringstream in;
   std::ostringstream err;
+  const tavi::Environment noEnvironment = [](std::string_view) { return std::optional<std::string>(); };
   ::malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
   const int64_t residentBefore = statusBytes("VmHWM:");
   sqlite3_int64 sqliteBefore = 0, sqlitePeak = 0;
   sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &sqliteBefore, &sqlitePeak, 1);
   for (auto _ : state)
-    if (tavi::cli::runStoreCommand(args, in, out, err) != 0) state.SkipWithError(err.str().c_str());
+    if (tavi::cli::runStoreCommand(args, in, out, err, noEnvironment) != 0) state.SkipWithError(err.str().c_str());
   sqlite3_int64 sqliteNow = 0;
   sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &sqliteNow, &sqlitePeak, 0);
   using benchmark::Counter;

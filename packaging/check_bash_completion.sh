@@ -32,7 +32,7 @@ grep -qx -- --help <<<"$commands" && grep -qx -- --version <<<"$commands" || fai
 # The options of each command's usage lines, against what is offered after the command.
 offered_after() {
   case $1 in
-    store) for sub in init 'list KA' 'add KA' 'delete KA 1'; do complete_words store $sub ''; done ;;
+    store) for sub in init 'list KA' 'find 加藤' 'add KA' 'update KA 1' 'delete KA 1'; do complete_words store $sub ''; done ;;
     *) complete_words "$1" '' ;;
   esac
 }
@@ -56,5 +56,6 @@ for initial in "${initials[@]}"; do
     fail "the offered initial $initial is refused: $(cat "$work/err")"
 done
 [[ $(complete_words store delete K) == $'KA\nKI\nKU\nKE\nKO' ]] || fail "the initials are not completed from what is typed"
+[[ $(complete_words store update KA 1 --initial W) == $'WA\nWO' ]] || fail "--initial does not complete an initial"
 [[ $(complete_words --program-folder "$work/pro") == "$folder" ]] || fail "--program-folder does not complete a folder"
 echo "bash completion: $(wc -l <<<"$commands") words at the start, ${#initials[@]} initials"

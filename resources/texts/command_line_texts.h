@@ -1,5 +1,8 @@
 #pragma once
-// What "--help" prints, in Japanese and in English.
+// What "--help" prints and what `tavi-cli store` says of a failure, in Japanese and
+// in English: the tool speaks the language of the locale.
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tavi::texts {
@@ -26,7 +29,9 @@ inline constexpr std::string_view kToolHelpJa =
     "  tavi-cli reading [--jsonl] [--program-folder DIR] < input.json\n"
     "  tavi-cli report --pdf FILE [--program-folder DIR] < input.json\n"
     "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
-    "  tavi-cli store init|list INITIAL [--json]|add INITIAL|delete INITIAL NUM [--program-folder DIR]\n"
+    "  tavi-cli store init|list INITIAL [--json]|find TEXT [--json]|add INITIAL [--program-folder DIR]\n"
+    "  tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]\n"
+    "  tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n"
     "  tavi-cli --help | --version\n"
     "\n"
     "「ルミナート」の鑑定、年データの日ごとの値、データファイル（頭文字ごとの表）を\n"
@@ -35,7 +40,8 @@ inline constexpr std::string_view kToolHelpJa =
     "  reading  標準入力の JSON（一つ、または --jsonl で一行に一つ）ごとに鑑定を出力します\n"
     "  report   標準入力の JSON 一つの鑑定書を PDF ファイル FILE に書きます\n"
     "  chart    その日の年データの値を、生まれた時刻で補正して出力します\n"
-    "  store    データファイルを作る（init）、一覧（list）、登録（add、JSON は標準入力）、削除（delete）\n"
+    "  store    データファイルを作る（init）、一覧（list）、姓か名で全頭文字から検索（find）、\n"
+    "           登録（add、JSON は標準入力）、削除（delete）、修正（update、JSON は標準入力）\n"
     "  --program-folder DIR  「Tavi.ini」、データファイル、「Data」のあるフォルダ\n"
     "\n"
     "終了コード: 0 成功、1 使い方の誤り、2 入力を受け付けなかったか失敗した。\n";
@@ -45,7 +51,9 @@ inline constexpr std::string_view kToolHelpEn =
     "  tavi-cli reading [--jsonl] [--program-folder DIR] < input.json\n"
     "  tavi-cli report --pdf FILE [--program-folder DIR] < input.json\n"
     "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
-    "  tavi-cli store init|list INITIAL [--json]|add INITIAL|delete INITIAL NUM [--program-folder DIR]\n"
+    "  tavi-cli store init|list INITIAL [--json]|find TEXT [--json]|add INITIAL [--program-folder DIR]\n"
+    "  tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]\n"
+    "  tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n"
     "  tavi-cli --help | --version\n"
     "\n"
     "Luminato (「ルミナート」) readings, the year data of a day and the pair store\n"
@@ -54,7 +62,8 @@ inline constexpr std::string_view kToolHelpEn =
     "  reading  one reading per JSON object on standard input (one per line with --jsonl)\n"
     "  report   the report (鑑定書) of the one reading on standard input, as the PDF file FILE\n"
     "  chart    the year data of a day, the sign corrected for the time of birth\n"
-    "  store    create (init), list, add (the person as JSON on standard input) or delete\n"
+    "  store    create (init), list, find by surname or given name over every initial (find),\n"
+    "           add or update (the person as JSON on standard input) or delete\n"
     "  --program-folder DIR  the folder holding \"Tavi.ini\", the store and \"Data\"\n"
     "\n"
     "Exit status: 0 success, 1 usage error, 2 input refused or a failure.\n";
@@ -78,5 +87,46 @@ inline constexpr std::string_view kFilesHelpEn =
     "(~/.local/share/tavi by default), made at the first start, and reads the year\n"
     "data from the installation's share/tavi/Data. With Manual=1 in \"Tavi.ini\",\n"
     "DataFile and NenFile give the store and the year data folder as full paths.\n";
+
+// What `tavi-cli store` says of a failure; japanese chooses the language.
+std::string storeNoRecord(bool japanese, std::string_view initial, int32_t num);
+std::string storeSurnameDiffers(bool japanese, std::string_view initial, int32_t num, std::string_view surname);
+std::string storeRecordChanged(bool japanese, std::string_view initial, int32_t num);
+std::string storeInputRefused(bool japanese, std::string_view field, std::string_view message);
+std::string_view storeInputNotJson(bool japanese);
+std::string_view storeInvalidInitial(bool japanese);
+std::string_view storeEmptySearchText(bool japanese);
+
+// The English of the store's and the year data's failures, whose Japanese messages
+// come with them (StoreError, YearDataError).
+namespace en {
+inline constexpr std::string_view kStoreFileNotSet = "no store file is set in \"Tavi.ini\" (DataFile)";
+inline constexpr std::string_view kStoreNotOpened = "the store is not open";
+inline constexpr std::string_view kStoreCannotOpen = "the store file cannot be opened, read or created";
+inline constexpr std::string_view kStoreMissing = "the store file is gone";
+inline constexpr std::string_view kStoreReplaced = "the store file was replaced; nothing was done";
+inline constexpr std::string_view kStoreNotAFile = "the store's path names no file";
+inline constexpr std::string_view kStoreNotADatabase = "the store file is no store, or is damaged";
+inline constexpr std::string_view kStoreDamaged = "the store file is damaged";
+inline constexpr std::string_view kStoreTableRefused = "no table has that initial";
+inline constexpr std::string_view kStoreTextRefused = "a text holds a line break or another control character";
+inline constexpr std::string_view kStoreTableMissing = "the store lacks the table of that initial";
+inline constexpr std::string_view kStoreTableLayout = "the table of that initial lacks a column";
+inline constexpr std::string_view kStoreReadOnly = "the store file cannot be written";
+inline constexpr std::string_view kStoreDiskFull = "the disk is full";
+inline constexpr std::string_view kStoreBusy = "another program is using the store; try again later";
+inline constexpr std::string_view kStoreNumOutOfRange = "the table's row numbers (Num) are out of range";
+inline constexpr std::string_view kStoreOrderFull = "the table is full";
+inline constexpr std::string_view kStoreAlreadyExists = "the store file exists already";
+inline constexpr std::string_view kStoreFailed = "reading or writing the store failed";
+inline constexpr std::string_view kYearUncovered = "no year data covers that year";
+inline constexpr std::string_view kYearFolderNotSet = "no year data folder is set in \"Tavi.ini\" (NenFile)";
+inline constexpr std::string_view kYearFolderUnreadable =
+    "the year data folder (NenFile) of \"Tavi.ini\" cannot be read, or \"Tavi.ini\" is damaged";
+inline constexpr std::string_view kYearUnreadable = "the year data file cannot be read";
+inline constexpr std::string_view kYearEmpty = "the year data file holds no record";
+inline constexpr std::string_view kYearMissingDay = "the year data file lacks that day";
+inline constexpr std::string_view kYearDamaged = "the year data file is damaged";
+}  // namespace en
 
 }  // namespace tavi::texts

@@ -121,11 +121,6 @@ std::string storeCannotCreate(std::string_view path) {
   return "データファイル" + quoted(path) + "を作れません。フォルダがあり、書き込めるか確かめてください。";
 }
 
-std::string storeSurnameDiffers(std::string_view name, int32_t num, std::string_view expected) {
-  return "頭文字" + quoted(name) + "の表の行番号" + std::to_string(num) + "の人の姓は" + quoted(expected) +
-         "ではありません。削除しませんでした。一覧を表示して行番号を確かめてください。";
-}
-
 std::string storeTextRefused(std::string_view column) {
   return quoted(column) +
          "に改行などの制御文字が含まれているため、登録できません。改行のない文字で入力し直してください。";

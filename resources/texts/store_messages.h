@@ -1,6 +1,5 @@
 #pragma once
 // The messages of the pair store and of the data-creation checks.
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -38,8 +37,5 @@ std::string storeLastNumOutOfRange(std::string_view path, std::string_view name)
 std::string storeAlreadyExists(std::string_view path);
 std::string storeCannotCreate(std::string_view path);
 std::string storeTextRefused(std::string_view column);
-
-// Deleting by row number with the surname the caller expects there
-std::string storeSurnameDiffers(std::string_view name, int32_t num, std::string_view expected);
 
 }  // namespace tavi::messages

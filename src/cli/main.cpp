@@ -27,7 +27,9 @@ constexpr const char* kUsage =
     "  tavi-cli reading [--program-folder DIR] [--jsonl]   < input.json\n"
     "  tavi-cli report --pdf FILE [--program-folder DIR]   < input.json\n"
     "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
-    "  tavi-cli store init|list INITIAL [--json]|add INITIAL|delete INITIAL NUM [--program-folder DIR]\n"
+    "  tavi-cli store init|list INITIAL [--json]|find TEXT [--json]|add INITIAL [--program-folder DIR]\n"
+    "  tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]\n"
+    "  tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n"
     "  tavi-cli --help | --version\n";
 
 int usageError() {
@@ -63,7 +65,7 @@ int run(std::vector<std::string> words) {
   }
   if (command == "report") return runReportProgram(args.rest());
   if (command == "chart") return runChartCommand(args, std::cout, std::cerr);
-  if (command == "store") return runStoreCommand(args.rest(), std::cin, std::cout, std::cerr);
+  if (command == "store") return runStoreCommand(args.rest(), std::cin, std::cout, std::cerr, tavi::processEnvironment());
   return usageError();
 }
 

@@ -4,25 +4,23 @@
 #include <istream>
 #include <optional>
 #include <ostream>
-#include <utility>
 
 #include "cli/arguments.h"
+#include "cli/failure_text.h"
 #include "cli/input_checks.h"
 #include "cli/json_input.h"
-#include "cli/json_text.h"
 #include "cli/person_json.h"
-#include "cli/tab_text.h"
+#include "cli/store_output.h"
 #include "core/chart/year_data_error.h"
 #include "core/chart/year_data_folder.h"
+#include "core/platform/fixed_text.h"
+#include "core/settings/command_line_info.h"
 #include "core/settings/program_settings.h"
 #include "core/store/data_creation.h"
 #include "core/store/dbase.h"
-#include "core/store/store_chart_rows.h"
 #include "core/store/store_creation.h"
 #include "core/store/store_path.h"
-#include "resources/texts/messages.h"
-#include "resources/texts/store_list_texts.h"
-#include "resources/texts/store_messages.h"
+#include "resources/texts/command_line_texts.h"
 
 namespace tavi::cli {
 namespace {
@@ -33,10 +31,19 @@ constexpr int kRefused = 2;
 constexpr const char* kUsage =
     "usage: tavi-cli store init [--program-folder DIR]\n"
     "       tavi-cli store list INITIAL [--json] [--program-folder DIR]\n"
+    "       tavi-cli store find TEXT [--json] [--program-folder DIR]\n"
     "       tavi-cli store add INITIAL [--program-folder DIR]   (the person as JSON on standard input)\n"
+    "       tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]\n"
+    "                                                           (the person as JSON on standard input)\n"
     "       tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n";
 
 class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A failure the command foresaw, with its message in the language of the locale.
+class Refusal : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -48,7 +55,17 @@ struct StoreArguments {
   ProgramSettings settings;  // read once, after the arguments are known to be good
   bool json = false;
   std::optional<std::string> surname;
+  std::optional<std::string> newInitial;
+  bool japanese = false;
 };
+
+// Which subcommands take an option.
+void expectOptionOf(bool given, const std::string& command, std::initializer_list<std::string_view> takers,
+                    const char* option) {
+  for (std::string_view taker : takers)
+    if (command == taker) return;
+  if (given) throw UsageError(std::string(option) + " does not belong to " + command);
+}
 
 StoreArguments parseArguments(const std::vector<std::string>& args) {
   Arguments arguments(args);
@@ -56,17 +73,29 @@ StoreArguments parseArguments(const std::vector<std::string>& args) {
   parsed.folders = arguments.takeDataFolders();
   parsed.json = arguments.takeFlag("--json");
   parsed.surname = arguments.takeOption("--surname");
+  parsed.newInitial = arguments.takeOption("--initial");
   parsed.words = arguments.rest();
   for (const std::string& word : parsed.words)
     if (word.starts_with("--")) throw UsageError("unknown option " + word);
   if (parsed.words.empty()) throw UsageError("a subcommand is needed");
-  if (parsed.json && parsed.words[0] != "list") throw UsageError("--json belongs to list");
-  if (parsed.surname && parsed.words[0] != "delete") throw UsageError("--surname belongs to delete");
+  const std::string& command = parsed.words[0];
+  expectOptionOf(parsed.json, command, {"list", "find"}, "--json");
+  expectOptionOf(parsed.surname.has_value(), command, {"delete", "update"}, "--surname");
+  expectOptionOf(parsed.newInitial.has_value(), command, {"update"}, "--initial");
   return parsed;
 }
 
 void expectOperands(const StoreArguments& a, std::size_t count) {
   if (a.words.size() != count + 1) throw UsageError("wrong number of operands for " + a.words[0]);
+}
+
+// The row number operand: a number of 1 or more that fits Num.
+int32_t rowNumber(const std::string& word) {
+  int32_t num = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), num);
+  if (ec != std::errc() || end != word.data() + word.size() || num < 1)
+    throw UsageError("NUM must be a row number of 1 or more");
+  return num;
 }
 
 // The store as the program opens it at start-up: a failure there is reported by
@@ -76,6 +105,22 @@ void openStore(DBase& store, const ProgramSettings& settings) {
     store.DataFileOpen(settings);
   } catch (const StoreError&) {
   }
+}
+
+// The person on standard input, as add and update read it, its texts no longer than
+// typing lets them be.
+PersonInput readPerson(const StoreArguments& a, std::istream& in) {
+  std::optional<Json> input = parseInput(in);
+  if (!input || !input->is_object()) throw Refusal(std::string(texts::storeInputNotJson(a.japanese)));
+  PersonInput person = readPersonInput(*input, 1);
+  if (auto tooLong = checkTextLengths(person.texts))
+    throw Refusal(texts::storeInputRefused(a.japanese, tooLong->field, tooLong->message));
+  return person;
+}
+
+[[noreturn]] void refuseEntry(const StoreArguments& a, const std::optional<EntryRefusal>& refusal) {
+  if (!refusal) throw Refusal(std::string(texts::storeInvalidInitial(a.japanese)));
+  throw Refusal(texts::storeInputRefused(a.japanese, entryFieldName(refusal->field), refusal->message));
 }
 
 int init(const StoreArguments& a, std::ostream& out) {
@@ -93,119 +138,110 @@ int init(const StoreArguments& a, std::ostream& out) {
   return 0;
 }
 
-// The records go out one at a time as the store reads them, one line each; nothing
-// is written when the listing fails before its first record.
-void printTable(DBase& store, std::string_view initial, std::ostream& out) {
-  std::string line;
-  auto write = [&](const auto& cells) {
-    line.clear();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      if (i) line += '\t';
-      appendTabText(line, cells[i]);
-    }
-    line += '\n';
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
-  };
-  bool headed = false;
-  store.listRecords(initial, [&](const ListedRecord& record) {
-    if (!std::exchange(headed, true)) write(texts::kListColumnHeadings);
-    write(record);
-  });
-  if (!headed) write(texts::kListColumnHeadings);
-}
-
-// One JSON array of objects keyed by column name, in the layout of nlohmann::json's
-// dump(2); texts that are not UTF-8 are mended rather than refused.
-void printJson(DBase& store, std::string_view initial, std::ostream& out) {
-  std::string object;
-  bool first = true;
-  store.listRecords(initial, [&](const ListedRecord& record) {
-    object = std::exchange(first, false) ? "[\n  {\n" : ",\n  {\n";
-    for (std::size_t i = 0; i < kStoreColumnCount; ++i) {
-      object += i ? ",\n    " : "    ";
-      appendJsonString(object, kStoreColumnNames[i]);
-      object += ": ";
-      appendJsonString(object, record[i]);
-    }
-    object += "\n  }";
-    out.write(object.data(), static_cast<std::streamsize>(object.size()));
-  });
-  out << (first ? "[]\n" : "\n]\n");
-}
-
+// The records go out one at a time as the store reads them.
 int list(const StoreArguments& a, std::ostream& out) {
   expectOperands(a, 1);
   DBase store;
   openStore(store, a.settings);
-  a.json ? printJson(store, a.words[1], out) : printTable(store, a.words[1], out);
+  auto listWith = [&](auto output) {
+    store.listRecords(a.words[1], [&](const ListedRecord& record) { output.write(record); });
+    output.finish();
+  };
+  a.json ? listWith(JsonOutput(out, false)) : listWith(TableOutput(out, false));
   return 0;
 }
 
-int add(const StoreArguments& a, std::istream& in, std::ostream& out, std::ostream& err) {
+int find(const StoreArguments& a, std::ostream& out) {
   expectOperands(a, 1);
-  std::optional<Json> input = parseInput(in);
-  if (!input || !input->is_object()) {
-    err << messages::kReadingInputNotJson << "\n";
-    return kRefused;
-  }
-  PersonInput person = readPersonInput(*input, 1);
-  if (auto tooLong = checkTextLengths(person.texts)) {
-    err << tooLong->message << " (" << tooLong->field << ")\n";
-    return kRefused;
-  }
+  if (trimTrailingBlanks(a.words[1]).empty()) throw Refusal(std::string(texts::storeEmptySearchText(a.japanese)));
   DBase store;
   openStore(store, a.settings);
-  StoreChartRows rows(store);
-  RegisterOutcome outcome =
-      registerPerson(yearDataFolderOf(a.folders, a.settings), rows, person.texts, person.options, a.words[1]);
-  switch (outcome.kind) {
-    case RegisterOutcome::Kind::Refused:
-      err << outcome.refusal->message << " (" << entryFieldName(outcome.refusal->field) << ")\n";
-      return kRefused;
-    case RegisterOutcome::Kind::InvalidInitial: err << messages::kInvalidInitial << "\n"; return kRefused;
-    case RegisterOutcome::Kind::Stored: break;
-  }
-  out << "added " << a.words[1] << " " << rows.lastNum() << "\n";
+  const std::vector<FoundPerson> found = store.findPersons(a.words[1]);
+  auto writeWith = [&](auto output) {
+    for (const FoundPerson& person : found) output.write(listedTexts(person), person.initial);
+    output.finish();
+  };
+  a.json ? writeWith(JsonOutput(out, true)) : writeWith(TableOutput(out, true));
   return 0;
 }
 
-int remove(const StoreArguments& a, std::ostream& out, std::ostream& err) {
-  expectOperands(a, 2);
-  const std::string& word = a.words[2];
-  int32_t num = 0;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), num);
-  if (ec != std::errc() || end != word.data() + word.size() || num < 1)
-    throw UsageError("NUM must be a row number of 1 or more");
+int add(const StoreArguments& a, std::istream& in, std::ostream& out) {
+  expectOperands(a, 1);
+  PersonInput person = readPerson(a, in);
   DBase store;
   openStore(store, a.settings);
-  switch (store.DataRecordDelete(a.words[1], num, a.surname)) {
-    case DeleteOutcome::Deleted: out << "deleted " << a.words[1] << " " << num << "\n"; return 0;
-    case DeleteOutcome::NotFound: out << "no record " << a.words[1] << " " << num << "\n"; return 0;
-    case DeleteOutcome::Changed: break;
+  RegisterOutcome outcome =
+      registerPerson(yearDataFolderOf(a.folders, a.settings), store, person.texts, person.options, a.words[1]);
+  if (outcome.kind != RegisterOutcome::Kind::Stored) refuseEntry(a, outcome.refusal);
+  out << "added " << outcome.initial << " " << outcome.num << "\n";
+  return 0;
+}
+
+int update(const StoreArguments& a, std::istream& in, std::ostream& out) {
+  expectOperands(a, 2);
+  const std::string& initial = a.words[1];
+  const int32_t num = rowNumber(a.words[2]);
+  PersonInput person = readPerson(a, in);
+  DBase store;
+  openStore(store, a.settings);
+  std::optional<FoundPerson> listed = store.findNum(initial, num);
+  if (!listed) throw Refusal(texts::storeNoRecord(a.japanese, initial, num));
+  if (a.surname && trimTrailingBlanks(listed->texts[0]) != trimTrailingBlanks(*a.surname))
+    throw Refusal(texts::storeSurnameDiffers(a.japanese, initial, num, *a.surname));
+  UpdatePersonOutcome outcome = updatePerson(yearDataFolderOf(a.folders, a.settings), store, initial, listed->identity,
+                                             person.texts, person.options, a.newInitial.value_or(initial));
+  switch (outcome.kind) {
+    case UpdatePersonOutcome::Kind::Updated: break;
+    case UpdatePersonOutcome::Kind::Refused:
+    case UpdatePersonOutcome::Kind::InvalidInitial: refuseEntry(a, outcome.refusal);
+    case UpdatePersonOutcome::Kind::NotFound:
+    case UpdatePersonOutcome::Kind::Changed: throw Refusal(texts::storeRecordChanged(a.japanese, initial, num));
   }
-  err << messages::storeSurnameDiffers(a.words[1], num, *a.surname) << "\n";
-  return kRefused;
+  out << "updated " << outcome.initial << " " << outcome.num << "\n";
+  return 0;
+}
+
+int remove(const StoreArguments& a, std::ostream& out) {
+  expectOperands(a, 2);
+  const std::string& initial = a.words[1];
+  const int32_t num = rowNumber(a.words[2]);
+  DBase store;
+  openStore(store, a.settings);
+  switch (store.DataRecordDelete(initial, num, a.surname)) {
+    case DeleteOutcome::Deleted: break;
+    case DeleteOutcome::NotFound: throw Refusal(texts::storeNoRecord(a.japanese, initial, num));
+    case DeleteOutcome::Changed: throw Refusal(texts::storeSurnameDiffers(a.japanese, initial, num, *a.surname));
+  }
+  out << "deleted " << initial << " " << num << "\n";
+  return 0;
 }
 
 }  // namespace
 
-int runStoreCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int runStoreCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                    const Environment& env) {
+  const bool japanese = japaneseMessages(env);
   try {
     StoreArguments a = parseArguments(args);
+    a.japanese = japanese;
     a.settings = readProgramSettings(a.folders.program);
     const std::string& command = a.words[0];
     if (command == "init") return init(a, out);
     if (command == "list") return list(a, out);
-    if (command == "add") return add(a, in, out, err);
-    if (command == "delete") return remove(a, out, err);
+    if (command == "find") return find(a, out);
+    if (command == "add") return add(a, in, out);
+    if (command == "update") return update(a, in, out);
+    if (command == "delete") return remove(a, out);
     throw UsageError("unknown subcommand " + command);
   } catch (const UsageError& e) {
     err << "tavi-cli store: " << e.what() << "\n" << kUsage;
     return kUsageError;
+  } catch (const Refusal& e) {
+    err << e.what() << "\n";
   } catch (const StoreError& e) {
-    err << e.what() << "\n";
+    err << failureText(e, japanese) << "\n";
   } catch (const YearDataError& e) {
-    err << e.what() << "\n";
+    err << failureText(e, japanese) << "\n";
   }
   return kRefused;
 }

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "core/platform/fixed_text.h"
 #include "core/store/sqlite_connection.h"
 #include "core/store/store_path.h"
 #include "core/store/stored_text_check.h"
@@ -34,6 +35,16 @@ auto DBase::inWriteTransaction(Work&& work) {
   return withStore([&](SqliteConnection& db) {
     SqliteTransaction transaction(db);
     auto result = work();
+    transaction.commit();
+    return result;
+  });
+}
+
+template <typename Work>
+auto DBase::inReadTransaction(Work&& work) {
+  return withStore([&](SqliteConnection& db) {
+    SqliteTransaction transaction(db, SqliteTransaction::Kind::Read);
+    auto result = work(db);
     transaction.commit();
     return result;
   });
@@ -124,6 +135,49 @@ DeleteOutcome DBase::DataRecordDelete(std::string_view initial, int32_t num,
 
 DeleteOutcome DBase::deleteListedRecord(std::string_view initial, const RecordIdentity& record) {
   return inWriteTransaction([&] { return KasiraTableOpen(initial).deleteListed(record); });
+}
+
+bool DBase::holdsListedRecord(std::string_view initial, const RecordIdentity& record) {
+  return inReadTransaction(
+      [&](SqliteConnection&) { return KasiraTableOpen(initial).listedState(record) == ListedState::Held; });
+}
+
+UpdateOutcome DBase::updateListedRecord(std::string_view initial, const RecordIdentity& record,
+                                        std::string_view newInitial, const StoredPerson& person) {
+  refuseControlCharacters(person);
+  return inWriteTransaction([&] {
+    KasiraTable& table = KasiraTableOpen(initial);
+    switch (table.listedState(record)) {
+      case ListedState::NotFound: return UpdateOutcome{UpdateOutcome::Kind::NotFound};
+      case ListedState::Changed: return UpdateOutcome{UpdateOutcome::Kind::Changed};
+      case ListedState::Held: break;
+    }
+    if (newInitial == initial) return UpdateOutcome{UpdateOutcome::Kind::Updated, table.rewrite(record.seq, person)};
+    table.deleteSeq(record.seq);
+    return UpdateOutcome{UpdateOutcome::Kind::Updated, KasiraTableOpen(newInitial).append(person)};
+  });
+}
+
+std::vector<FoundPerson> DBase::findPersons(std::string_view text) {
+  const std::string_view wanted = trimTrailingBlanks(text);
+  if (wanted.empty()) return {};
+  return inReadTransaction([&](SqliteConnection& db) {
+    std::vector<FoundPerson> found;
+    for (std::string_view initial : kStoreTableNames) {
+      if (!storeTableExists(db, initial)) continue;
+      KasiraTableOpen(initial).visitMatching(
+          wanted, [&](const ListedRow& row) { found.push_back(FoundPerson::of(initial, row)); });
+    }
+    return found;
+  });
+}
+
+std::optional<FoundPerson> DBase::findNum(std::string_view initial, int32_t num) {
+  return inReadTransaction([&](SqliteConnection&) -> std::optional<FoundPerson> {
+    ListedRow row;
+    if (!KasiraTableOpen(initial).readNum(num, row)) return std::nullopt;
+    return FoundPerson::of(initial, row);
+  });
 }
 
 StoredList DBase::DataListSet(std::string_view initial) {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/store/found_person.h"
 #include "core/store/kasira_table.h"
 #include "core/store/store_error.h"
 #include "core/store/store_listing.h"
@@ -27,6 +28,13 @@ struct ProgramSettings;
 struct TableRow {
   std::string initial;
   StoredPerson person;
+};
+
+// What an update of a listed record did; num is the record's Num where it now is.
+struct UpdateOutcome {
+  enum class Kind { Updated, NotFound, Changed };
+  Kind kind = Kind::Updated;
+  int32_t num = 0;
 };
 
 class DBase {
@@ -54,6 +62,28 @@ class DBase {
   // Deletes the record a listing showed, only when it still holds what it was listed
   // with: NotFound when it is gone, Changed when another record took its key.
   DeleteOutcome deleteListedRecord(std::string_view initial, const RecordIdentity& record);
+
+  // Whether the table still holds the record a listing showed, with the texts it was
+  // listed with (its Num aside). Reads only.
+  bool holdsListedRecord(std::string_view initial, const RecordIdentity& record);
+
+  // Rewrites the record a listing showed with the person, in one transaction, only
+  // while it is still held (NotFound or Changed otherwise, and nothing is written).
+  // Under the same initial every column but Num is rewritten in place, so that the
+  // record keeps its place and number; under another initial the record is deleted
+  // and the person appended to that table, taking its next Num.
+  UpdateOutcome updateListedRecord(std::string_view initial, const RecordIdentity& record, std::string_view newInitial,
+                                   const StoredPerson& person);
+
+  // The persons whose surname or given name contains text (compared as stored, the
+  // text's trailing blanks aside) in every table the store holds, in the order of
+  // kStoreTableNames, each table in stored order. A text of blanks finds no one.
+  // Reads only: no table is renumbered.
+  std::vector<FoundPerson> findPersons(std::string_view text);
+
+  // The first record in stored order whose Num is num, as a listing shows it;
+  // nullopt when there is none. Reads only.
+  std::optional<FoundPerson> findNum(std::string_view initial, int32_t num);
 
   // Lists every record in stored order. When the file can be written the table is
   // renumbered first (Num 1..n in stored order), in the same transaction; a store
@@ -90,6 +120,10 @@ class DBase {
   // Runs work() with the file open in one write transaction, committed when work returns.
   template <typename Work>
   auto inWriteTransaction(Work&& work);
+
+  // Runs work() with the file open in one read transaction.
+  template <typename Work>
+  auto inReadTransaction(Work&& work);
 
   // Renumbers (when the file can be written) and hands the table to list(table), in
   // one transaction.

@@ -28,17 +28,47 @@ std::string columnList() {
 // The list columns followed by the key, as StoredList and ListedRow read them.
 std::string listedColumns() { return columnList() + ", " + kSeq; }
 
-bool tableExists(const SqliteConnection& db, std::string_view name) {
+// Binds the person's values to parameters 1 to 31, in table order; returns the last index.
+int bindPerson(SqliteStatement& statement, const StoredPerson& p) {
+  int i = 0;
+  auto text = [&](const std::string& value) { statement.bind(++i, std::string_view(value)); };
+  auto real = [&](double value) { statement.bind(++i, value); };
+  auto integer = [&](int64_t value) { statement.bind(++i, value); };
+  text(p.A70AD);
+  text(p.A75D);
+  real(p.A2P);
+  real(p.A3P);
+  real(p.A4P);
+  real(p.A5P);
+  real(p.A20P);
+  text(p.A98);
+  real(p.A97);
+  text(p.AS74D);
+  integer(p.AA10);
+  integer(p.AA9);
+  integer(p.AS1D);
+  text(p.A71FD);
+  integer(p.A71A2);
+  integer(p.A71A3);
+  real(p.A2XP);
+  for (const std::string* s : {&p.A71AD, &p.A78AD, &p.A3FD, &p.A73AD, &p.A73BD, &p.A1HD, &p.A1AD, &p.A1BD, &p.A1DD,
+                               &p.A90AD, &p.A2ED, &p.A2FD, &p.A2GD})
+    text(*s);
+  integer(p.AA8);
+  return i;
+}
+
+}  // namespace
+
+bool storeTableExists(const SqliteConnection& db, std::string_view name) {
   SqliteStatement find(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
   find.bind(1, name);
   return find.step();
 }
 
-}  // namespace
-
 KasiraTable::KasiraTable(SqliteConnection& db, std::string_view initial)
     : db_(db), name_(initial), quoted_(quotedTableName(initial)) {
-  if (!tableExists(db_, name_))
+  if (!storeTableExists(db_, name_))
     throw StoreError(StoreError::Kind::TableMissing, messages::storeTableMissing(db_.path(), name_));
   try {
     SqliteStatement probe(db_, "SELECT " + kSeq + ", " + columnList() + " FROM " + quoted_ + " LIMIT 0");
@@ -91,15 +121,56 @@ DeleteOutcome KasiraTable::deleteNum(int32_t num, std::optional<std::string_view
   return DeleteOutcome::Deleted;
 }
 
-DeleteOutcome KasiraTable::deleteListed(const RecordIdentity& record) {
+ListedState KasiraTable::listedState(const RecordIdentity& record) {
   SqliteStatement find(db_, "SELECT " + listedColumns() + " FROM " + quoted_ + " WHERE " + kSeq + " = ?1");
   find.bind(1, record.seq);
-  if (!find.step()) return DeleteOutcome::NotFound;
+  if (!find.step()) return ListedState::NotFound;
   ListedRow row;
   row.read(find);
-  if (row.identity() != record) return DeleteOutcome::Changed;
+  return row.identity() == record ? ListedState::Held : ListedState::Changed;
+}
+
+DeleteOutcome KasiraTable::deleteListed(const RecordIdentity& record) {
+  switch (listedState(record)) {
+    case ListedState::NotFound: return DeleteOutcome::NotFound;
+    case ListedState::Changed: return DeleteOutcome::Changed;
+    case ListedState::Held: break;
+  }
   deleteSeq(record.seq);
   return DeleteOutcome::Deleted;
+}
+
+void KasiraTable::visitMatching(std::string_view text, const std::function<void(const ListedRow&)>& visit) {
+  // instr, unlike LIKE, gives no character of the text a meaning.
+  SqliteStatement select(db_, "SELECT " + listedColumns() + " FROM " + quoted_ +
+                                  " WHERE instr(A70AD, ?1) > 0 OR instr(A75D, ?1) > 0 ORDER BY " + kSeq);
+  select.bind(1, text);
+  ListedRow row;
+  while (select.step()) {
+    row.read(select);
+    visit(row);
+  }
+}
+
+bool KasiraTable::readNum(int32_t num, ListedRow& row) {
+  SqliteStatement find(db_, "SELECT " + listedColumns() + " FROM " + quoted_ + " WHERE Num = ?1 ORDER BY " + kSeq +
+                                " LIMIT 1");
+  find.bind(1, int64_t{num});
+  if (!find.step()) return false;
+  row.read(find);
+  return true;
+}
+
+int32_t KasiraTable::rewrite(int64_t seq, const StoredPerson& person) {
+  std::string assignments;
+  for (std::size_t i = 0; i + 1 < kStoreColumnCount; ++i)
+    assignments += (i ? ", " : "") + std::string(kStoreColumnNames[i]) + " = ?" + std::to_string(i + 1);
+  SqliteStatement update(db_, "UPDATE " + quoted_ + " SET " + assignments + " WHERE " + kSeq + " = ?" +
+                                  std::to_string(kStoreColumnCount) + " RETURNING Num");
+  update.bind(bindPerson(update, person) + 1, seq);
+  if (!update.step()) return 0;
+  const int64_t num = update.integer(0);
+  return num >= kMinNum && num <= kMaxNum ? static_cast<int32_t>(num) : 0;
 }
 
 void KasiraTable::deleteSeq(int64_t seq) {
@@ -137,33 +208,9 @@ int32_t KasiraTable::append(const StoredPerson& p) {
   std::string placeholders;
   for (std::size_t i = 1; i <= kStoreColumnCount + 1; ++i) placeholders += (i == 1 ? "?" : ", ?") + std::to_string(i);
   SqliteStatement insert(db_, "INSERT INTO " + quoted_ + " (" + listedColumns() + ") VALUES (" + placeholders + ")");
-  int i = 0;
-  auto text = [&](const std::string& value) { insert.bind(++i, std::string_view(value)); };
-  auto real = [&](double value) { insert.bind(++i, value); };
-  auto integer = [&](int64_t value) { insert.bind(++i, value); };
-  text(p.A70AD);
-  text(p.A75D);
-  real(p.A2P);
-  real(p.A3P);
-  real(p.A4P);
-  real(p.A5P);
-  real(p.A20P);
-  text(p.A98);
-  real(p.A97);
-  text(p.AS74D);
-  integer(p.AA10);
-  integer(p.AA9);
-  integer(p.AS1D);
-  text(p.A71FD);
-  integer(p.A71A2);
-  integer(p.A71A3);
-  real(p.A2XP);
-  for (const std::string* s : {&p.A71AD, &p.A78AD, &p.A3FD, &p.A73AD, &p.A73BD, &p.A1HD, &p.A1AD, &p.A1BD, &p.A1DD,
-                               &p.A90AD, &p.A2ED, &p.A2FD, &p.A2GD})
-    text(*s);
-  integer(p.AA8);
-  integer(num);
-  integer(seq);
+  const int bound = bindPerson(insert, p);
+  insert.bind(bound + 1, int64_t{num});
+  insert.bind(bound + 2, seq);
   insert.step();
   return num;
 }

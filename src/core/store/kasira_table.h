@@ -18,6 +18,13 @@ class SqliteConnection;
 // the record there is not the one the caller expected (and was kept).
 enum class DeleteOutcome { Deleted, NotFound, Changed };
 
+// Whether a table still holds the record a listing showed: it does, no record has
+// its key, or another record took its key.
+enum class ListedState { Held, NotFound, Changed };
+
+// Whether the table exists in the store (a name of the fixed list).
+bool storeTableExists(const SqliteConnection& db, std::string_view name);
+
 class KasiraTable {
  public:
   // Throws StoreError: TableRefused for a name not in the fixed list, TableMissing
@@ -40,9 +47,27 @@ class KasiraTable {
   // (trailing blanks aside) is the expected one or none is expected.
   DeleteOutcome deleteNum(int32_t num, std::optional<std::string_view> expectedSurname);
 
-  // Deletes the record a listing showed, only when it still holds the texts it was
-  // listed with (its Num aside).
+  // Whether the record a listing showed is still there with the texts it was listed
+  // with (its Num aside).
+  ListedState listedState(const RecordIdentity& record);
+
+  // Deletes the record a listing showed, only when it is still held (listedState).
   DeleteOutcome deleteListed(const RecordIdentity& record);
+
+  // Hands visit each record in stored order whose surname or given name contains
+  // text (compared as stored, byte for byte).
+  void visitMatching(std::string_view text, const std::function<void(const ListedRow&)>& visit);
+
+  // The first record in stored order whose Num equals num, as a listing reads it;
+  // false when there is none.
+  bool readNum(int32_t num, ListedRow& row);
+
+  // Rewrites every column of the record with that key but Num, which stays, and
+  // returns that Num (0 when it does not fit 32 bits).
+  int32_t rewrite(int64_t seq, const StoredPerson& person);
+
+  // Deletes the record with that key.
+  void deleteSeq(int64_t seq);
 
   // Appends a row after the last one in stored order and returns its Num: the last
   // row's Num plus 1, or 1 when no row has a Num of at least 1. Throws StoreError when
@@ -52,7 +77,6 @@ class KasiraTable {
 
  private:
   int32_t nextNum(int64_t lastNum);
-  void deleteSeq(int64_t seq);
 
   SqliteConnection& db_;
   std::string name_;

@@ -31,7 +31,12 @@ class DataCreationTest : public ::testing::Test {
   }
 
   RegisterOutcome registerAs(const EntryTexts& boxes, const EntryOptions& chosen, std::string_view initial) {
-    return registerPerson(program.yearData(), rows, boxes, chosen, initial);
+    return registerPerson(program.yearData(), store, boxes, chosen, initial);
+  }
+
+  UpdatePersonOutcome updateAs(std::string_view initial, const RecordIdentity& record, const EntryTexts& boxes,
+                               std::string_view newInitial) {
+    return updatePerson(program.yearData(), store, initial, record, boxes, options(), newInitial);
   }
 
   ProgramFolder program;
@@ -48,10 +53,17 @@ TEST(DataKasiraTrue, EntriesOfTheListOnly) {
 TEST_F(DataCreationTest, StoresThePersonWithItsChartUnderTheInitial) {
   RegisterOutcome outcome = registerAs(typedBoxes(), options(), "KA");
   ASSERT_EQ(outcome.kind, RegisterOutcome::Kind::Stored);
-  EXPECT_EQ(rows.lastNum(), 1);
+  EXPECT_EQ(outcome.initial, "KA");
+  EXPECT_EQ(outcome.num, 1);
+  EXPECT_EQ(registerAs(typedBoxes(), options(), "KA").num, 2);
+  // Through a sink, as a reading stores its persons, the same row is appended.
+  EXPECT_EQ(registerPerson(program.yearData(), rows, typedBoxes(), options(), "KA").kind,
+            RegisterOutcome::Kind::Stored);
+  EXPECT_EQ(rows.lastNum(), 3);
 
   StoredList list = store.DataListSet("KA");
-  ASSERT_EQ(list.size(), 1u);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list.identity(0).shownTexts, list.identity(2).shownTexts);
   const std::vector<std::string> expected = {"山田" + std::string(18, ' '),
                                              "太郎" + std::string(18, ' '),
                                              "1998",
@@ -127,6 +139,55 @@ TEST_F(DataCreationTest, MissingYearDataStoresNothing) {
   boxes.year = "1999";
   EXPECT_THROW(registerAs(boxes, options("西暦"), "KA"), YearDataError);
   EXPECT_TRUE(store.DataListSet("KA").empty());
+}
+
+TEST_F(DataCreationTest, UpdateRewritesTheListedPersonWithTheChartOfTheNewEntry) {
+  for (int i = 0; i < 3; ++i) registerAs(typedBoxes(), options(), "KA");
+  EntryTexts boxes = typedBoxes();
+  boxes.surname = "加藤";
+  boxes.hour = "10";  // before the sign changed at 15:30
+  ASSERT_EQ(registerAs(boxes, options(), "SA").num, 1);  // the row 修正 must write
+  const StoredList list = store.DataListSet("KA");
+
+  UpdatePersonOutcome inPlace = updateAs("KA", list.identity(1), boxes, "KA");
+  ASSERT_EQ(inPlace.kind, UpdatePersonOutcome::Kind::Updated);
+  EXPECT_EQ(inPlace.initial, "KA");
+  EXPECT_EQ(inPlace.num, 2);
+  StoredList updated = store.DataListSet("KA");
+  EXPECT_EQ(updated.identity(1).seq, list.identity(1).seq);
+  EXPECT_EQ(updated.identity(1).shownTexts, store.DataListSet("SA").identity(0).shownTexts);
+  EXPECT_EQ(updated.cell(1, 18), "3");  // the sign recomputed for the new time
+
+  UpdatePersonOutcome moved = updateAs("KA", updated.identity(1), boxes, "SA");
+  ASSERT_EQ(moved.kind, UpdatePersonOutcome::Kind::Updated);
+  EXPECT_EQ(moved.initial, "SA");
+  EXPECT_EQ(moved.num, 2);
+  EXPECT_EQ(store.DataListSet("KA").size(), 2u);
+  StoredList sa = store.DataListSet("SA");
+  ASSERT_EQ(sa.size(), 2u);
+  EXPECT_EQ(sa.identity(1).shownTexts, sa.identity(0).shownTexts);
+}
+
+TEST_F(DataCreationTest, UpdateThatIsRefusedOrFindsAnotherRecordWritesNothing) {
+  registerAs(typedBoxes(), options(), "KA");
+  registerAs(typedBoxes(), options(), "KA");
+  const StoredList list = store.DataListSet("KA");
+  EntryTexts badMonth = typedBoxes();
+  badMonth.month = "13";
+  EXPECT_EQ(updateAs("KA", list.identity(0), badMonth, "KA").refusal->field, EntryField::Month);
+  EXPECT_EQ(updateAs("KA", list.identity(0), typedBoxes(), "ka").kind, UpdatePersonOutcome::Kind::InvalidInitial);
+  EntryTexts noYearData = typedBoxes();
+  noYearData.year = "11";
+  EXPECT_THROW(updateAs("KA", list.identity(0), noYearData, "KA"), YearDataError);
+
+  DBase other;  // another program deletes the first record and changes the second
+  other.openFile(program.storePath());
+  other.deleteListedRecord("KA", list.identity(0));
+  test::rawQuery(program.storePath(), "UPDATE \"KA\" SET A75D = '次郎'");
+  EXPECT_EQ(updateAs("KA", list.identity(0), typedBoxes(), "SA").kind, UpdatePersonOutcome::Kind::NotFound);
+  EXPECT_EQ(updateAs("KA", list.identity(1), typedBoxes(), "SA").kind, UpdatePersonOutcome::Kind::Changed);
+  EXPECT_EQ(store.DataListSet("KA").size(), 1u);
+  EXPECT_TRUE(store.DataListSet("SA").empty());
 }
 
 class StoredReadingTest : public DataCreationTest {

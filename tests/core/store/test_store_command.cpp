@@ -45,9 +45,11 @@ class StoreCommandTest : public ::testing::Test {
     test::writeYearFile(program.data(), 1969, test::sameChartDays(1969, {{8, 20}}));
   }
 
-  CliRun cli(const std::vector<std::string>& args, const std::string& input = "", const std::string& folder = "") {
+  // Runs the tool under a Japanese locale, or the one given.
+  CliRun cli(const std::vector<std::string>& args, const std::string& input = "", const std::string& folder = "",
+             const std::string& lang = "ja_JP.UTF-8") {
     std::ofstream(scratch.file("in"), std::ios::binary) << input;
-    std::string command = shellQuoted(TAVI_CLI) + " store";
+    std::string command = "env -u LC_ALL -u LC_MESSAGES LANG=" + lang + " " + shellQuoted(TAVI_CLI) + " store";
     for (const std::string& arg : args) command += " " + shellQuoted(arg);
     command += " --program-folder " + shellQuoted(folder.empty() ? program.str() : folder);
     command += " <" + scratch.file("in") + " >" + scratch.file("out") + " 2>" + scratch.file("err");
@@ -105,7 +107,18 @@ TEST_F(StoreCommandTest, DeleteRemovesTheNumberedRecord) {
   CliRun deleted = cli({"delete", "KA", "1"});
   EXPECT_EQ(deleted.status, 0) << deleted.err;
   EXPECT_EQ(deleted.out, "deleted KA 1\n");
-  EXPECT_EQ(cli({"delete", "KA", "5"}).out, "no record KA 5\n");
+  struct Missing {
+    std::string lang, message;
+  } missing[] = {
+      {"ja_JP.UTF-8", "頭文字「KA」の表に行番号5の人はいません。一覧を表示して行番号を確かめてください。\n"},
+      {"C.UTF-8", "there is no row 5 of the table of initial KA; list the table to check the numbers\n"},
+  };
+  for (const Missing& m : missing) {
+    CliRun none = cli({"delete", "KA", "5"}, "", "", m.lang);
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, m.message);
+  }
   EXPECT_EQ(nlohmann::json::parse(cli({"list", "KA", "--json"}).out).size(), 1u);
 }
 
@@ -120,7 +133,7 @@ TEST_F(StoreCommandTest, DeleteWithTheExpectedSurnameNeverDeletesAnotherPerson) 
   CliRun refused = cli({"delete", "KA", "2", "--surname", "P2"});
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, "");
-  EXPECT_NE(refused.err.find("行番号2の人の姓は「P2」ではありません。削除しませんでした。"), std::string::npos)
+  EXPECT_NE(refused.err.find("行番号2の人の姓は「P2」ではありません。何も変更しませんでした。"), std::string::npos)
       << refused.err;
   EXPECT_EQ(other.DataListSet("KA").size(), 2u);
   CliRun deleted = cli({"delete", "KA", "1", "--surname", "P2"});
