@@ -1,5 +1,7 @@
 #pragma once
 // What "--help" prints, in Japanese and in English.
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tavi::texts {
@@ -27,6 +29,7 @@ inline constexpr std::string_view kToolHelpJa =
     "  tavi-cli report --pdf FILE [--program-folder DIR] < input.json\n"
     "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
     "  tavi-cli store init|list INITIAL [--json]|add INITIAL|delete INITIAL NUM [--program-folder DIR]\n"
+    "  tavi-cli store backup FILE|restore FILE|export FILE [INITIAL] [--sjis]|import FILE [--program-folder DIR]\n"
     "  tavi-cli --help | --version\n"
     "\n"
     "「ルミナート」の鑑定、年データの日ごとの値、データファイル（頭文字ごとの表）を\n"
@@ -35,7 +38,9 @@ inline constexpr std::string_view kToolHelpJa =
     "  reading  標準入力の JSON（一つ、または --jsonl で一行に一つ）ごとに鑑定を出力します\n"
     "  report   標準入力の JSON 一つの鑑定書を PDF ファイル FILE に書きます\n"
     "  chart    その日の年データの値を、生まれた時刻で補正して出力します\n"
-    "  store    データファイルを作る（init）、一覧（list）、登録（add、JSON は標準入力）、削除（delete）\n"
+    "  store    データファイルを作る（init）、一覧（list）、登録（add、JSON は標準入力）、削除（delete）、\n"
+    "           FILE へのバックアップ（backup）、FILE からの復元（restore、元のファイルは日付付きで残す）、\n"
+    "           CSV の書き出し（export、UTF-8、--sjis で Shift-JIS）と読み込み（import、全員か誰も登録しない）\n"
     "  --program-folder DIR  「Tavi.ini」、データファイル、「Data」のあるフォルダ\n"
     "\n"
     "終了コード: 0 成功、1 使い方の誤り、2 入力を受け付けなかったか失敗した。\n";
@@ -46,6 +51,7 @@ inline constexpr std::string_view kToolHelpEn =
     "  tavi-cli report --pdf FILE [--program-folder DIR] < input.json\n"
     "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
     "  tavi-cli store init|list INITIAL [--json]|add INITIAL|delete INITIAL NUM [--program-folder DIR]\n"
+    "  tavi-cli store backup FILE|restore FILE|export FILE [INITIAL] [--sjis]|import FILE [--program-folder DIR]\n"
     "  tavi-cli --help | --version\n"
     "\n"
     "Luminato (「ルミナート」) readings, the year data of a day and the pair store\n"
@@ -54,7 +60,9 @@ inline constexpr std::string_view kToolHelpEn =
     "  reading  one reading per JSON object on standard input (one per line with --jsonl)\n"
     "  report   the report (鑑定書) of the one reading on standard input, as the PDF file FILE\n"
     "  chart    the year data of a day, the sign corrected for the time of birth\n"
-    "  store    create (init), list, add (the person as JSON on standard input) or delete\n"
+    "  store    create (init), list, add (the person as JSON on standard input) or delete;\n"
+    "           back up to FILE (backup), restore from FILE (restore, keeping the former store\n"
+    "           with a date), export a CSV (UTF-8, --sjis for Shift-JIS) or import one (all or none)\n"
     "  --program-folder DIR  the folder holding \"Tavi.ini\", the store and \"Data\"\n"
     "\n"
     "Exit status: 0 success, 1 usage error, 2 input refused or a failure.\n";
@@ -78,5 +86,39 @@ inline constexpr std::string_view kFilesHelpEn =
     "(~/.local/share/tavi by default), made at the first start, and reads the year\n"
     "data from the installation's share/tavi/Data. With Manual=1 in \"Tavi.ini\",\n"
     "DataFile and NenFile give the store and the year data folder as full paths.\n";
+
+// What `tavi-cli store backup|restore|export|import` says when it succeeds or imports
+// nothing, in Japanese and in English.
+struct StoreTransferTexts {
+  std::string (*backedUp)(std::string_view file);
+  std::string (*restored)(std::string_view source, std::string_view kept);
+  std::string (*exported)(std::string_view file);
+  std::string (*imported)(std::size_t count);
+  std::string (*nothingImported)(std::size_t refusedRows);
+};
+
+inline constexpr StoreTransferTexts kStoreTransferJa = {
+    [](std::string_view file) { return "データファイルを「" + std::string(file) + "」にバックアップしました。"; },
+    [](std::string_view source, std::string_view kept) {
+      return "データファイルを「" + std::string(source) + "」から復元しました。" +
+             (kept.empty() ? std::string() : "元のデータファイルは「" + std::string(kept) + "」に残しました。");
+    },
+    [](std::string_view file) { return "「" + std::string(file) + "」に書き出しました。"; },
+    [](std::size_t count) { return std::to_string(count) + " 人を登録しました。"; },
+    [](std::size_t refusedRows) {
+      return std::to_string(refusedRows) + " 行を受け付けなかったため、何も登録していません。";
+    },
+};
+
+inline constexpr StoreTransferTexts kStoreTransferEn = {
+    [](std::string_view file) { return "backed up the store to " + std::string(file); },
+    [](std::string_view source, std::string_view kept) {
+      return "restored the store from " + std::string(source) +
+             (kept.empty() ? std::string() : "; the former store is kept as " + std::string(kept));
+    },
+    [](std::string_view file) { return "exported to " + std::string(file); },
+    [](std::size_t count) { return "imported " + std::to_string(count) + " persons"; },
+    [](std::size_t refusedRows) { return "imported nothing: " + std::to_string(refusedRows) + " rows refused"; },
+};
 
 }  // namespace tavi::texts

@@ -180,6 +180,10 @@ std::string csvTooLarge(std::uint64_t limitBytes) {
          " MB まで）。分けてから読み込んでください。何も登録していません。";
 }
 
+std::string csvCannotRead(std::string_view path) {
+  return "CSV ファイル" + quoted(path) + "を読めません。普通のファイルがあり、読み取れるか確かめてください。";
+}
+
 std::string csvUnknownEncoding() {
   return "CSV ファイルの文字コードが UTF-8 でも Shift-JIS でもありません。何も登録していません。";
 }

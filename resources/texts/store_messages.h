@@ -57,6 +57,7 @@ std::string storeRestoreTableDefinition(std::string_view path, std::string_view 
 inline constexpr std::string_view kCsvInitialHeading = "頭文字";
 std::string csvNotShiftJis(std::string_view text);
 std::string csvTooLarge(std::uint64_t limitBytes);
+std::string csvCannotRead(std::string_view path);
 std::string csvUnknownEncoding();
 std::string csvHeaderDiffers(std::string_view expected);
 std::string csvBadQuotes();

@@ -28,6 +28,7 @@ constexpr const char* kUsage =
     "  tavi-cli report --pdf FILE [--program-folder DIR]   < input.json\n"
     "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
     "  tavi-cli store init|list INITIAL [--json]|add INITIAL|delete INITIAL NUM [--program-folder DIR]\n"
+    "  tavi-cli store backup FILE|restore FILE|export FILE [INITIAL] [--sjis]|import FILE [--program-folder DIR]\n"
     "  tavi-cli --help | --version\n";
 
 int usageError() {

@@ -11,6 +11,7 @@
 #include "cli/json_input.h"
 #include "cli/json_text.h"
 #include "cli/person_json.h"
+#include "cli/store_transfer_command.h"
 #include "cli/tab_text.h"
 #include "core/chart/year_data_error.h"
 #include "core/chart/year_data_folder.h"
@@ -34,7 +35,9 @@ constexpr const char* kUsage =
     "usage: tavi-cli store init [--program-folder DIR]\n"
     "       tavi-cli store list INITIAL [--json] [--program-folder DIR]\n"
     "       tavi-cli store add INITIAL [--program-folder DIR]   (the person as JSON on standard input)\n"
-    "       tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n";
+    "       tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n"
+    "       tavi-cli store backup FILE | restore FILE [--program-folder DIR]\n"
+    "       tavi-cli store export FILE [INITIAL] [--sjis] | import FILE [--program-folder DIR]\n";
 
 class UsageError : public std::runtime_error {
  public:
@@ -48,6 +51,7 @@ struct StoreArguments {
   ProgramSettings settings;  // read once, after the arguments are known to be good
   bool json = false;
   std::optional<std::string> surname;
+  bool shiftJis = false;
 };
 
 StoreArguments parseArguments(const std::vector<std::string>& args) {
@@ -56,12 +60,14 @@ StoreArguments parseArguments(const std::vector<std::string>& args) {
   parsed.folders = arguments.takeDataFolders();
   parsed.json = arguments.takeFlag("--json");
   parsed.surname = arguments.takeOption("--surname");
+  parsed.shiftJis = arguments.takeFlag("--sjis");
   parsed.words = arguments.rest();
   for (const std::string& word : parsed.words)
     if (word.starts_with("--")) throw UsageError("unknown option " + word);
   if (parsed.words.empty()) throw UsageError("a subcommand is needed");
   if (parsed.json && parsed.words[0] != "list") throw UsageError("--json belongs to list");
   if (parsed.surname && parsed.words[0] != "delete") throw UsageError("--surname belongs to delete");
+  if (parsed.shiftJis && parsed.words[0] != "export") throw UsageError("--sjis belongs to export");
   return parsed;
 }
 
@@ -198,6 +204,10 @@ int runStoreCommand(const std::vector<std::string>& args, std::istream& in, std:
     if (command == "list") return list(a, out);
     if (command == "add") return add(a, in, out, err);
     if (command == "delete") return remove(a, out, err);
+    if (isStoreTransferCommand(command)) {
+      if (!storeTransferOperandsFit(a.words)) throw UsageError("wrong number of operands for " + command);
+      return runStoreTransferCommand(a.words, a.folders, a.settings, a.shiftJis, out, err, processEnvironment());
+    }
     throw UsageError("unknown subcommand " + command);
   } catch (const UsageError& e) {
     err << "tavi-cli store: " << e.what() << "\n" << kUsage;

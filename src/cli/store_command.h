@@ -12,6 +12,8 @@ namespace tavi::cli {
 //   add INITIAL [--program-folder DIR]        (the person as JSON on `in`)
 //   delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]
 //     (with --surname, only when the record's surname is SURNAME; else exit 2)
+//   backup FILE | restore FILE | export FILE [INITIAL] [--sjis] | import FILE
+//     (see store_transfer_command.h)
 // Without --program-folder, the folders of the running executable (Arguments::takeDataFolders).
 // Returns 0 on success, 1 with the usage on `err` for a usage error, 2 with a message
 // on `err` for refused input or a failure. A listing is written as it is read: a
