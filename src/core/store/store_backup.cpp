@@ -119,14 +119,7 @@ void keepCurrentStore(const std::string& storePath, const std::string& kept) {
 // Copies source into the temporary file after checking it, in one read transaction,
 // so that what was checked is what is copied.
 void takeCheckedCopy(const std::string& source, const TemporaryFile& restored) {
-  checkStoreFileBounds(source);
-  std::optional<SqliteConnection> db;
-  try {
-    db.emplace(source, SqliteConnection::Mode::ReadOnly);
-  } catch (const StoreError& e) {
-    if (!isDamage(e)) throw;
-    throw StoreError(StoreError::Kind::NotAStore, messages::storeRestoreNotADatabase(source));
-  }
+  auto db = openOfferedStore(source);
   SqliteTransaction read(*db, SqliteTransaction::Kind::Read);
   checkStoreDatabase(*db, source);
   copyPages(*db, restored, {}, false);

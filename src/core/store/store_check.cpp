@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
 
 #include "core/store/sqlite_connection.h"
 #include "core/store/store_error.h"
@@ -71,6 +70,17 @@ void checkSchema(const SqliteConnection& db, std::string_view shownPath) {
   if (!anyTable) refuse(messages::storeRestoreNoTables(shownPath));
 }
 
+// A path that is no regular file or is larger than kMaxStoreFileBytes is refused before
+// SQLite opens it.
+void checkStoreFileBounds(const std::string& path) {
+  std::error_code error;
+  auto status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) throw StoreError(StoreError::Kind::CannotOpen, messages::storeCannotOpen(path));
+  if (!std::filesystem::is_regular_file(status)) refuse(messages::storeRestoreNotAFile(path));
+  auto size = std::filesystem::file_size(path, error);
+  if (error || size > kMaxStoreFileBytes) refuse(messages::storeRestoreTooLarge(path, kMaxStoreFileBytes));
+}
+
 }  // namespace
 
 void checkIntegrity(const SqliteConnection& db, std::string_view shownPath) {
@@ -93,24 +103,20 @@ void checkStoreDatabase(const SqliteConnection& db, std::string_view shownPath) 
   }
 }
 
-void checkStoreFileBounds(const std::string& path) {
-  std::error_code error;
-  auto status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) throw StoreError(StoreError::Kind::CannotOpen, messages::storeCannotOpen(path));
-  if (!std::filesystem::is_regular_file(status)) refuse(messages::storeRestoreNotAFile(path));
-  auto size = std::filesystem::file_size(path, error);
-  if (error || size > kMaxStoreFileBytes) refuse(messages::storeRestoreTooLarge(path, kMaxStoreFileBytes));
+std::unique_ptr<SqliteConnection> openOfferedStore(const std::string& path) {
+  checkStoreFileBounds(path);
+  try {
+    return std::make_unique<SqliteConnection>(path, SqliteConnection::Mode::ReadOnly);
+  } catch (const StoreError& e) {
+    if (e.kind() != StoreError::Kind::NotADatabase && e.kind() != StoreError::Kind::Damaged &&
+        e.kind() != StoreError::Kind::Failed)
+      throw;
+  }
+  refuse(messages::storeRestoreNotADatabase(path));
 }
 
 void checkStoreFile(const std::string& path) {
-  checkStoreFileBounds(path);
-  std::optional<SqliteConnection> db;
-  try {
-    db.emplace(path, SqliteConnection::Mode::ReadOnly);
-  } catch (const StoreError& e) {
-    if (e.kind() != StoreError::Kind::NotADatabase && e.kind() != StoreError::Kind::Damaged) throw;
-    refuse(messages::storeRestoreNotADatabase(path));
-  }
+  auto db = openOfferedStore(path);
   SqliteTransaction read(*db, SqliteTransaction::Kind::Read);
   checkStoreDatabase(*db, path);
   read.commit();

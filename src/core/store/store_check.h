@@ -3,6 +3,7 @@
 // as its store: nothing in the file is ever run as SQL, its tables are only
 // compared with the program's own.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,12 +24,12 @@ void checkIntegrity(const SqliteConnection& db, std::string_view shownPath);
 // columns and Seq as its key).
 void checkStoreDatabase(const SqliteConnection& db, std::string_view shownPath);
 
-// Refuses (StoreError NotAStore) a path that is no regular file or is larger than
-// kMaxStoreFileBytes, before SQLite opens it.
-void checkStoreFileBounds(const std::string& path);
+// The file opened read-only after checkStoreFileBounds; a file SQLite takes for no
+// database, or for a damaged one, is refused (StoreError NotAStore).
+std::unique_ptr<SqliteConnection> openOfferedStore(const std::string& path);
 
-// checkStoreFileBounds, then checkStoreDatabase on the file opened read-only in one
-// read transaction. The file is never written.
+// checkStoreDatabase on the file opened by openOfferedStore, in one read transaction.
+// The file is never written.
 void checkStoreFile(const std::string& path);
 
 }  // namespace tavi
