@@ -32,7 +32,12 @@ grep -qx -- --help <<<"$commands" && grep -qx -- --version <<<"$commands" || fai
 # The options of each command's usage lines, against what is offered after the command.
 offered_after() {
   case $1 in
-    store) for sub in init 'list KA' 'find 加藤' 'add KA' 'update KA 1' 'delete KA 1'; do complete_words store $sub ''; done ;;
+    store)
+      for sub in init 'list KA' 'find 加藤' 'add KA' 'update KA 1' 'delete KA 1' 'backup F' 'restore F' 'export F KA' \
+        'import F'; do
+        complete_words store $sub ''
+      done
+      ;;
     *) complete_words "$1" '' ;;
   esac
 }
@@ -58,4 +63,6 @@ done
 [[ $(complete_words store delete K) == $'KA\nKI\nKU\nKE\nKO' ]] || fail "the initials are not completed from what is typed"
 [[ $(complete_words store update KA 1 --initial W) == $'WA\nWO' ]] || fail "--initial does not complete an initial"
 [[ $(complete_words --program-folder "$work/pro") == "$folder" ]] || fail "--program-folder does not complete a folder"
+[[ $(complete_words store export "$work/pro" KI) == KI ]] || fail "export does not offer the initials after its FILE"
+[[ $(complete_words store restore "$work/pro") == "$folder" ]] || fail "restore does not complete its FILE"
 echo "bash completion: $(wc -l <<<"$commands") words at the start, ${#initials[@]} initials"

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(year_data settings text reading)
+((${#targets[@]})) || targets=(year_data settings text reading csv_import store_check)
 
 scripts/install-deps.sh clang-14 libclang-rt-14-dev llvm-14
 

@@ -1,6 +1,7 @@
 #pragma once
-// What "--help" prints and what `tavi-cli store` says of a failure, in Japanese and
-// in English: the tool speaks the language of the locale.
+// What "--help" prints and what `tavi-cli store` says of a failure or a transfer, in
+// Japanese and in English: the tool speaks the language of the locale.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@ inline constexpr std::string_view kToolHelpJa =
     "  tavi-cli store init|list INITIAL [--json]|find TEXT [--json]|add INITIAL [--program-folder DIR]\n"
     "  tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]\n"
     "  tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n"
+    "  tavi-cli store backup FILE|restore FILE|export FILE [INITIAL] [--sjis]|import FILE [--program-folder DIR]\n"
     "  tavi-cli --help | --version\n"
     "\n"
     "「ルミナート」の鑑定、年データの日ごとの値、データファイル（頭文字ごとの表）を\n"
@@ -41,7 +43,9 @@ inline constexpr std::string_view kToolHelpJa =
     "  report   標準入力の JSON 一つの鑑定書を PDF ファイル FILE に書きます\n"
     "  chart    その日の年データの値を、生まれた時刻で補正して出力します\n"
     "  store    データファイルを作る（init）、一覧（list）、姓か名で全頭文字から検索（find）、\n"
-    "           登録（add、JSON は標準入力）、削除（delete）、修正（update、JSON は標準入力）\n"
+    "           登録（add、JSON は標準入力）、削除（delete）、修正（update、JSON は標準入力）、\n"
+    "           FILE へのバックアップ（backup）、FILE からの復元（restore、元のファイルは日付付きで残す）、\n"
+    "           CSV の書き出し（export、UTF-8、--sjis で Shift-JIS）と読み込み（import、全員か誰も登録しない）\n"
     "  --program-folder DIR  「Tavi.ini」、データファイル、「Data」のあるフォルダ\n"
     "\n"
     "終了コード: 0 成功、1 使い方の誤り、2 入力を受け付けなかったか失敗した。\n";
@@ -54,6 +58,7 @@ inline constexpr std::string_view kToolHelpEn =
     "  tavi-cli store init|list INITIAL [--json]|find TEXT [--json]|add INITIAL [--program-folder DIR]\n"
     "  tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]\n"
     "  tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n"
+    "  tavi-cli store backup FILE|restore FILE|export FILE [INITIAL] [--sjis]|import FILE [--program-folder DIR]\n"
     "  tavi-cli --help | --version\n"
     "\n"
     "Luminato (「ルミナート」) readings, the year data of a day and the pair store\n"
@@ -63,7 +68,9 @@ inline constexpr std::string_view kToolHelpEn =
     "  report   the report (鑑定書) of the one reading on standard input, as the PDF file FILE\n"
     "  chart    the year data of a day, the sign corrected for the time of birth\n"
     "  store    create (init), list, find by surname or given name over every initial (find),\n"
-    "           add or update (the person as JSON on standard input) or delete\n"
+    "           add or update (the person as JSON on standard input) or delete;\n"
+    "           back up to FILE (backup), restore from FILE (restore, keeping the former store\n"
+    "           with a date), export a CSV (UTF-8, --sjis for Shift-JIS) or import one (all or none)\n"
     "  --program-folder DIR  the folder holding \"Tavi.ini\", the store and \"Data\"\n"
     "\n"
     "Exit status: 0 success, 1 usage error, 2 input refused or a failure.\n";
@@ -119,6 +126,10 @@ inline constexpr std::string_view kStoreNumOutOfRange = "the table's row numbers
 inline constexpr std::string_view kStoreOrderFull = "the table is full";
 inline constexpr std::string_view kStoreAlreadyExists = "the store file exists already";
 inline constexpr std::string_view kStoreFailed = "reading or writing the store failed";
+inline constexpr std::string_view kStoreNotAStore = "the file is no store of this program; nothing was restored";
+inline constexpr std::string_view kStoreCannotWrite = "the file cannot be written";
+inline constexpr std::string_view kStoreNotShiftJis = "a text has no Shift-JIS form; nothing was written";
+inline constexpr std::string_view kStoreCsvRefused = "the file is too large or in neither UTF-8 nor Shift-JIS";
 inline constexpr std::string_view kYearUncovered = "no year data covers that year";
 inline constexpr std::string_view kYearFolderNotSet = "no year data folder is set in \"Tavi.ini\" (NenFile)";
 inline constexpr std::string_view kYearFolderUnreadable =
@@ -128,5 +139,38 @@ inline constexpr std::string_view kYearEmpty = "the year data file holds no reco
 inline constexpr std::string_view kYearMissingDay = "the year data file lacks that day";
 inline constexpr std::string_view kYearDamaged = "the year data file is damaged";
 }  // namespace en
+// What `tavi-cli store backup|restore|export|import` says when it succeeds or imports
+// nothing, in Japanese and in English.
+struct StoreTransferTexts {
+  std::string (*backedUp)(std::string_view file);
+  std::string (*restored)(std::string_view source, std::string_view kept);
+  std::string (*exported)(std::string_view file);
+  std::string (*imported)(std::size_t count);
+  std::string (*nothingImported)(std::size_t refusedRows);
+};
+
+inline constexpr StoreTransferTexts kStoreTransferJa = {
+    [](std::string_view file) { return "データファイルを「" + std::string(file) + "」にバックアップしました。"; },
+    [](std::string_view source, std::string_view kept) {
+      return "データファイルを「" + std::string(source) + "」から復元しました。" +
+             (kept.empty() ? std::string() : "元のデータファイルは「" + std::string(kept) + "」に残しました。");
+    },
+    [](std::string_view file) { return "「" + std::string(file) + "」に書き出しました。"; },
+    [](std::size_t count) { return std::to_string(count) + " 人を登録しました。"; },
+    [](std::size_t refusedRows) {
+      return std::to_string(refusedRows) + " 行を受け付けなかったため、何も登録していません。";
+    },
+};
+
+inline constexpr StoreTransferTexts kStoreTransferEn = {
+    [](std::string_view file) { return "backed up the store to " + std::string(file); },
+    [](std::string_view source, std::string_view kept) {
+      return "restored the store from " + std::string(source) +
+             (kept.empty() ? std::string() : "; the former store is kept as " + std::string(kept));
+    },
+    [](std::string_view file) { return "exported to " + std::string(file); },
+    [](std::size_t count) { return "imported " + std::to_string(count) + " persons"; },
+    [](std::size_t refusedRows) { return "imported nothing: " + std::to_string(refusedRows) + " rows refused"; },
+};
 
 }  // namespace tavi::texts

@@ -126,4 +126,100 @@ std::string storeTextRefused(std::string_view column) {
          "に改行などの制御文字が含まれているため、登録できません。改行のない文字で入力し直してください。";
 }
 
+std::string storeCannotWriteFile(std::string_view path) {
+  return "ファイル" + quoted(path) + "を書き込めません。フォルダがあり、書き込めるか確かめてください。";
+}
+
+std::string storeCopyDiskFull(std::string_view path) {
+  return "ディスクに空きがないため、ファイル" + quoted(path) + "を書き込めません。";
+}
+
+std::string storeCopyDamaged(std::string_view path) {
+  return "書き込んだファイル" + quoted(path) + "の検査で誤りが見つかりました。ファイルは残していません。";
+}
+
+std::string storeBackupOverStore(std::string_view path) {
+  return quoted(path) + "は使用中のデータファイルそのものです。バックアップは別のファイルに保存してください。";
+}
+
+std::string storeRestoreNotAFile(std::string_view path) {
+  return quoted(path) + "は普通のファイルではないため、復元に使えません。";
+}
+
+std::string storeRestoreTooLarge(std::string_view path, std::uint64_t limitBytes) {
+  return quoted(path) + "は大きすぎるため（" + std::to_string(limitBytes / (1024 * 1024)) +
+         " MB まで）、このプログラムのデータファイルとは考えられません。復元しませんでした。";
+}
+
+std::string storeRestoreNotADatabase(std::string_view path) {
+  return quoted(path) + "はこのプログラムのデータファイルではありません。復元しませんでした。";
+}
+
+std::string storeRestoreDamaged(std::string_view path) {
+  return quoted(path) + "は壊れているため、復元に使えません。復元しませんでした。";
+}
+
+std::string storeRestoreNoTables(std::string_view path) {
+  return quoted(path) +
+         "には頭文字の表が一つもありません。このプログラムのデータファイルではないため、復元しませんでした。";
+}
+
+std::string storeRestoreForeignObject(std::string_view path, std::string_view name) {
+  return quoted(path) + "には、このプログラムのデータファイルにない表など" + quoted(name) +
+         "があります。復元しませんでした。";
+}
+
+std::string storeRestoreMissingColumn(std::string_view path, std::string_view table, std::string_view column) {
+  return tableOf(path, table) + "に列" + quoted(column) + "がないか、その形式が違います。復元しませんでした。";
+}
+
+std::string storeRestoreTableDefinition(std::string_view path, std::string_view table) {
+  return tableOf(path, table) + "の定義が、このプログラムの作る表と違います。復元しませんでした。";
+}
+
+std::string csvNotShiftJis(std::string_view text) {
+  return quoted(text) + "には Shift-JIS で書けない文字があります。UTF-8 で書き出してください。何も書き出していません。";
+}
+
+std::string csvTooLarge(std::uint64_t limitBytes) {
+  return "CSV ファイルが大きすぎます（" + std::to_string(limitBytes / (1024 * 1024)) +
+         " MB まで）。分けてから読み込んでください。何も登録していません。";
+}
+
+std::string csvCannotRead(std::string_view path) {
+  return "CSV ファイル" + quoted(path) + "を読めません。普通のファイルがあり、読み取れるか確かめてください。";
+}
+
+std::string csvUnknownEncoding() {
+  return "CSV ファイルの文字コードが UTF-8 でも Shift-JIS でもありません。何も登録していません。";
+}
+
+std::string csvHeaderDiffers(std::string_view expected) {
+  return "1 行目が見出しの行ではありません。見出しは" + quoted(expected) + "です。何も登録していません。";
+}
+
+std::string csvBadQuotes() { return "引用符（\"）の使い方が正しくありません。"; }
+
+std::string csvFieldCount(std::size_t count, std::size_t expected) {
+  return "列の数が " + std::to_string(count) + " です。" + std::to_string(expected) + " 列にしてください。";
+}
+
+std::string csvFieldRefused(std::string_view heading, std::string_view message) {
+  return quoted(heading) + ": " + std::string(message);
+}
+
+std::string csvMarkRefused(std::string_view heading, std::initializer_list<std::string_view> marks) {
+  std::string allowed;
+  for (std::string_view mark : marks) allowed += (allowed.empty() ? "" : "、") + std::string(mark);
+  return quoted(heading) + "は " + allowed + " のどれかにしてください。";
+}
+
+std::string csvTextTooLong(std::string_view heading, std::size_t maxCharacters) {
+  return quoted(heading) + "は " + std::to_string(maxCharacters) + " 文字までです。";
+}
+
+std::string csvControlCharacter(std::string_view heading) {
+  return quoted(heading) + "に改行などの制御文字が含まれているため、登録できません。";
+}
+
 }  // namespace tavi::messages

@@ -1,5 +1,8 @@
 #pragma once
 // The messages of the pair store and of the data-creation checks.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -37,5 +40,33 @@ std::string storeLastNumOutOfRange(std::string_view path, std::string_view name)
 std::string storeAlreadyExists(std::string_view path);
 std::string storeCannotCreate(std::string_view path);
 std::string storeTextRefused(std::string_view column);
+
+// Backup and restore
+std::string storeCannotWriteFile(std::string_view path);
+std::string storeCopyDiskFull(std::string_view path);
+std::string storeCopyDamaged(std::string_view path);
+std::string storeBackupOverStore(std::string_view path);
+std::string storeRestoreNotAFile(std::string_view path);
+std::string storeRestoreTooLarge(std::string_view path, std::uint64_t limitBytes);
+std::string storeRestoreNotADatabase(std::string_view path);
+std::string storeRestoreDamaged(std::string_view path);
+std::string storeRestoreNoTables(std::string_view path);
+std::string storeRestoreForeignObject(std::string_view path, std::string_view name);
+std::string storeRestoreMissingColumn(std::string_view path, std::string_view table, std::string_view column);
+std::string storeRestoreTableDefinition(std::string_view path, std::string_view table);
+
+// CSV export and import
+inline constexpr std::string_view kCsvInitialHeading = "頭文字";
+std::string csvNotShiftJis(std::string_view text);
+std::string csvTooLarge(std::uint64_t limitBytes);
+std::string csvCannotRead(std::string_view path);
+std::string csvUnknownEncoding();
+std::string csvHeaderDiffers(std::string_view expected);
+std::string csvBadQuotes();
+std::string csvFieldCount(std::size_t count, std::size_t expected);
+std::string csvFieldRefused(std::string_view heading, std::string_view message);
+std::string csvMarkRefused(std::string_view heading, std::initializer_list<std::string_view> marks);
+std::string csvTextTooLong(std::string_view heading, std::size_t maxCharacters);
+std::string csvControlCharacter(std::string_view heading);
 
 }  // namespace tavi::messages

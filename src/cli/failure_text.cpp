@@ -29,6 +29,10 @@ std::string_view englishOf(StoreError::Kind kind) {
     case Kind::NumOutOfRange: return kStoreNumOutOfRange;
     case Kind::OrderFull: return kStoreOrderFull;
     case Kind::AlreadyExists: return kStoreAlreadyExists;
+    case Kind::NotAStore: return kStoreNotAStore;
+    case Kind::CannotWrite: return kStoreCannotWrite;
+    case Kind::NotShiftJis: return kStoreNotShiftJis;
+    case Kind::CsvRefused: return kStoreCsvRefused;
     case Kind::Failed: break;
   }
   return kStoreFailed;

@@ -30,6 +30,7 @@ constexpr const char* kUsage =
     "  tavi-cli store init|list INITIAL [--json]|find TEXT [--json]|add INITIAL [--program-folder DIR]\n"
     "  tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]\n"
     "  tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n"
+    "  tavi-cli store backup FILE|restore FILE|export FILE [INITIAL] [--sjis]|import FILE [--program-folder DIR]\n"
     "  tavi-cli --help | --version\n";
 
 int usageError() {

@@ -11,6 +11,7 @@
 #include "cli/json_input.h"
 #include "cli/person_json.h"
 #include "cli/store_output.h"
+#include "cli/store_transfer_command.h"
 #include "core/chart/year_data_error.h"
 #include "core/chart/year_data_folder.h"
 #include "core/platform/fixed_text.h"
@@ -35,7 +36,9 @@ constexpr const char* kUsage =
     "       tavi-cli store add INITIAL [--program-folder DIR]   (the person as JSON on standard input)\n"
     "       tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]\n"
     "                                                           (the person as JSON on standard input)\n"
-    "       tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n";
+    "       tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n"
+    "       tavi-cli store backup FILE | restore FILE [--program-folder DIR]\n"
+    "       tavi-cli store export FILE [INITIAL] [--sjis] | import FILE [--program-folder DIR]\n";
 
 class UsageError : public std::runtime_error {
  public:
@@ -57,6 +60,7 @@ struct StoreArguments {
   std::optional<std::string> surname;
   std::optional<std::string> newInitial;
   bool japanese = false;
+  bool shiftJis = false;
 };
 
 // Which subcommands take an option.
@@ -74,6 +78,7 @@ StoreArguments parseArguments(const std::vector<std::string>& args) {
   parsed.json = arguments.takeFlag("--json");
   parsed.surname = arguments.takeOption("--surname");
   parsed.newInitial = arguments.takeOption("--initial");
+  parsed.shiftJis = arguments.takeFlag("--sjis");
   parsed.words = arguments.rest();
   for (const std::string& word : parsed.words)
     if (word.starts_with("--")) throw UsageError("unknown option " + word);
@@ -82,6 +87,7 @@ StoreArguments parseArguments(const std::vector<std::string>& args) {
   expectOptionOf(parsed.json, command, {"list", "find"}, "--json");
   expectOptionOf(parsed.surname.has_value(), command, {"delete", "update"}, "--surname");
   expectOptionOf(parsed.newInitial.has_value(), command, {"update"}, "--initial");
+  expectOptionOf(parsed.shiftJis, command, {"export"}, "--sjis");
   return parsed;
 }
 
@@ -232,6 +238,10 @@ int runStoreCommand(const std::vector<std::string>& args, std::istream& in, std:
     if (command == "add") return add(a, in, out);
     if (command == "update") return update(a, in, out);
     if (command == "delete") return remove(a, out);
+    if (isStoreTransferCommand(command)) {
+      if (!storeTransferOperandsFit(a.words)) throw UsageError("wrong number of operands for " + command);
+      return runStoreTransferCommand(a.words, a.folders, a.settings, a.shiftJis, out, err, env);
+    }
     throw UsageError("unknown subcommand " + command);
   } catch (const UsageError& e) {
     err << "tavi-cli store: " << e.what() << "\n" << kUsage;

@@ -17,7 +17,9 @@ namespace tavi::cli {
 //   update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]
 //     (the person as JSON on `in`, written over row NUM, moved to NEW when given)
 //   delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]
-//     (with --surname, only when the record's surname is SURNAME)
+//     (with --surname, only when the record's surname is SURNAME; else exit 2)
+//   backup FILE | restore FILE | export FILE [INITIAL] [--sjis] | import FILE
+//     (see store_transfer_command.h)
 // Without --program-folder, the folders of the running executable (Arguments::takeDataFolders).
 // Returns 0 on success, 1 with the usage on `err` for a usage error, 2 with a message
 // on `err` for refused input or a failure, in Japanese when the environment's locale

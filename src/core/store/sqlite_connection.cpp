@@ -69,7 +69,12 @@ SqliteConnection::SqliteConnection(std::string path, Mode mode, WaitHook whileWa
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
     throw StoreError(StoreError::Kind::NotAFile, messages::storeNotAFile(path_));
   // One thread uses a connection, so SQLite's own locking of each call is not needed.
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+  int flags = SQLITE_OPEN_NOMUTEX;
+  switch (mode) {
+    case Mode::OpenExisting: flags |= SQLITE_OPEN_READWRITE; break;
+    case Mode::Create: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+    case Mode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+  }
   int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     StoreError error = errorFor(rc, path_, nullptr);

@@ -17,6 +17,7 @@ class SqliteConnection {
   enum class Mode {
     OpenExisting,  // read-write; a missing file is an error, nothing is created
     Create,        // creates the file when missing
+    ReadOnly,      // never writes the file, nor rolls back a journal left beside it
   };
 
   // How long an operation waits for another program that holds the store.

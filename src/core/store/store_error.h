@@ -26,6 +26,10 @@ class StoreError : public std::runtime_error {
     NumOutOfRange,  // a row number the store would give does not fit Num's 32 bits
     OrderFull,      // the last row's Seq is the largest there is: no row can follow it
     AlreadyExists,  // creating a store where a file exists
+    NotAStore,      // a file offered for restoring is no store of this program
+    CannotWrite,    // a backup, a kept copy or an exported file cannot be written
+    NotShiftJis,    // a text to export has no Shift-JIS form
+    CsvRefused,     // a file to import is too large or in no known encoding
     Failed,         // any other failure of the database engine
   };
 
