@@ -39,5 +39,6 @@ inline constexpr std::string_view kCompatibilityValueHeading = "二人の相性"
 // The stored-records window's number box and the data-creation window's initial box.
 inline constexpr std::string_view kSelectedNumberName = "選択されたデータの番号";
 inline constexpr std::string_view kInitialBoxName = "頭文字";
+inline constexpr std::string_view kFindTextName = "検索する姓か名の一部";
 
 }  // namespace tavi::captions

@@ -6,6 +6,10 @@ std::string nobodyStored(std::string_view initial) {
   return "「" + std::string(initial) + "」の表には、まだ誰も登録されていません。";
 }
 
+std::string nobodyFound(std::string_view text) {
+  return "姓か名に「" + std::string(text) + "」を含む人は登録されていません。";
+}
+
 std::string confirmDelete(std::string_view name) { return std::string(name) + " を削除しますか？"; }
 
 std::string birthYearOutsideData(int year, int first, int last) {

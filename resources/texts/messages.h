@@ -23,11 +23,15 @@ inline constexpr std::string_view kInvalidStoredRow =
 inline constexpr std::string_view kListOutOfDate = "ほかのプログラムがデータを変更しました。一覧を読み直します。";
 inline constexpr std::string_view kListNotReadAnew = "一覧を読み直せませんでした。";
 inline constexpr std::string_view kListReadAnew = "一覧を読み直しました。削除する行を選び直してください。";
+inline constexpr std::string_view kEditedRecordChanged =
+    "ほかのプログラムがこの人のデータを変更または削除していたため、修正しませんでした。一覧を読み直します。";
 inline constexpr std::string_view kNoSuchRow = "ボックスの番号の行は一覧にありません。一覧から行を選んでください。";
 inline constexpr std::string_view kListOutOfDateForReading =
     "ほかのプログラムがこの行のデータを変更しました。一覧を読み直しましたので、行を選び直してください。";
 // The list of an initial whose table holds nobody.
 std::string nobodyStored(std::string_view initial);
+// A search of every initial that found nobody.
+std::string nobodyFound(std::string_view text);
 // "②" asks before it deletes: the person by name.
 std::string confirmDelete(std::string_view name);
 // A listed record whose cell cannot be taken into a reading: the table, row, column and cell.

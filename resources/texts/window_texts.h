@@ -121,6 +121,14 @@ inline constexpr std::string_view kStoredGuideStale =
     "一覧を読み直せませんでした。表示中の一覧は古いため、②では削除できません。②を押すと一覧を読み直します。";
 inline constexpr std::string_view kTakeRow = "①この番号の行データで鑑定";
 inline constexpr std::string_view kDeleteRow = "②この番号の行データを削除";
+inline constexpr std::string_view kEditRow = "③この番号の行データを修正";
+inline constexpr std::string_view kFindLabel = "姓か名の一部で全頭文字を検索";
+inline constexpr std::string_view kFindButton = "検索";
+// Where the list shows its initial, while it shows found persons of every initial.
+inline constexpr std::string_view kFoundMark = "検索";
+// The data-creation window opened by "③" on a stored person.
+inline constexpr std::string_view kEditCaptionPrefix = "データを修正してね。修正したら「登録」をクリックしてね：";
+inline constexpr std::string_view kCloseWithoutSaving = "修正せずに閉じる";
 inline constexpr std::string_view kStoredPerson1 = "一人目（男性）";
 inline constexpr std::string_view kStoredPerson2 = "２人目（女性）";
 // The list printout: font 2 is ＭＳ 明朝 10 points bold; the header left, the page number centred.

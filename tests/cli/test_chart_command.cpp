@@ -37,7 +37,7 @@ TEST(ChartCommand, PrintsEveryFieldWithTheSignCorrected) {
   EXPECT_EQ(out["seiNumber"], "4");
 
   EXPECT_EQ(run({"--year", "1799", "--month", "1", "--day", "1", "--program-folder", folder.str()}, out), 2);
-  EXPECT_TRUE(out["error"]["message"].get<std::string>().starts_with("1799の年のデータがありません"));
+  EXPECT_TRUE(out["error"]["message"].get<std::string>().starts_with("生年は西暦1799年になります"));
   EXPECT_EQ(run({"--year", "1962", "--month", "1"}, out), 1);
 }
 

@@ -81,8 +81,8 @@ TEST_F(ReadingCommandTest, RefusalsNamePersonFieldAndMessage) {
        {{"person", 2},
         {"field", "year"},
         {"message",
-         "2100の年のデータがありません。もし、この年の鑑定をしたい場合は新たにこの年のデータを購入して"
-         "ください。終了します。起動し直して下さい"}}},
+         "生年は西暦2100年になります。鑑定できるのは西暦1800年から2099年までに生まれた人です。"
+         "年号と生年を確かめてください。"}}},
   };
   for (const Case& c : cases) {
     ReadingResult r = run({{"person1", c.p1}, {"person2", c.p2}});

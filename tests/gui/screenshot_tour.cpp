@@ -149,7 +149,7 @@ int main(int argc, char* argv[]) {
     gui::StoredRecordsWindow form12(s.services, s.store, main);
     form12.load();
     grabWindow(form12, QStringLiteral("09a_form12"));
-    auto* dataCreation = new gui::DataCreationWindow(s.services);
+    auto* dataCreation = new gui::DataCreationWindow(s.services, s.store);
     grabWindow(*dataCreation, QStringLiteral("09b_frmInputTavi"));
     delete dataCreation;
   }

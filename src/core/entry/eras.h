@@ -23,6 +23,8 @@ inline constexpr std::array<Era, 6> kEras = {{
 }};
 
 inline constexpr std::string_view kDefaultEra = "昭和";
+// The era whose years are Western years as they are.
+inline constexpr std::string_view kWesternEra = "西暦";
 
 std::optional<int16_t> eraOffset(std::string_view name);
 

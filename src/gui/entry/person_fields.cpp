@@ -86,13 +86,25 @@ void PersonFields::setTexts(const std::array<std::string_view, 10>& texts) {
   for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->setText(qs(texts[i]));
 }
 
-void PersonFields::selectDefaultOptions(int16_t sex) {
+void PersonFields::selectOptions(std::string_view era, int16_t sex, int16_t bloodType, int16_t eldestChild) {
   for (std::size_t i = 0; i < kEras.size(); ++i) {
-    if (kEras[i].name == kDefaultEra) eras_->button(static_cast<int>(i))->setChecked(true);
+    if (kEras[i].name == era) eras_->button(static_cast<int>(i))->setChecked(true);
   }
-  sexes_->button(sex)->setChecked(true);
-  bloodTypes_->button(kBloodA)->setChecked(true);
-  eldest_->button(kNotEldest)->setChecked(true);
+  for (auto [group, id] : {std::pair{sexes_, sex}, {bloodTypes_, bloodType}, {eldest_, eldestChild}})
+    if (QAbstractButton* button = group->button(id)) button->setChecked(true);
+}
+
+void PersonFields::selectDefaultOptions(int16_t sex) { selectOptions(kDefaultEra, sex, kBloodA, kNotEldest); }
+
+void PersonFields::showPerson(const PersonEntry& p) {
+  auto trimmed = [](const std::string& text) { return utf8(qs(text).trimmed()); };
+  auto number = [](int16_t value) { return std::to_string(value); };
+  const std::array<std::string, 10> texts = {
+      trimmed(p.surname),      trimmed(p.givenName),   number(p.birthYear),    number(p.birthMonth),
+      number(p.birthDay),      number(p.birthHour),    number(p.birthMinute),  number(p.workSuccess),
+      trimmed(p.birthplace),   number(p.looks)};
+  for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->setText(qs(texts[i]));
+  selectOptions(kWesternEra, p.sex, p.bloodType, p.eldestChild);
 }
 
 EntryTexts PersonFields::texts() const {

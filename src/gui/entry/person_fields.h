@@ -83,11 +83,16 @@ class PersonFields {
   void setTexts(const std::array<std::string_view, 10>& texts);
   // Selects 昭和, the sex, blood type A and "それ以外".
   void selectDefaultOptions(int16_t sex);
+  // Shows a person as entered: the texts blanks trimmed, the year in the Western calendar
+  // (西暦 selected), the person's options.
+  void showPerson(const PersonEntry& person);
 
   EntryTexts texts() const;
   EntryOptions options() const;
 
  private:
+  void selectOptions(std::string_view era, int16_t sex, int16_t bloodType, int16_t eldestChild);
+
   std::array<FilteredLineEdit*, 10> fields_{};
   QButtonGroup* eras_;
   QButtonGroup* sexes_;

@@ -233,6 +233,8 @@ int SpreadGrid::maxRows() const { return model_->rowCount(); }
 
 void SpreadGrid::setColumnHeading(int col, const QString& heading) { model_->setHeading(col - 1, heading); }
 
+void SpreadGrid::setRowHeadings(std::vector<QString> headings) { model_->setRowHeadings(std::move(headings)); }
+
 void SpreadGrid::setRow(int row) { row_ = row; }
 
 void SpreadGrid::setCol(int col) { col_ = col; }

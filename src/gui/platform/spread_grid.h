@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 class QPrinter;
 
@@ -44,6 +45,9 @@ class SpreadGrid final : public QTableView {
   int maxRows() const;
   // Without a heading a column is headed by its number.
   void setColumnHeading(int col, const QString& heading);
+  // Headings of rows 1, 2, ...; the rows beyond them, and every row when none are given,
+  // are headed by their numbers.
+  void setRowHeadings(std::vector<QString> headings);
 
   // The cell setText, setNumber and text work on; out of range, nothing is set and text() is "".
   void setRow(int row);

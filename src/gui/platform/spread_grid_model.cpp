@@ -119,7 +119,14 @@ QVariant SpreadGridModel::headerData(int section, Qt::Orientation orientation, i
   if (orientation == Qt::Horizontal && section >= 0 && section < columns_ && !headings_[section].isEmpty()) {
     return headings_[section];
   }
+  if (orientation == Qt::Vertical && section >= 0 && std::size_t(section) < rowHeadings_.size())
+    return rowHeadings_[std::size_t(section)];
   return QString::number(section + 1);
+}
+
+void SpreadGridModel::setRowHeadings(std::vector<QString> headings) {
+  rowHeadings_ = std::move(headings);
+  if (rows_ > 0) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
 }
 
 void SpreadGridModel::setRows(int rows) {

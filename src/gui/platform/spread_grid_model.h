@@ -55,6 +55,7 @@ class SpreadGridModel final : public QAbstractTableModel {
   void setRows(int rows);
   void setColumns(int columns);
   void setHeading(int column, const QString& heading);
+  void setRowHeadings(std::vector<QString> headings);
   void setLocked(int column, bool locked);
   void lockAll();
 
@@ -103,6 +104,7 @@ class SpreadGridModel final : public QAbstractTableModel {
   std::vector<double> numbers_;
   std::vector<uint32_t> freeNumbers_;  // of numbers_ given back
   std::vector<QString> headings_;
+  std::vector<QString> rowHeadings_;
   std::vector<bool> locked_;
   bool newColumnsLocked_ = false;
 

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,11 +22,30 @@
 #include "gui/platform/qt_text.h"
 #include "gui/store/initial_combo_box.h"
 #include "resources/texts/accessible_names.h"
+#include "resources/texts/messages.h"
 #include "resources/texts/store_messages.h"
 #include "resources/texts/window_texts.h"
 
 namespace tavi::gui {
 namespace {
+
+// Ends a local event loop when the watched window closes.
+class CloseWatcher final : public QObject {
+ public:
+  CloseWatcher(QEventLoop& loop, QObject* parent) : QObject(parent), loop_(loop) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) loop_.quit();
+    return false;
+  }
+
+ private:
+  QEventLoop& loop_;
+};
+
+// "姓 名" of a stored person, blanks trimmed.
+QString typedNameOf(const PersonEntry& person) {
+  return (qs(person.surname).trimmed() + QChar(' ') + qs(person.givenName).trimmed()).trimmed();
+}
 
 constexpr int kWidthTwips = 10170;
 constexpr int kHeightTwips = 6255;
@@ -46,10 +67,16 @@ constexpr std::array<std::string_view, 10> kNextSample = {captions::kNextSampleS
 
 }  // namespace
 
-DataCreationWindow::DataCreationWindow(ProgramServices& services)
-    : ModelessWindow("frmInputTavi", captions::kDataCreationCaption, kWidthTwips, kHeightTwips, kHelpTopic, services),
-      fields_(*this, captions::kForm1FieldLabels) {
+DataCreationWindow::DataCreationWindow(ProgramServices& services, DBase& store)
+    : DataCreationWindow(services, store, std::nullopt) {
   setAttribute(Qt::WA_DeleteOnClose);
+}
+
+DataCreationWindow::DataCreationWindow(ProgramServices& services, DBase& store, std::optional<StoredPersonEdit> edit)
+    : ModelessWindow("frmInputTavi", captions::kDataCreationCaption, kWidthTwips, kHeightTwips, kHelpTopic, services),
+      store_(store),
+      edit_(std::move(edit)),
+      fields_(*this, captions::kForm1FieldLabels) {
   fillBackground(*this, QColor(0xFF, 0xFF, 0x00));
   move(twipsToPixels(kLeftTwips), twipsToPixels(kTopTwips));
 
@@ -57,9 +84,27 @@ DataCreationWindow::DataCreationWindow(ProgramServices& services)
   setTabOrder();
 
   restorePlacement();
+  cboListSet();
+  if (edit_) {
+    setWindowTitle(qs(captions::kEditCaptionPrefix) + typedNameOf(edit_->person));
+    fields_.showPerson(edit_->person);
+    initial_->setEditText(qs(edit_->initial));
+    backToMenu_->setText(qs(captions::kCloseWithoutSaving));
+    return;
+  }
   fields_.setTexts(kSamplePerson1);
   fields_.selectDefaultOptions(kMale);
-  cboListSet();
+}
+
+std::optional<UpdatePersonOutcome::Kind> DataCreationWindow::editStored(ProgramServices& services, DBase& store,
+                                                                        const StoredPersonEdit& edit) {
+  DataCreationWindow window(services, store, edit);
+  window.setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  window.installEventFilter(new CloseWatcher(loop, &window));
+  window.show();
+  loop.exec();
+  return window.saved_;
 }
 
 void DataCreationWindow::buildControls() {
@@ -68,6 +113,7 @@ void DataCreationWindow::buildControls() {
   register_ = placeControl(*this, kRegisterButton);
   QLabel* note = placeControl(*this, kInitialNote);
   initial_ = placeControl(*this, kInitialBox);
+  storedNote_ = placeControl(*this, kStoredNote);
   // The box's text field and its list take the focus; a screen reader names them as the box.
   for (QWidget* part : {static_cast<QWidget*>(initial_->lineEdit()), static_cast<QWidget*>(initial_->view())})
     part->setAccessibleName(initial_->accessibleName());
@@ -95,34 +141,64 @@ QString DataCreationWindow::typedName() const {
 }
 
 void DataCreationWindow::cmdToroku_Click() {
-  // The question names the person and the table, so that a person is never filed under
-  // an initial the user did not see.
   const std::string initial = utf8(initial_->currentText());
-  if (services_.messages.ConfirmRegister(
-          qs(messages::registerDestination(utf8(typedName()), initial, kanaOfInitial(initial)))) != MessageAnswer::Yes)
-    return;
   try {
-    RegisterOutcome outcome = [&] {
-      BusyCursor busy;  // the store may be held by another program
-      return registerPerson(currentYearDataFolder(services_.folders), services_.chartRows, fields_.texts(),
-                            fields_.options(), initial);
-    }();
-    switch (outcome.kind) {
-      case RegisterOutcome::Kind::Refused:
-        fields_.refuse(services_.messages, *outcome.refusal);
-        return;
-      case RegisterOutcome::Kind::InvalidInitial:
-        QApplication::beep();
-        services_.messages.ShowWarning(qs(messages::kInvalidInitial));
-        initial_->setFocus(Qt::OtherFocusReason);
-        return;
-      case RegisterOutcome::Kind::Stored: FirstINPUT(); return;
-    }
+    edit_ ? saveEdit(initial) : registerNew(initial);
   } catch (const YearDataError& error) {
     reportYearDataError(error);
   } catch (const StoreError& error) {
     services_.messages.ShowWarning(QString::fromUtf8(error.what()));
   }
+}
+
+void DataCreationWindow::registerNew(const std::string& initial) {
+  // The question names the person and the table, so that a person is never filed under
+  // an initial the user did not see.
+  const std::string name = utf8(typedName());
+  if (services_.messages.ConfirmRegister(qs(messages::registerDestination(name, initial, kanaOfInitial(initial)))) !=
+      MessageAnswer::Yes)
+    return;
+  RegisterOutcome outcome = [&] {
+    BusyCursor busy;  // the store may be held by another program
+    return registerPerson(currentYearDataFolder(services_.folders), store_, fields_.texts(), fields_.options(),
+                          initial);
+  }();
+  switch (outcome.kind) {
+    case RegisterOutcome::Kind::Refused: fields_.refuse(services_.messages, *outcome.refusal); return;
+    case RegisterOutcome::Kind::InvalidInitial: refuseInitial(); return;
+    case RegisterOutcome::Kind::Stored:
+      storedNote_->setText(qs(messages::registeredAt(name, outcome.initial, outcome.num)));
+      storedNote_->setAccessibleName(storedNote_->text());
+      FirstINPUT();
+      return;
+  }
+}
+
+void DataCreationWindow::saveEdit(const std::string& initial) {
+  const std::string name = utf8(typedName());
+  if (services_.messages.ConfirmRegister(qs(messages::registerDestination(name, initial, kanaOfInitial(initial)))) !=
+      MessageAnswer::Yes)
+    return;
+  UpdatePersonOutcome outcome = [&] {
+    BusyCursor busy;
+    return updatePerson(currentYearDataFolder(services_.folders), store_, edit_->initial, edit_->identity,
+                        fields_.texts(), fields_.options(), initial);
+  }();
+  switch (outcome.kind) {
+    case UpdatePersonOutcome::Kind::Refused: fields_.refuse(services_.messages, *outcome.refusal); return;
+    case UpdatePersonOutcome::Kind::InvalidInitial: refuseInitial(); return;
+    case UpdatePersonOutcome::Kind::NotFound:
+    case UpdatePersonOutcome::Kind::Changed: services_.messages.ShowWarning(qs(messages::kEditedRecordChanged)); break;
+    case UpdatePersonOutcome::Kind::Updated: break;
+  }
+  saved_ = outcome.kind;
+  close();
+}
+
+void DataCreationWindow::refuseInitial() {
+  QApplication::beep();
+  services_.messages.ShowWarning(qs(messages::kInvalidInitial), initial_);
+  initial_->setFocus(Qt::OtherFocusReason);
 }
 
 void DataCreationWindow::FirstINPUT() {
@@ -139,7 +215,8 @@ void DataCreationWindow::reportYearDataError(const YearDataError& error) {
 
 void DataCreationWindow::closeEvent(QCloseEvent* event) {
   ModelessWindow::closeEvent(event);
-  if (services_.mainWindow) services_.mainWindow->show();
+  // A correction goes back to the list it was opened from.
+  if (services_.mainWindow && !edit_) services_.mainWindow->show();
 }
 
 }  // namespace tavi::gui

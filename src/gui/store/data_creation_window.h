@@ -1,9 +1,17 @@
 #pragma once
 // The data-creation window frmInputTavi: the person fields of Form1 and the initial
-// box. "登録" asks, checks the person and the initial, then stores the person with the
-// chart of its birth day through services.chartRows and shows the next sample. It is
-// modeless and deletes itself when it closes; "メニューへ戻る" and the close box save
-// its placement and show the main window again.
+// box. "登録" asks, naming the person and the table, checks the person and the initial,
+// then stores the person with the chart of its birth day, says where it went and shows
+// the next sample. It is modeless and deletes itself when it closes; "メニューへ戻る" and
+// the close box save its placement and show the main window again.
+// Opened by "修正" of the list on a stored person, it shows that person and "登録"
+// rewrites the record (moved when the initial changed), then closes.
+#include <optional>
+#include <string>
+
+#include "core/entry/person_entry.h"
+#include "core/store/data_creation.h"
+#include "core/store/store_listing.h"
 #include "gui/entry/person_fields.h"
 #include "gui/forms/modeless_window.h"
 #include "gui/forms/control_kit.h"
@@ -15,6 +23,7 @@ class QLabel;
 class QPushButton;
 
 namespace tavi {
+class DBase;
 class YearDataError;
 }
 
@@ -22,6 +31,14 @@ namespace tavi::gui {
 
 class InitialComboBox;
 class WrappingButton;
+
+// The stored person "修正" opens the window with: where the record lies, which record
+// the list showed, and what it holds.
+struct StoredPersonEdit {
+  std::string initial;
+  RecordIdentity identity;
+  PersonEntry person;
+};
 
 class DataCreationWindow final : public ModelessWindow {
   Q_OBJECT
@@ -34,10 +51,18 @@ class DataCreationWindow final : public ModelessWindow {
   static constexpr Control<QLabel> kInitialNote{"Label9", {6120, 5400, 2775, 495}, captions::kInitialBoxNote};
   static constexpr Control<InitialComboBox> kInitialBox{
       "cboKasira", {6600, 5880, 1815, 300}, captions::kInitialBoxName};
+  // Where the last 登録 stored its person.
+  static constexpr Control<QLabel> kStoredNote{"lblToroku", {150, 5880, 5850, 300}};
 
   // Loads the window at its designed place or its saved placement, with person 1's
-  // sample and the initial list ("A" selected).
-  explicit DataCreationWindow(ProgramServices& services);
+  // sample and the initial list ("A" selected); 登録 appends to `store`.
+  DataCreationWindow(ProgramServices& services, DBase& store);
+
+  // "修正": shows the stored person, modal to the whole program, until it is saved or
+  // closed. The outcome of the save (Updated, or NotFound and Changed when another
+  // program changed the record meanwhile), nullopt when the window closed unsaved.
+  static std::optional<UpdatePersonOutcome::Kind> editStored(ProgramServices& services, DBase& store,
+                                                             const StoredPersonEdit& edit);
 
  protected:
   // Unloading also shows the main window again.
@@ -47,14 +72,24 @@ class DataCreationWindow final : public ModelessWindow {
   void buildControls();
   void setTabOrder();
   void cboListSet();
+  DataCreationWindow(ProgramServices& services, DBase& store, std::optional<StoredPersonEdit> edit);
+
   void cmdToroku_Click();
+  // 登録 of a new person; 登録 of a stored person being corrected.
+  void registerNew(const std::string& initial);
+  void saveEdit(const std::string& initial);
+  void refuseInitial();
   // "姓 名" as typed, blanks trimmed.
   QString typedName() const;
   // The boxes after a stored person: the next sample; the options and the initial stay.
   void FirstINPUT();
   void reportYearDataError(const YearDataError& error);
 
+  DBase& store_;
+  std::optional<StoredPersonEdit> edit_;
+  std::optional<UpdatePersonOutcome::Kind> saved_;
   PersonFields fields_;
+  QLabel* storedNote_ = nullptr;
   InitialComboBox* initial_ = nullptr;
   QPushButton* register_ = nullptr;
   QPushButton* backToMenu_ = nullptr;

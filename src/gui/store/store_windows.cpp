@@ -43,7 +43,7 @@ void StoreWindows::takeStoredPerson(std::string_view label, PersonEntry& person)
 }
 
 void StoreWindows::showDataCreation() {
-  auto* window = new DataCreationWindow(services_);
+  auto* window = new DataCreationWindow(services_, store_);
   window->show();
 }
 

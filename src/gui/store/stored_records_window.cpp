@@ -2,13 +2,16 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <algorithm>
 #include <numeric>
 
+#include "core/entry/data_years.h"
 #include "core/platform/decimal_text.h"
 #include "core/state/reading_state.h"
 #include "core/store/dbase.h"
+#include "core/store/found_person.h"
 #include "core/store/picked_entry.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/value_boxes.h"
@@ -19,6 +22,7 @@
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/window_printer.h"
+#include "gui/store/data_creation_window.h"
 #include "resources/texts/accessible_names.h"
 #include "resources/texts/messages.h"
 #include "resources/texts/store_list_texts.h"
@@ -28,6 +32,7 @@ namespace tavi::gui {
 namespace {
 
 constexpr int16_t kHelpTopic = 6;
+constexpr int kHeightTwips = 5340;  // with the search row below the grid
 constexpr int kYearColumn = 3;
 constexpr int kFirstHiddenColumn = 14;
 
@@ -55,7 +60,7 @@ std::array<int, 13> columnWidthsWithin(int width) {
 }  // namespace
 
 StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store, QWidget& mainWindow)
-    : ChainWindow(QStringLiteral("Form12"), 9705, 4995, kHelpTopic, services, mainWindow),
+    : ChainWindow(QStringLiteral("Form12"), 9705, kHeightTwips, kHelpTopic, services, mainWindow),
       store_(store),
       grid_(placeControl(*this, kGrid)),
       number_(placeControl(*this, kText1)),
@@ -69,18 +74,26 @@ StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store
   auto* take = placeControl(*this, kCommand1);
   take->setFont(windowsFont(kPMincho, 9));
   auto* erase = placeControl(*this, kSAKUZYO);
+  auto* edit = placeControl(*this, kEdit);
   auto* quit = placeControl(*this, kCommand3);
   auto* help = placeControl(*this, kHELP);
   auto* print = placeControl(*this, kCmdPrint);
-  auto* initial = placeControl(*this, kLblKasira);
-  initial->setWordWrap(false);
-  initial->setAlignment(Qt::AlignCenter);
-  initial->setFont(windowsFont(kPGothic, 12));
-  initial->setFrameShape(QFrame::Box);
-  initial->setAutoFillBackground(true);
-  initial->setStyleSheet(QStringLiteral("QLabel { background: #FF8080; }"));
+  initial_ = placeControl(*this, kLblKasira);
+  initial_->setWordWrap(false);
+  initial_->setAlignment(Qt::AlignCenter);
+  initial_->setFont(windowsFont(kPGothic, 12));
+  initial_->setFrameShape(QFrame::Box);
+  initial_->setAutoFillBackground(true);
+  initial_->setStyleSheet(QStringLiteral("QLabel { background: #FF8080; }"));
+  QLabel* findLabel = placeControl(*this, kFindLabel);
+  findText_ = placeControl(*this, kFindText);
+  findText_->setMaxLength(20);
+  findLabel->setBuddy(findText_);
+  auto* findButton = placeControl(*this, kFind);
   connect(take, &QPushButton::clicked, this, &StoredRecordsWindow::takeRow);
   connect(erase, &QPushButton::clicked, this, &StoredRecordsWindow::deleteRow);
+  connect(edit, &QPushButton::clicked, this, &StoredRecordsWindow::editRow);
+  connect(findButton, &QPushButton::clicked, this, &StoredRecordsWindow::find);
   connect(quit, &QPushButton::clicked, this, [this] { services_.endProgram(); });
   connect(help, &QPushButton::clicked, this, &StoredRecordsWindow::showHelp);
   connect(print, &QPushButton::clicked, this, &StoredRecordsWindow::printList);
@@ -104,7 +117,7 @@ StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store
 
   restorePlacement();
   for (int col = kFirstHiddenColumn; col <= grid_->maxCols(); ++col) grid_->setColumnHidden(col, true);
-  initial->setText(qs(services_.state.currentInitial));
+  initial_->setText(qs(services_.state.currentInitial));
   grid_->lockAll();
   number_->display(QStringLiteral("1"));
 }
@@ -138,27 +151,49 @@ bool StoredRecordsWindow::load() {
 void StoredRecordsWindow::giveUp() { done(QDialog::Rejected); }
 
 void StoredRecordsWindow::showWhetherEmpty() {
-  emptyNote_->setText(qs(messages::nobodyStored(services_.state.currentInitial)));
+  emptyNote_->setText(search_.empty() ? qs(messages::nobodyStored(services_.state.currentInitial))
+                                      : qs(messages::nobodyFound(search_)));
   emptyNote_->setAccessibleName(emptyNote_->text());
   emptyNote_->setVisible(rowRecords_.empty());
   emptyNote_->raise();
 }
 
 void StoredRecordsWindow::fillFromStore() {
-  StoredList list = store_.DataListSet(services_.state.currentInitial);
-  grid_->setRedraw(false);
-  grid_->setMaxRows(static_cast<int>(list.size()));
-  rowRecords_.clear();
-  rowRecords_.reserve(list.size());
-  for (std::size_t record = 0; record < list.size(); ++record) {
-    grid_->setRow(static_cast<int>(record) + 1);
-    for (std::size_t column = 0; column < kStoreColumnCount; ++column) {
-      grid_->setCol(static_cast<int>(column) + 1);
-      grid_->setText(qs(list.cell(record, column)));
+  std::vector<std::string> initials;
+  std::vector<QString> headings;
+  std::vector<RecordIdentity> records;
+  auto fill = [&](std::size_t count, auto&& cellOf) {
+    grid_->setRedraw(false);
+    grid_->setMaxRows(static_cast<int>(count));
+    for (std::size_t record = 0; record < count; ++record) {
+      grid_->setRow(static_cast<int>(record) + 1);
+      for (std::size_t column = 0; column < kStoreColumnCount; ++column) {
+        grid_->setCol(static_cast<int>(column) + 1);
+        grid_->setText(qs(cellOf(record, column)));
+      }
     }
-    rowRecords_.push_back(list.identity(record));
+    grid_->setRowHeadings(std::move(headings));
+    grid_->setRedraw(true);
+  };
+  if (search_.empty()) {
+    StoredList list = store_.DataListSet(services_.state.currentInitial);
+    for (std::size_t record = 0; record < list.size(); ++record) records.push_back(list.identity(record));
+    initials.assign(list.size(), services_.state.currentInitial);
+    fill(list.size(), [&](std::size_t record, std::size_t column) { return list.cell(record, column); });
+  } else {
+    std::vector<FoundPerson> found = store_.findPersons(search_);
+    for (const FoundPerson& person : found) {
+      records.push_back(person.identity);
+      initials.push_back(person.initial);
+      headings.push_back(qs(person.initial) + QChar(' ') + qs(person.texts[kStoreColumnCount - 1]));
+    }
+    fill(found.size(), [&](std::size_t record, std::size_t column) -> std::string_view {
+      return found[record].texts[column];
+    });
   }
-  grid_->setRedraw(true);
+  rowRecords_ = std::move(records);
+  rowInitials_ = std::move(initials);
+  initial_->setText(search_.empty() ? qs(services_.state.currentInitial) : qs(captions::kFoundMark));
   showWhetherEmpty();
 }
 
@@ -190,7 +225,31 @@ std::optional<int> StoredRecordsWindow::boxRow() {
     services_.messages.ShowWarning(qs(messages::kNoSuchRow));
     return std::nullopt;
   }
+  const auto index = static_cast<std::size_t>(row - 1);
+  bool held = false;
+  if (tryStore([&] { held = store_.holdsListedRecord(rowInitials_[index], rowRecords_[index]); })) return std::nullopt;
+  if (!held) {
+    // Another program deleted or changed the record since it was listed.
+    services_.messages.ShowWarning(qs(messages::kListOutOfDateForReading));
+    relist();
+    return std::nullopt;
+  }
   return row;
+}
+
+std::optional<PersonEntry> StoredRecordsWindow::rowPerson(int row) {
+  std::array<std::string, kPickedColumns> cells;
+  for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = utf8(grid_->cellText(static_cast<int>(i) + 1, row));
+  PersonEntry person;
+  std::optional<std::size_t> damaged = takeListedRecord(person, cells);
+  // A year the data do not cover, only in an edited or foreign store, cannot be read.
+  if (!damaged && (person.birthYear < kFirstDataYear || person.birthYear > kLastDataYear)) damaged = kYearColumn - 1;
+  if (damaged) {
+    services_.messages.ShowWarning(qs(messages::damagedStoredRow(rowInitials_[static_cast<std::size_t>(row - 1)], row,
+                                                                  texts::kListColumnHeadings[*damaged], cells[*damaged])));
+    return std::nullopt;
+  }
+  return person;
 }
 
 void StoredRecordsWindow::takeRow() {
@@ -201,15 +260,29 @@ void StoredRecordsWindow::takeRow() {
     services_.endProgram();
     return;
   }
-  std::array<std::string, kPickedColumns> cells;
-  int active = grid_->activeRow();
-  for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = utf8(grid_->cellText(static_cast<int>(i) + 1, active));
-  if (auto damaged = takeListedRecord(services_.state.pickedEntry, cells)) {
-    services_.messages.ShowWarning(qs(messages::damagedStoredRow(
-        services_.state.currentInitial, active, texts::kListColumnHeadings[*damaged], cells[*damaged])));
-    return;
-  }
+  std::optional<PersonEntry> person = rowPerson(grid_->activeRow());
+  if (!person) return;
+  services_.state.pickedEntry = *person;
+  // A found person is filed under its own initial.
+  services_.state.currentInitial = rowInitials_[static_cast<std::size_t>(*row - 1)];
   goForward();
+}
+
+void StoredRecordsWindow::editRow() {
+  std::optional<int> row = boxRow();
+  if (!row) return;
+  std::optional<PersonEntry> person = rowPerson(*row);
+  if (!person) return;
+  const auto index = static_cast<std::size_t>(*row - 1);
+  auto outcome = DataCreationWindow::editStored(services_, store_, {rowInitials_[index], rowRecords_[index], *person});
+  if (outcome) relist();
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void StoredRecordsWindow::find() {
+  search_ = utf8(findText_->text().trimmed());
+  relist();
+  grid_->setFocus(Qt::OtherFocusReason);
 }
 
 QString StoredRecordsWindow::personName(int row) const {
@@ -231,7 +304,8 @@ void StoredRecordsWindow::deleteRow() {
   }
   DeleteOutcome outcome = DeleteOutcome::NotFound;
   if (auto failure = tryStore([&] {
-        outcome = store_.deleteListedRecord(services_.state.currentInitial, rowRecords_[static_cast<std::size_t>(row - 1)]);
+        const auto index = static_cast<std::size_t>(row - 1);
+        outcome = store_.deleteListedRecord(rowInitials_[index], rowRecords_[index]);
       })) {
     // The list shows another file: nothing was deleted, and the new file is listed.
     if (*failure == StoreError::Kind::Replaced) relist();
@@ -259,6 +333,7 @@ void StoredRecordsWindow::removeRow(int row) {
   grid_->setMaxRows(grid_->maxRows() - 1);
   grid_->setRedraw(true);
   rowRecords_.erase(rowRecords_.begin() + (row - 1));
+  rowInitials_.erase(rowInitials_.begin() + (row - 1));
 }
 
 void StoredRecordsWindow::fitColumns() {

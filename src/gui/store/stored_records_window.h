@@ -2,11 +2,16 @@
 // The stored-records window Form12: the persons of one initial's table in a grid. The
 // selected row's number follows into the number box; "①" takes that row into the
 // PickedEntry and closes, "②" asks, then deletes the record that row shows from the
-// store, "印刷" prints the list, "終了" ends the program and the close box goes back to
-// the menu.
+// store, "③" corrects it in the data-creation window, "印刷" prints the list, "終了"
+// ends the program and the close box goes back to the menu. "検索" lists instead the
+// persons of every initial whose surname or given name holds the typed text, each row
+// headed by its initial and number; ①, ② and ③ work on them alike, and 検索 with an
+// empty text lists the table again.
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "core/entry/person_entry.h"
 #include "core/store/store_error.h"
 #include "core/store/store_listing.h"
 #include "gui/forms/chain_window.h"
@@ -16,6 +21,7 @@
 #include "resources/texts/window_texts.h"
 
 class QLabel;
+class QLineEdit;
 
 namespace tavi {
 class DBase;
@@ -34,12 +40,17 @@ class StoredRecordsWindow final : public ChainWindow {
   static constexpr Control<QLabel> kLabel1{"Label1", {0, 0, 5055, 975}, captions::kStoredGuide};
   static constexpr Control<WrappingButton> kCommand1{"Command1", {5040, 0, 1335, 495}, captions::kTakeRow};
   static constexpr Control<WrappingButton> kSAKUZYO{"SAKUZYO", {6360, 0, 1335, 495}, captions::kDeleteRow};
+  static constexpr Control<WrappingButton> kEdit{"cmdEdit", {7680, 0, 1335, 495}, captions::kEditRow};
   static constexpr Control<ValueBox> kText1{"Text1", {5040, 480, 1335, 495}, captions::kSelectedNumberName};
   static constexpr Control<QPushButton> kCommand3{"Command3", {6360, 480, 855, 495}, captions::kQuitButton};
   static constexpr Control<QPushButton> kHELP{"HELP", {7200, 480, 735, 495}, captions::kHelpButton};
   static constexpr Control<QPushButton> kCmdPrint{"cmdPrint", {7920, 480, 735, 495}, captions::kPrintButton};
   static constexpr Control<QLabel> kLblKasira{"lblKasira", {9000, 480, 615, 375}};
   static constexpr Control<SpreadGrid> kGrid{"sprDisp", {0, 960, 9435, 3810}, captions::kStoredListName};
+  // The search row below the grid.
+  static constexpr Control<QLabel> kFindLabel{"lblFind", {60, 4860, 2400, 360}, captions::kFindLabel};
+  static constexpr Control<QLineEdit> kFindText{"txtFind", {2460, 4830, 2820, 390}, captions::kFindTextName};
+  static constexpr Control<QPushButton> kFind{"cmdFind", {5340, 4800, 975, 450}, captions::kFindButton};
   // Over the grid while the table holds nobody.
   static constexpr Control<QLabel> kEmptyNote{"lblEmpty", {240, 1560, 8955, 600}};
 
@@ -73,8 +84,14 @@ class StoredRecordsWindow final : public ChainWindow {
   // out of date, and "②" deletes nothing until a relist succeeds.
   void relist();
   void takeRow();
-  // The row number in the box when it names a listed row; says why not otherwise.
+  // The row number in the box when it names a listed row that still holds what it was
+  // listed with; says why not otherwise (and reads the list anew when it was out of date).
   std::optional<int> boxRow();
+  // The person a row shows, or nullopt after saying which cell is damaged.
+  std::optional<PersonEntry> rowPerson(int row);
+  void editRow();
+  // 検索: the persons found for the typed text, or the table again for an empty text.
+  void find();
   void deleteRow();
   // "姓 名" of a listed row, blanks trimmed.
   QString personName(int row) const;
@@ -91,6 +108,10 @@ class StoredRecordsWindow final : public ChainWindow {
   QLabel* guide_;
   QLabel* emptyNote_;
   std::vector<RecordIdentity> rowRecords_;  // the record each grid row shows, row 1 first
+  std::vector<std::string> rowInitials_;    // the table of each row's record
+  std::string search_;                      // what the shown persons were found by; empty for the table
+  QLineEdit* findText_;
+  QLabel* initial_;
   bool current_ = true;  // false while the list could not be read anew: "②" then only reads it anew
 };
 

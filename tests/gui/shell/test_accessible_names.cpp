@@ -131,7 +131,7 @@ class TestAccessibleNames : public QObject {
            list->load();
            return list;
          }},
-        {"frmInputTavi", [&] { return std::make_unique<gui::DataCreationWindow>(services); }},
+        {"frmInputTavi", [&] { return std::make_unique<gui::DataCreationWindow>(services, s_->store); }},
         {"Form17", result(gui::ResultWindowKind::Summary)},
         {"Form6", result(gui::ResultWindowKind::Detailed)},
         {"Form10", result(gui::ResultWindowKind::Compatibility)},

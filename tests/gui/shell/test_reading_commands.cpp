@@ -200,21 +200,27 @@ class TestReadingCommands : public QObject {
     QVERIFY(main_->isVisible());
   }
 
-  void uncoveredYearEndsTheProgramAfterItsMessage() {
+  // A year the data do not cover is refused in Form1 like any bad value: nothing typed is lost.
+  void aYearOutsideTheDataIsRefusedInItsField() {
     test::ModalScript script;
+    QString focused;
     script
-        .then([](QWidget& form1) {
+        .then([&](QWidget& form1) {
           test::childNamed<QRadioButton>(form1, test::eraOption("西暦"))->setChecked(true);
           setText(form1, EntryField::Year, "1799");
           pressNext(form1);
+          focused = form1.focusWidget()->objectName();
+          setText(form1, EntryField::Year, "1962");
+          pressNext(form1);
         })
         .then(pressNext);
+    t_->questions.answers = {"0", "0"};
     commands_->MENUNEWFNO();
     QCOMPARE(t_->messages.shown.size(), size_t(1));
-    QCOMPARE(t_->messages.shown[0].text, QString::fromStdString(messages::uncoveredYear(1799)));
-    QCOMPARE(t_->messages.shown[0].icon, gui::MessageIcon::Exclamation);
-    QCOMPARE(t_->endProgramCalls, 1);
-    QVERIFY(!summary());
+    QCOMPARE(t_->messages.shown[0].text, QString::fromStdString(messages::birthYearOutsideData(1799, 1800, 2099)));
+    QCOMPARE(focused, test::fieldName(EntryField::Year));
+    QCOMPARE(t_->endProgramCalls, 0);
+    QVERIFY(summary());
   }
 
   void missingYearDataGoesBackToTheMenuStoringNoOne() {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -61,7 +62,7 @@ class TestDataCreationWindow : public QObject {
   QPointer<DataCreationWindow> window_;
 
   DataCreationWindow& open() {
-    window_ = new DataCreationWindow(s_->services);
+    window_ = new DataCreationWindow(s_->services, s_->store);
     window_->show();
     activate(*window_);
     return *window_;
@@ -170,6 +171,8 @@ class TestDataCreationWindow : public QObject {
     QCOMPARE(QString::fromStdString(std::string(list.cell(0, 2))), western);
     QCOMPARE(QString::fromStdString(std::string(list.cell(0, 12))), QString("女"));
 
+    QCOMPARE(child(w, DataCreationWindow::kStoredNote)->text(),
+             QString("佐藤 太郎 を %1 の 1 番に登録しました").arg(initial));  // where it went
     // The next sample; the options and the initial stay as they were.
     QCOMPARE(boxTexts(w), QStringList({"鈴木", "一郎", "44", "1", "8", "12", "1", "3", "埼玉県", "3"}));
     QVERIFY(test::childNamed<QRadioButton>(w, era)->isChecked());

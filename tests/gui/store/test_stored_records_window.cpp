@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +12,10 @@
 #include "core/platform/fixed_text.h"
 #include "core/store/stored_chart_row.h"
 #include "gui/platform/program_looks.h"
+#include "gui/store/data_creation_window.h"
 #include "gui/store/stored_records_window.h"
 #include "gui_test_support.h"
+#include "person_field_controls.h"
 #include "resources/texts/messages.h"
 #include "resources/texts/window_texts.h"
 #include "store_fixture.h"
@@ -195,9 +198,10 @@ class TestStoredRecordsWindow : public QObject {
     QTest::keyClick(form12->focusWidget(), Qt::Key_Down);
     QTest::keyClick(form12->focusWidget(), Qt::Key_Down);
     QCOMPARE(boxText(*form12), QString("3"));
-    QCOMPARE(test::tabCycle(*form12), test::namesOf(Form12::kGrid, Form12::kText1, Form12::kCommand1, Form12::kSAKUZYO,
-                                                    Form12::kCommand3, Form12::kHELP, Form12::kCmdPrint));
-    QCOMPARE(test::keyOnFocus(*form12, Qt::Key_Backtab, Qt::ShiftModifier), test::nameOf(Form12::kCmdPrint));
+    QCOMPARE(test::tabCycle(*form12),
+             test::namesOf(Form12::kGrid, Form12::kText1, Form12::kCommand1, Form12::kSAKUZYO, Form12::kEdit,
+                           Form12::kCommand3, Form12::kHELP, Form12::kCmdPrint, Form12::kFindText, Form12::kFind));
+    QCOMPARE(test::keyOnFocus(*form12, Qt::Key_Backtab, Qt::ShiftModifier), test::nameOf(Form12::kFind));
     QCOMPARE(form12->grid().activeRow(), 3);
     QCOMPARE(boxText(*form12), QString("3"));
 
@@ -224,23 +228,111 @@ class TestStoredRecordsWindow : public QObject {
     }
   }
 
-  // A year outside 16 bits, only possible in an edited store, is said, and nothing taken.
-  void takingADamagedRowSaysSoAndKeepsTheListOpen() {
-    StoredPerson damaged = person(QStringLiteral("壊"), 1960);
-    damaged.A2P = 40000;
-    s_->store.appendRecord("KA", damaged);
-    s_->t.state.pickedEntry.birthYear = 1962;  // the first person, picked before
-    const PersonEntry before = s_->t.state.pickedEntry;
+  // Another program deleted the person after the listing: "①" takes nobody else's row.
+  void takingARowAnotherProgramDeletedSaysTheListWasOutOfDate() {
     auto form12 = open();
-    form12->grid().setActiveCell(1, 6);
+    form12->grid().setActiveCell(1, 2);
+    DBase other;
+    other.openFile(s_->t.folder.storePath());
+    QCOMPARE(other.DataRecordDelete("KA", 2), DeleteOutcome::Deleted);
     click(*form12, Form12::kCommand1);
     QVERIFY(form12->isVisible());
-    QCOMPARE(s_->t.messages.shown.size(), size_t(1));
-    QCOMPARE(s_->t.messages.shown[0].text,
-             QString("「KA」の表の6行目のデータが壊れています（生年「40000」）。この行では鑑定できません。"));
-    QCOMPARE(s_->t.state.pickedEntry, before);
-    QCOMPARE(s_->t.endProgramCalls, 0);
+    QCOMPARE(s_->t.messages.shown.back().text, QString::fromUtf8(messages::kListOutOfDateForReading));
+    QCOMPARE(form12->grid().maxRows(), 4);  // read anew
+    QCOMPARE(s_->t.state.pickedEntry.surname, PersonEntry{}.surname);
   }
+
+  // 検索 lists the persons of every initial by a part of their names, each row headed by
+  // its table and number; the buttons work on the found persons, and an empty text lists
+  // the table again.
+  void findingListsEveryInitialAndTheButtonsWorkOnWhatWasFound() {
+    s_->store.appendRecord("SA", person(QStringLiteral("佐人2"), 1970));
+    auto form12 = open();
+    auto* text = child(*form12, Form12::kFindText);
+    text->setText(QStringLiteral("人2"));
+    click(*form12, Form12::kFind);
+    gui::SpreadGrid& grid = form12->grid();
+    QCOMPARE(grid.maxRows(), 2);
+    QCOMPARE(shownSurname(grid, 2), QString("佐人2"));
+    QCOMPARE(grid.model()->headerData(1, Qt::Vertical).toString(), QString("SA 1"));
+    QCOMPARE(child<QLabel>(*form12, Form12::kLblKasira)->text(), QString("検索"));
+
+    grid.setActiveCell(1, 1);
+    click(*form12, Form12::kSAKUZYO);
+    QCOMPARE(s_->t.messages.shown.back().text, QString("人2 花子 を削除しますか？"));
+    QCOMPARE(s_->surnames("KA"), QStringList({"人1", "人3", "人4", "人5"}));
+    QCOMPARE(grid.maxRows(), 1);  // searched anew
+
+    text->setText(QStringLiteral("誰も"));
+    click(*form12, Form12::kFind);
+    QVERIFY(child(*form12, Form12::kEmptyNote)->isVisible());
+    text->clear();
+    click(*form12, Form12::kFind);
+    QCOMPARE(grid.maxRows(), 4);
+    QCOMPARE(grid.model()->headerData(0, Qt::Vertical).toString(), QString("1"));
+
+    text->setText(QStringLiteral("佐"));
+    click(*form12, Form12::kFind);
+    click(*form12, Form12::kCommand1);
+    QVERIFY(!form12->isVisible());
+    QCOMPARE(s_->t.state.pickedEntry.surname, fixedText("佐人2"));
+    QCOMPARE(s_->t.state.currentInitial, std::string("SA"));  // the found person's own table
+  }
+
+  // "③" opens the person in the data-creation window; 登録 there rewrites the record in
+  // its place, or moves it to another initial, and the list is read anew.
+  void editingAStoredPersonRewritesItInPlaceOrMovesIt() {
+    test::writeYearFile(s_->t.folder.data(), 1962, test::wholeYear(1962));
+    auto form12 = open();
+    form12->grid().setActiveCell(1, 2);
+    form12->setProperty("scripted", true);  // the script answers the windows it opens
+    test::ModalScript script;
+    QString shownYear;
+    script
+        .then([&](QWidget& w) {
+          shownYear = test::childNamed<QLineEdit>(w, test::fieldName(EntryField::Year))->text();
+          test::childNamed<QLineEdit>(w, test::fieldName(EntryField::GivenName))->setText(QStringLiteral("次郎"));
+          click(w, gui::DataCreationWindow::kRegisterButton);
+        })
+        .then([&](QWidget& w) {
+          child<QComboBox>(w, gui::DataCreationWindow::kInitialBox)->setEditText(QStringLiteral("SA"));
+          click(w, gui::DataCreationWindow::kRegisterButton);
+        });
+    click(*form12, Form12::kEdit);
+    QCOMPARE(shownYear, QString("1962"));  // the Western year, 西暦 selected
+    QCOMPARE(form12->grid().cellText(2, 2).trimmed(), QString("次郎"));
+    QCOMPARE(s_->surnames("KA"), QStringList({"人1", "人2", "人3", "人4", "人5"}));
+
+    form12->grid().setActiveCell(1, 2);
+    click(*form12, Form12::kEdit);
+    QVERIFY(script.done());
+    QCOMPARE(s_->surnames("KA"), QStringList({"人1", "人3", "人4", "人5"}));
+    QCOMPARE(s_->surnames("SA"), QStringList({"人2"}));
+    QCOMPARE(form12->grid().maxRows(), 4);
+  }
+
+  // A year outside 16 bits, only possible in an edited store, is said, and nothing taken.
+  void takingADamagedRowSaysSoAndKeepsTheListOpen() {
+    // A year beyond 16 bits, and one the year data do not cover: read, it would end the program.
+    for (int year : {40000, 2445}) {
+      init();
+      StoredPerson damaged = person(QStringLiteral("壊"), 1960);
+      damaged.A2P = year;
+      s_->store.appendRecord("KA", damaged);
+      s_->t.state.pickedEntry.birthYear = 1962;  // the first person, picked before
+      const PersonEntry before = s_->t.state.pickedEntry;
+      auto form12 = open();
+      form12->grid().setActiveCell(1, 6);
+      click(*form12, Form12::kCommand1);
+      QVERIFY(form12->isVisible());
+      QCOMPARE(s_->t.messages.shown.size(), size_t(1));
+      QCOMPARE(s_->t.messages.shown[0].text,
+               QString("「KA」の表の6行目のデータが壊れています（生年「%1」）。この行では鑑定できません。").arg(year));
+      QCOMPARE(s_->t.state.pickedEntry, before);
+      QCOMPARE(s_->t.endProgramCalls, 0);
+    }
+  }
+
 
   void anEmptyTableSaysSoAndTakingFromItKeepsTheWindow() {
     auto form12 = open("SA");
