@@ -15,11 +15,13 @@
 #include "cli/store_command.h"
 #include "core/store/dbase.h"
 #include "core/store/stored_chart_row.h"
+#include "dropped_output.h"
 #include "sqlite3_tool.h"
 
 namespace {
 
 using tavi::bench::BenchStore;
+using tavi::bench::DroppedOutput;
 using tavi::bench::kDeleteFirstAndListSql;
 using tavi::bench::kListSql;
 using tavi::bench::kRecords;
@@ -62,22 +64,6 @@ void BM_List(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_List)->Unit(benchmark::kMillisecond);
-
-// Counts what is written and keeps none of it, as /dev/null would.
-class DroppedOutput : public std::streambuf {
- public:
-  int64_t bytes = 0;
-
- protected:
-  int_type overflow(int_type c) override {
-    ++bytes;
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char*, std::streamsize count) override {
-    bytes += count;
-    return count;
-  }
-};
 
 // The command as `tavi-cli store list KA [--json]` runs it. The counters: how far the
 // peak resident set rose over the run (VmHWM, reset to the resident set once the

@@ -157,14 +157,15 @@ int list(const StoreArguments& a, std::ostream& out) {
   return 0;
 }
 
+// The persons go out one at a time as the store finds them.
 int find(const StoreArguments& a, std::ostream& out) {
   expectOperands(a, 1);
   if (trimTrailingBlanks(a.words[1]).empty()) throw Refusal(std::string(texts::storeEmptySearchText(a.japanese)));
   DBase store;
   openStore(store, a.settings);
-  const std::vector<FoundPerson> found = store.findPersons(a.words[1]);
   auto writeWith = [&](auto output) {
-    for (const FoundPerson& person : found) output.write(listedTexts(person), person.initial);
+    store.visitFoundPersons(
+        a.words[1], [&](std::string_view initial, const ListedRow& row) { output.write(row.texts(), initial); });
     output.finish();
   };
   a.json ? writeWith(JsonOutput(out, true)) : writeWith(TableOutput(out, true));

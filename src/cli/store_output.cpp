@@ -53,10 +53,4 @@ void JsonOutput::write(const ListedRecord& record, std::string_view initial) {
 
 void JsonOutput::finish() { out_ << (first_ ? "[]\n" : "\n]\n"); }
 
-ListedRecord listedTexts(const FoundPerson& person) {
-  ListedRecord texts;
-  for (std::size_t i = 0; i < kStoreColumnCount; ++i) texts[i] = person.texts[i];
-  return texts;
-}
-
 }  // namespace tavi::cli

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/store/found_person.h"
 #include "core/store/store_listing.h"
 
 namespace tavi::cli {
@@ -48,8 +47,5 @@ class JsonOutput {
   bool first_ = true;
   std::string object_;
 };
-
-// The texts of a found person as a listing's record.
-ListedRecord listedTexts(const FoundPerson& person);
 
 }  // namespace tavi::cli

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <type_traits>
+
 #include "core/platform/fixed_text.h"
 #include "core/store/sqlite_connection.h"
 #include "core/store/store_path.h"
@@ -44,9 +46,14 @@ template <typename Work>
 auto DBase::inReadTransaction(Work&& work) {
   return withStore([&](SqliteConnection& db) {
     SqliteTransaction transaction(db, SqliteTransaction::Kind::Read);
-    auto result = work(db);
-    transaction.commit();
-    return result;
+    if constexpr (std::is_void_v<decltype(work(db))>) {
+      work(db);
+      transaction.commit();
+    } else {
+      auto result = work(db);
+      transaction.commit();
+      return result;
+    }
   });
 }
 
@@ -158,17 +165,24 @@ UpdateOutcome DBase::updateListedRecord(std::string_view initial, const RecordId
   });
 }
 
-std::vector<FoundPerson> DBase::findPersons(std::string_view text) {
+FoundList DBase::findPersons(std::string_view text) {
+  FoundList found;
+  visitFoundPersons(text, [&found](std::string_view initial, const ListedRow& row) { found.add(initial, row); });
+  return found;
+}
+
+void DBase::visitFoundPersons(std::string_view text,
+                              const std::function<void(std::string_view initial, const ListedRow& row)>& visit) {
   const std::string_view wanted = trimTrailingBlanks(text);
-  if (wanted.empty()) return {};
-  return inReadTransaction([&](SqliteConnection& db) {
-    std::vector<FoundPerson> found;
+  if (wanted.empty()) return;
+  inReadTransaction([&](SqliteConnection& db) {
+    // The search reads each page once: SQLite's default cache recycles its pages,
+    // where the connection's large one would take fresh memory for every page.
+    db.execute("PRAGMA cache_size = -2000");
     for (std::string_view initial : kStoreTableNames) {
       if (!storeTableExists(db, initial)) continue;
-      KasiraTableOpen(initial).visitMatching(
-          wanted, [&](const ListedRow& row) { found.push_back(FoundPerson::of(initial, row)); });
+      KasiraTableOpen(initial).visitMatching(wanted, [&](const ListedRow& row) { visit(initial, row); });
     }
-    return found;
   });
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/store/found_list.h"
 #include "core/store/found_person.h"
 #include "core/store/kasira_table.h"
 #include "core/store/store_error.h"
@@ -79,7 +80,13 @@ class DBase {
   // text's trailing blanks aside) in every table the store holds, in the order of
   // kStoreTableNames, each table in stored order. A text of blanks finds no one.
   // Reads only: no table is renumbered.
-  std::vector<FoundPerson> findPersons(std::string_view text);
+  FoundList findPersons(std::string_view text);
+
+  // Finds as findPersons does, handing each person to visit with the initial of its
+  // table as it is read, in one read transaction: memory stays flat however many are
+  // found.
+  void visitFoundPersons(std::string_view text,
+                         const std::function<void(std::string_view initial, const ListedRow& row)>& visit);
 
   // The first record in stored order whose Num is num, as a listing shows it;
   // nullopt when there is none. Reads only.

@@ -1,6 +1,7 @@
 #pragma once
-// A stored person as a search across the initials finds it: the table, the texts a
-// listing shows and the identity that ①, ② and 修正 check.
+// One stored person looked up by its number (DBase::findNum): the table, the texts a
+// listing shows and the identity that ①, ② and 修正 check. A search that may find
+// many keeps them in a FoundList instead.
 #include <array>
 #include <string>
 

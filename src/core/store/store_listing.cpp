@@ -104,6 +104,11 @@ void StoredList::add(const SqliteStatement& row) {
   identities_.push_back({row.integer(kSeqColumn), shownTextsFingerprint((*this)[size() - 1])});
 }
 
+void StoredList::add(const ListedRecord& texts, const RecordIdentity& identity) {
+  for (std::string_view text : texts) addCell(text);
+  identities_.push_back(identity);
+}
+
 void ListedRow::read(const SqliteStatement& row) {
   std::array<std::size_t, kStoreColumnCount> ends;
   std::size_t column = 0;

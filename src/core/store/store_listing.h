@@ -50,6 +50,9 @@ class StoredList {
   // type code as its text, the eldest-child and sex codes as their marks.
   void add(const SqliteStatement& row);
 
+  // Adds a record from texts already listed, with its identity.
+  void add(const ListedRecord& texts, const RecordIdentity& identity);
+
  private:
   void addCell(std::string_view text);
 

@@ -28,10 +28,11 @@ class StoreFindUpdateTest : public ::testing::Test {
   }
 
   // Where each found person is, as "INITIAL:Num:surname".
-  std::vector<std::string> places(const std::vector<FoundPerson>& found) {
+  std::vector<std::string> places(const FoundList& found) {
     std::vector<std::string> seen;
-    for (const FoundPerson& f : found)
-      seen.push_back(f.initial + ":" + f.texts[31] + ":" + std::string(trimTrailingBlanks(f.texts[0])));
+    for (std::size_t i = 0; i < found.size(); ++i)
+      seen.push_back(std::string(found.initial(i)) + ":" + std::string(found.cell(i, 31)) + ":" +
+                     std::string(trimTrailingBlanks(found.cell(i, 0))));
     return seen;
   }
 
@@ -63,8 +64,8 @@ TEST_F(StoreFindUpdateTest, FindsAnyPartOfEitherNameInTableOrderThenStoredOrder)
       {"藤", {"A:1:安藤", "KA:1:加藤", "KA:2:鈴木", "SA:1:佐藤"}},  // surname or given name, any part
       {"藤子", {"KA:2:鈴木"}},
       {"藤  ", {"A:1:安藤", "KA:1:加藤", "KA:2:鈴木", "SA:1:佐藤"}},  // the text's trailing blanks aside
-      {"郎 ", {"A:1:安藤", "SA:1:佐藤"}},                                // the stored padding is no part of a name
-      {"%", {"WO:1:100%_の人"}},                                         // no wildcard
+      {"郎 ", {"A:1:安藤", "SA:1:佐藤"}},                             // the stored padding is no part of a name
+      {"%", {"WO:1:100%_の人"}},                                      // no wildcard
       {"_", {"WO:1:100%_の人"}},
       {"0%_", {"WO:1:100%_の人"}},
       {"\\", {"WO:3:x\\y"}},
@@ -75,11 +76,11 @@ TEST_F(StoreFindUpdateTest, FindsAnyPartOfEitherNameInTableOrderThenStoredOrder)
   for (const Case& c : cases) EXPECT_EQ(places(store.findPersons(c.text)), c.places) << c.text;
 
   // A found person carries the texts and identity a listing of its table gives.
-  const std::vector<FoundPerson> found = store.findPersons("鈴木");
+  const FoundList found = store.findPersons("鈴木");
   ASSERT_EQ(found.size(), 1u);
   StoredList list = store.DataListSet("KA");
-  EXPECT_EQ(test::texts(list[1]), std::vector<std::string>(found[0].texts.begin(), found[0].texts.end()));
-  EXPECT_EQ(found[0].identity, list.identity(1));
+  EXPECT_EQ(test::texts(list[1]), test::texts(found[0]));
+  EXPECT_EQ(found.identity(0), list.identity(1));
 }
 
 TEST_F(StoreFindUpdateTest, FindSkipsMissingTablesAndRenumbersNothing) {
@@ -135,7 +136,7 @@ TEST_F(StoreFindUpdateTest, UpdateOfARecordAnotherProgramDeletedOrReplacedWrites
   store.appendRecord("KA", samplePerson(2));
   const StoredList list = store.DataListSet("KA");
   other.deleteListedRecord("KA", list.identity(1));  // the last record: its Seq is free again
-  other.appendRecord("KA", samplePerson(3));          // and taken by another person
+  other.appendRecord("KA", samplePerson(3));         // and taken by another person
   other.DataRecordDelete("KA", 1);
   struct Case {
     RecordIdentity record;
