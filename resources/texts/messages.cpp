@@ -2,6 +2,20 @@
 
 namespace tavi::messages {
 
+std::string confirmRestore(std::string_view source) {
+  return "今のデータファイルを「" + std::string(source) +
+         "」の内容で置き換えます。今のデータファイルは日付を付けた名前で残します。よろしいですか？";
+}
+
+std::string csvRowsRefused(std::string_view summary, const std::vector<std::pair<std::size_t, std::string>>& rows) {
+  constexpr std::size_t kShownRows = 10;
+  std::string text(summary);
+  for (std::size_t i = 0; i < rows.size() && i < kShownRows; ++i)
+    text += "\n" + std::to_string(rows[i].first) + "行目：" + rows[i].second;
+  if (rows.size() > kShownRows) text += "\nほか " + std::to_string(rows.size() - kShownRows) + " 行";
+  return text;
+}
+
 std::string nobodyStored(std::string_view initial) {
   return "「" + std::string(initial) + "」の表には、まだ誰も登録されていません。";
 }

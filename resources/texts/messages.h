@@ -2,6 +2,8 @@
 // The messages the program shows, in one place.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tavi::messages {
 
@@ -36,6 +38,10 @@ std::string nobodyFound(std::string_view text);
 std::string confirmDelete(std::string_view name);
 // A listed record whose cell cannot be taken into a reading: the table, row, column and cell.
 std::string damagedStoredRow(std::string_view initial, int row, std::string_view heading, std::string_view cell);
+
+// Backup and restore from the menu: what is replaced, and the refused rows of a CSV file.
+std::string confirmRestore(std::string_view source);
+std::string csvRowsRefused(std::string_view summary, const std::vector<std::pair<std::size_t, std::string>>& rows);
 
 // Command-line input
 inline constexpr std::string_view kReadingInputNotJson = "入力をJSONとして読めません。";

@@ -3,19 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
-#include <sstream>
 
 #include "core/chart/year_data_folder.h"
-#include "core/platform/bounded_file.h"
 #include "core/settings/command_line_info.h"
 #include "core/store/dbase.h"
-#include "core/store/file_replacement.h"
 #include "core/store/store_backup.h"
 #include "core/store/store_csv.h"
 #include "core/store/store_csv_import.h"
 #include "core/store/store_path.h"
 #include "resources/texts/command_line_texts.h"
-#include "resources/texts/store_messages.h"
 
 namespace tavi::cli {
 namespace {
@@ -27,23 +23,16 @@ constexpr std::array<std::string_view, 4> kCommands = {"backup", "restore", "exp
 void exportFile(const std::vector<std::string>& words, const ProgramSettings& settings, bool shiftJis) {
   DBase store;
   store.openFile(storeDatabasePath(settings));
-  std::ostringstream csv;
   std::optional<std::string_view> initial;
   if (words.size() == 3) initial = words[2];
-  exportCsv(store, initial, shiftJis ? CsvEncoding::ShiftJis : CsvEncoding::Utf8WithBom, csv);
-  writeFileAtomically(words[1], csv.str());
+  exportCsvFile(store, initial, shiftJis ? CsvEncoding::ShiftJis : CsvEncoding::Utf8WithBom, words[1]);
 }
 
 int importFile(const std::string& file, const DataFolders& folders, const ProgramSettings& settings,
                const texts::StoreTransferTexts& say, std::ostream& out, std::ostream& err) {
-  BoundedFile read = readBoundedFile(file, kMaxCsvBytes);
-  if (read.status == BoundedFile::Status::TooLarge)
-    throw StoreError(StoreError::Kind::CsvRefused, messages::csvTooLarge(kMaxCsvBytes));
-  if (read.status != BoundedFile::Status::Read)
-    throw StoreError(StoreError::Kind::CsvRefused, messages::csvCannotRead(file));
   DBase store;
   store.openFile(storeDatabasePath(settings));
-  CsvImportResult result = importCsv(store, yearDataFolderOf(folders, settings), read.bytes);
+  CsvImportResult result = importCsvFile(store, yearDataFolderOf(folders, settings), file);
   if (result.refused.empty()) {
     out << say.imported(result.stored) << "\n";
     return 0;

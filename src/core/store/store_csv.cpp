@@ -1,11 +1,13 @@
 #include "core/store/store_csv.h"
 
 #include <ostream>
+#include <sstream>
 
 #include "core/platform/cp932.h"
 #include "core/platform/fixed_text.h"
 #include "core/store/csv_text.h"
 #include "core/store/dbase.h"
+#include "core/store/file_replacement.h"
 #include "core/store/store_error.h"
 #include "resources/texts/store_list_texts.h"
 #include "resources/texts/store_messages.h"
@@ -90,6 +92,13 @@ void exportCsv(DBase& store, std::optional<std::string_view> initial, CsvEncodin
     csv.insert(0, kUtf8Bom);
   }
   out.write(csv.data(), static_cast<std::streamsize>(csv.size()));
+}
+
+void exportCsvFile(DBase& store, std::optional<std::string_view> initial, CsvEncoding encoding,
+                   const std::string& path) {
+  std::ostringstream csv;
+  exportCsv(store, initial, encoding, csv);
+  writeFileAtomically(path, csv.str());
 }
 
 }  // namespace tavi

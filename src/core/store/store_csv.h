@@ -34,4 +34,8 @@ const std::array<std::string_view, kCsvColumnCount>& csvHeadings();
 // NotShiftJis, as a store failure throws its StoreError, with nothing written.
 void exportCsv(DBase& store, std::optional<std::string_view> initial, CsvEncoding encoding, std::ostream& out);
 
+// exportCsv into the file at `path`, written whole or not at all (the old file kept).
+void exportCsvFile(DBase& store, std::optional<std::string_view> initial, CsvEncoding encoding,
+                   const std::string& path);
+
 }  // namespace tavi

@@ -5,6 +5,7 @@
 #include "core/chart/chart_rows.h"
 #include "core/chart/year_data_error.h"
 #include "core/entry/eras.h"
+#include "core/platform/bounded_file.h"
 #include "core/platform/cp932.h"
 #include "core/platform/fixed_text.h"
 #include "core/platform/utf8.h"
@@ -178,6 +179,15 @@ CsvImportResult importCsv(DBase& store, const YearDataFolder& folder, std::strin
   store.appendRecords(rows);
   result.stored = rows.size();
   return result;
+}
+
+CsvImportResult importCsvFile(DBase& store, const YearDataFolder& folder, const std::string& path) {
+  BoundedFile read = readBoundedFile(path, kMaxCsvBytes);
+  if (read.status == BoundedFile::Status::TooLarge)
+    throw StoreError(StoreError::Kind::CsvRefused, messages::csvTooLarge(kMaxCsvBytes));
+  if (read.status != BoundedFile::Status::Read)
+    throw StoreError(StoreError::Kind::CsvRefused, messages::csvCannotRead(path));
+  return importCsv(store, folder, read.bytes);
 }
 
 }  // namespace tavi

@@ -40,4 +40,8 @@ std::vector<CsvRowRefusal> readCsvRows(const YearDataFolder& folder, std::string
 // transaction. Throws StoreError as readCsvRows and the append do.
 CsvImportResult importCsv(DBase& store, const YearDataFolder& folder, std::string_view bytes);
 
+// importCsv of the file at `path`, read only when it is a regular file of at most
+// kMaxCsvBytes; throws StoreError CsvRefused otherwise.
+CsvImportResult importCsvFile(DBase& store, const YearDataFolder& folder, const std::string& path);
+
 }  // namespace tavi

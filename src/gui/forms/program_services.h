@@ -15,6 +15,7 @@ class PlacementStore;
 
 namespace tavi::gui {
 
+class FileDialogs;
 class HelpTopics;
 class ImageList;
 class MessageBoxes;
@@ -38,7 +39,9 @@ struct ProgramServices {
   ResultWindowSet* results = nullptr;
   QWidget* mainWindow = nullptr;  // Form11, once loaded: the way back to the menu
   // The windows of the store; its commands stay disabled without them.
-  StoreCommands* store = nullptr;  // "データをファイルから入力(&O)", "ﾃﾞｰﾀ作成(&D)"
+  StoreCommands* store = nullptr;  // "データをファイルから入力(&O)", "ﾃﾞｰﾀ作成(&D)", backups and CSV
+  FileDialogs* files = nullptr;    // where backups and CSV files are written and read
+
 };
 
 }  // namespace tavi::gui

@@ -1,6 +1,6 @@
 #pragma once
 // What the main menu needs from the pair store's windows (the stored-records window
-// Form12 and the data-creation window frmInputTavi).
+// Form12 and the data-creation window frmInputTavi) and its files.
 
 namespace tavi::gui {
 
@@ -14,6 +14,12 @@ class StoreCommands {
   virtual void DataFileInput2() = 0;
   // Shows frmInputTavi without modality; it shows the main window again when it closes.
   virtual void showDataCreation() = 0;
+  // The whole store to a file, and back from one (the current store kept with a date).
+  virtual void backUpStore() = 0;
+  virtual void restoreStore() = 0;
+  // The persons of every initial to a CSV file, and from one: all of its rows or none.
+  virtual void exportCsv() = 0;
+  virtual void importCsv() = 0;
 };
 
 }  // namespace tavi::gui

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/platform/twips.h"
 #include "core/state/reading_state.h"
@@ -54,8 +55,9 @@ QAction* MainWindow::addCommand(const Item& item) {
   auto* action = new QAction(qs(item.caption), this);
   action->setObjectName(designedName(item.name));
   connect(action, &QAction::triggered, this, item.handler);
-  // The stored-records and data-creation windows come with the store.
-  if (&item == &kMenuOpen || &item == &kMakeData) action->setEnabled(services_.store != nullptr);
+  // The stored-records and data-creation windows and the store's files come with the store.
+  if (std::find(std::begin(kStoreItems), std::end(kStoreItems), &item) != std::end(kStoreItems))
+    action->setEnabled(services_.store != nullptr);
   return action;
 }
 

@@ -7,6 +7,7 @@
 #include "gui/forms/control_kit.h"
 #include "gui/forms/menu_kit.h"
 #include "gui/forms/program_services.h"
+#include "gui/forms/store_commands.h"
 #include "gui/shell/reading_commands.h"
 #include "resources/texts/window_texts.h"
 
@@ -24,6 +25,10 @@ class MainWindow final : public QMainWindow {
   void MENUNEWFNO_Click() { commands_.MENUNEWFNO(); }
   void MENUOPEN_Click() { commands_.MENUOPEN(); }
   void MAKE_DATA_Click() { commands_.MAKE_DATA(); }
+  void BACKUP_Click() { services_.store->backUpStore(); }
+  void RESTORE_Click() { services_.store->restoreStore(); }
+  void EXPORT_Click() { services_.store->exportCsv(); }
+  void IMPORT_Click() { services_.store->importCsv(); }
   void HELP_Click();
   void SEIHIN_Click();
   void PRINT_Click();
@@ -39,9 +44,15 @@ class MainWindow final : public QMainWindow {
   static constexpr Item kMenuSep{"MENUSEP"};
   static constexpr Item kMenuOpen{"MENUOPEN", captions::kMenuOpen, &MainWindow::MENUOPEN_Click};
   static constexpr Item kMenuSep2{"MENUSEP2"};
+  static constexpr Item kBackup{"MENUBACKUP", captions::kMenuBackup, &MainWindow::BACKUP_Click};
+  static constexpr Item kRestore{"MENURESTORE", captions::kMenuRestore, &MainWindow::RESTORE_Click};
+  static constexpr Item kExport{"MENUEXPORT", captions::kMenuExport, &MainWindow::EXPORT_Click};
+  static constexpr Item kImport{"MENUIMPORT", captions::kMenuImport, &MainWindow::IMPORT_Click};
+  static constexpr Item kMenuSep3{"MENUSEP3"};
   static constexpr Item kMenuQuit{"MENUQUIT", captions::kMenuQuit, &MainWindow::quit};
-  static constexpr const Item* kFileMenuItems[] = {&kMenuNew,  &kMenuNewNoFile, &kMenuSep,
-                                                   &kMenuOpen, &kMenuSep2,      &kMenuQuit};
+  static constexpr const Item* kFileMenuItems[] = {&kMenuNew, &kMenuNewNoFile, &kMenuSep,  &kMenuOpen,
+                                                   &kMenuSep2, &kBackup,       &kRestore, &kExport,
+                                                   &kImport,  &kMenuSep3,      &kMenuQuit};
   static constexpr PullDownMenu<MainWindow> kMenuFile{"MENUFILE", captions::kMenuFile, kFileMenuItems};
   static constexpr Item kMakeData{"MAKE_DATA", captions::kMakeData, &MainWindow::MAKE_DATA_Click};
   static constexpr Item kHelp{"HELP", captions::kHelp, &MainWindow::HELP_Click};
@@ -50,6 +61,8 @@ class MainWindow final : public QMainWindow {
   static constexpr Item kSeihin{"SEIHIN", captions::kProduct, &MainWindow::SEIHIN_Click};
   // The menu bar, left to right.
   static constexpr MenuBarEntry<MainWindow> kMenuBar[] = {&kMenuFile, &kMakeData, &kHelp, &kOwari, &kPrint, &kSeihin};
+  // The commands that work on the store, disabled without its windows.
+  static constexpr const Item* kStoreItems[] = {&kMenuOpen, &kMakeData, &kBackup, &kRestore, &kExport, &kImport};
 
   // The picture, stretched over the client area.
   static constexpr Control<PictureBox> kImage1{"Image1", {1320, 960, 9525, 6015}};

@@ -24,6 +24,7 @@ Program::Program()
       } {
   services_.results = &results_;
   services_.store = &storeWindows_;
+  services_.files = &files_;
   // A store another program holds is waited for with the windows repainting.
   store_.setWhileWaiting(repaintWhileWaiting);
   try {

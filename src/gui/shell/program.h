@@ -7,6 +7,7 @@
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
 #include "gui/forms/program_services.h"
+#include "gui/platform/file_dialogs.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/image_list.h"
 #include "gui/platform/input_box.h"
@@ -30,6 +31,7 @@ class Program {
  private:
   ReadingState state_;  // the current reading, for the whole run
   QtMessageBoxes messages_;
+  QtFileDialogs files_;
   HelpViewer help_;
   RegistrySettings placements_;
   QtWindowPrinter printer_;

@@ -10,7 +10,8 @@
 
 namespace tavi::gui {
 
-StoreWindows::StoreWindows(ProgramServices& services, DBase& store) : services_(services), store_(store) {}
+StoreWindows::StoreWindows(ProgramServices& services, DBase& store)
+    : services_(services), store_(store), transfers_(services, store) {}
 
 void StoreWindows::DataFileInput1() { takeStoredPerson(captions::kStoredPerson1, services_.state.person1); }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "gui/forms/store_commands.h"
+#include "gui/store/store_transfers.h"
 
 namespace tavi {
 class DBase;
@@ -22,6 +23,10 @@ class StoreWindows final : public StoreCommands {
   void DataFileInput1() override;
   void DataFileInput2() override;
   void showDataCreation() override;
+  void backUpStore() override { transfers_.backUp(); }
+  void restoreStore() override { transfers_.restore(); }
+  void exportCsv() override { transfers_.exportCsv(); }
+  void importCsv() override { transfers_.importCsv(); }
 
  private:
   // One person: the initial window with the label, then the list of that initial; the
@@ -30,6 +35,7 @@ class StoreWindows final : public StoreCommands {
 
   ProgramServices& services_;
   DBase& store_;
+  StoreTransfers transfers_;
 };
 
 }  // namespace tavi::gui

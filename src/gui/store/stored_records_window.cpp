@@ -11,7 +11,7 @@
 #include "core/platform/decimal_text.h"
 #include "core/state/reading_state.h"
 #include "core/store/dbase.h"
-#include "core/store/found_person.h"
+#include "core/store/found_list.h"
 #include "core/store/picked_entry.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/value_boxes.h"
@@ -181,15 +181,13 @@ void StoredRecordsWindow::fillFromStore() {
     initials.assign(list.size(), services_.state.currentInitial);
     fill(list.size(), [&](std::size_t record, std::size_t column) { return list.cell(record, column); });
   } else {
-    std::vector<FoundPerson> found = store_.findPersons(search_);
-    for (const FoundPerson& person : found) {
-      records.push_back(person.identity);
-      initials.push_back(person.initial);
-      headings.push_back(qs(person.initial) + QChar(' ') + qs(person.texts[kStoreColumnCount - 1]));
+    FoundList found = store_.findPersons(search_);
+    for (std::size_t person = 0; person < found.size(); ++person) {
+      records.push_back(found.identity(person));
+      initials.emplace_back(found.initial(person));
+      headings.push_back(qs(found.initial(person)) + QChar(' ') + qs(found.cell(person, kStoreColumnCount - 1)));
     }
-    fill(found.size(), [&](std::size_t record, std::size_t column) -> std::string_view {
-      return found[record].texts[column];
-    });
+    fill(found.size(), [&](std::size_t record, std::size_t column) { return found.cell(record, column); });
   }
   rowRecords_ = std::move(records);
   rowInitials_ = std::move(initials);

@@ -29,6 +29,10 @@ class NoStore final : public gui::StoreCommands {
   void DataFileInput1() override {}
   void DataFileInput2() override {}
   void showDataCreation() override {}
+  void backUpStore() override {}
+  void restoreStore() override {}
+  void exportCsv() override {}
+  void importCsv() override {}
 };
 
 }  // namespace
@@ -50,21 +54,22 @@ class TestMainWindow : public QObject {
              QStringList({"ルミノート鑑定(&A)", "ﾃﾞｰﾀ作成(&D)", "鑑定の手順ヘルプ（&H)", "終了(&Q)", "印刷(&P)",
                           "製品説明(&S)"}));
     auto* file = test::menu(form11, MainWindow::kMenuFile);
-    QCOMPARE(captionsOf(file->actions()), QStringList({"データをファイルに書く（&N）", "データをファイルに書かない(&M)",
-                                                       "-", "データをファイルから入力(&O)", "-", "終了(&Q)"}));
+    QCOMPARE(captionsOf(file->actions()),
+             QStringList({"データをファイルに書く（&N）", "データをファイルに書かない(&M)", "-",
+                          "データをファイルから入力(&O)", "-", "バックアップ(&B)...", "バックアップから復元(&R)...",
+                          "CSVファイルに書き出す(&E)...", "CSVファイルから読み込む(&I)...", "-", "終了(&Q)"}));
     for (const MainWindow::Item* item :
          {&MainWindow::kMenuNew, &MainWindow::kMenuNewNoFile, &MainWindow::kMenuQuit, &MainWindow::kHelp,
           &MainWindow::kOwari, &MainWindow::kPrint, &MainWindow::kSeihin})
       QVERIFY2(action(form11, *item)->isEnabled(), qPrintable(test::nameOf(*item)));
-    // Without the store's windows their two commands wait.
-    QVERIFY(!action(form11, MainWindow::kMenuOpen)->isEnabled());
-    QVERIFY(!action(form11, MainWindow::kMakeData)->isEnabled());
-
+    // Without the store's windows their commands wait.
     NoStore store;
     t_->services.store = &store;
     MainWindow withStore(t_->services);
-    QVERIFY(action(withStore, MainWindow::kMenuOpen)->isEnabled());
-    QVERIFY(action(withStore, MainWindow::kMakeData)->isEnabled());
+    for (const MainWindow::Item* item : MainWindow::kStoreItems) {
+      QVERIFY2(!action(form11, *item)->isEnabled(), qPrintable(test::nameOf(*item)));
+      QVERIFY2(action(withStore, *item)->isEnabled(), qPrintable(test::nameOf(*item)));
+    }
   }
 
   void loadingResetsTheReadingState() {

@@ -35,6 +35,10 @@ class FakeStore final : public gui::StoreCommands {
   void DataFileInput1() override { fill(1, state_.person1); }
   void DataFileInput2() override { fill(2, state_.person2); }
   void showDataCreation() override { calls.push_back("showDataCreation"); }
+  void backUpStore() override { calls.push_back("backUpStore"); }
+  void restoreStore() override { calls.push_back("restoreStore"); }
+  void exportCsv() override { calls.push_back("exportCsv"); }
+  void importCsv() override { calls.push_back("importCsv"); }
 
   int backToMenuAt = 0;  // the person whose input goes back to the menu
   QStringList calls;

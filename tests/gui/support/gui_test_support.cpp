@@ -33,6 +33,24 @@ gui::MessageAnswer ScriptedMessages::show(const gui::Message& message) {
   return answer;
 }
 
+std::optional<gui::ChosenFile> ScriptedFileDialogs::saveFile(const QString& title, const QString& suggested,
+                                                             const QStringList&) {
+  proposed << suggested;
+  return next(title);
+}
+
+std::optional<gui::ChosenFile> ScriptedFileDialogs::openFile(const QString& title, const QStringList&) {
+  return next(title);
+}
+
+std::optional<gui::ChosenFile> ScriptedFileDialogs::next(const QString& title) {
+  titles << title;
+  if (answers.empty()) return std::nullopt;
+  std::optional<gui::ChosenFile> answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
 void RecordingPrinter::PrintWindow(QWidget& window, const QList<QWidget*>& buttons) {
   Call call{window.window()->objectName(), {}};
   for (QWidget* b : buttons) call.buttons.append(b->objectName());
@@ -79,6 +97,7 @@ gui::ProgramServices doublesWith(TestServices& t, ChartRowSink& chartRows) {
       .images = t.images,
       .endProgram = [&t] { ++t.endProgramCalls; },
       .results = &t.results,
+      .files = &t.files,
   };
 }
 

@@ -27,6 +27,7 @@
 #include "gui/forms/control_kit.h"
 #include "gui/forms/menu_kit.h"
 #include "gui/forms/program_services.h"
+#include "gui/platform/file_dialogs.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/image_list.h"
 #include "gui/platform/message_boxes.h"
@@ -55,6 +56,21 @@ class ScriptedMessages final : public gui::MessageBoxes {
 
   std::vector<Shown> shown;
   std::deque<gui::MessageAnswer> answers;
+};
+
+// Answers file dialogs from a script (cancelled when it runs out) and remembers their titles.
+class ScriptedFileDialogs final : public gui::FileDialogs {
+ public:
+  std::optional<gui::ChosenFile> saveFile(const QString& title, const QString& proposed,
+                                          const QStringList& filters) override;
+  std::optional<gui::ChosenFile> openFile(const QString& title, const QStringList& filters) override;
+
+  std::deque<std::optional<gui::ChosenFile>> answers;
+  QStringList titles;
+  QStringList proposed;
+
+ private:
+  std::optional<gui::ChosenFile> next(const QString& title);
 };
 
 class RecordingHelp final : public gui::HelpTopics {
@@ -106,6 +122,7 @@ struct TestServices {
 
   ReadingState state;
   ScriptedMessages messages;
+  ScriptedFileDialogs files;
   RecordingHelp help;
   MapPlacementStore placements;
   RecordingPrinter printer;
