@@ -139,7 +139,7 @@ inline constexpr std::string_view kStoredGuideStale =
 inline constexpr std::string_view kTakeRow = "①この番号の行データで鑑定";
 inline constexpr std::string_view kDeleteRow = "②この番号の行データを削除";
 inline constexpr std::string_view kEditRow = "③この番号の行データを修正";
-inline constexpr std::string_view kFindLabel = "姓か名の一部で全頭文字を検索";
+inline constexpr std::string_view kFindLabel = "姓か名の一部で検索";
 inline constexpr std::string_view kFindButton = "検索";
 // Where the list shows its initial, while it shows found persons of every initial.
 inline constexpr std::string_view kFoundMark = "検索";

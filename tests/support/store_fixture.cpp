@@ -44,6 +44,24 @@ void HeldStore::release() {
   db_ = nullptr;
 }
 
+StoredPerson storedWoman(std::string_view surname, int year) {
+  PersonEntry entry;
+  entry.surname = fixedText(surname);
+  entry.givenName = fixedText("花子");
+  entry.birthplace = fixedText("北海道");
+  entry.birthYear = static_cast<int16_t>(year);
+  entry.birthMonth = 9;
+  entry.birthDay = 28;
+  entry.birthHour = 12;
+  entry.birthMinute = 1;
+  entry.sex = kFemale;
+  entry.bloodType = kBloodAB;
+  entry.looks = 4;
+  entry.workSuccess = 2;
+  entry.eldestChild = kEldest;
+  return chartRow(entry, ChartRecord{});
+}
+
 StoredPerson samplePerson(int id) {
   StoredPerson p;
   p.A70AD = fixedText("P" + std::to_string(id));

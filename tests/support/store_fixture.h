@@ -30,6 +30,10 @@ class HeldStore {
   sqlite3* db_ = nullptr;
 };
 
+// A listed woman, as the window tests store her: given name 花子, born on 28 September at
+// 12:01 of `year` in 北海道, blood type AB, looks 4, work 2, eldest daughter; no chart.
+StoredPerson storedWoman(std::string_view surname, int year);
+
 // A row with values derived from `id`; the surname is "P<id>" padded to 20.
 StoredPerson samplePerson(int id);
 

@@ -141,9 +141,15 @@ QString DataCreationWindow::typedName() const {
 }
 
 void DataCreationWindow::cmdToroku_Click() {
+  // The question names the person and the table, so that a person is never filed under
+  // an initial the user did not see.
   const std::string initial = utf8(initial_->currentText());
+  const std::string name = utf8(typedName());
+  if (services_.messages.ConfirmRegister(qs(messages::registerDestination(name, initial, kanaOfInitial(initial)))) !=
+      MessageAnswer::Yes)
+    return;
   try {
-    edit_ ? saveEdit(initial) : registerNew(initial);
+    edit_ ? saveEdit(initial) : registerNew(name, initial);
   } catch (const YearDataError& error) {
     reportYearDataError(error);
   } catch (const StoreError& error) {
@@ -151,13 +157,7 @@ void DataCreationWindow::cmdToroku_Click() {
   }
 }
 
-void DataCreationWindow::registerNew(const std::string& initial) {
-  // The question names the person and the table, so that a person is never filed under
-  // an initial the user did not see.
-  const std::string name = utf8(typedName());
-  if (services_.messages.ConfirmRegister(qs(messages::registerDestination(name, initial, kanaOfInitial(initial)))) !=
-      MessageAnswer::Yes)
-    return;
+void DataCreationWindow::registerNew(const std::string& name, const std::string& initial) {
   RegisterOutcome outcome = [&] {
     BusyCursor busy;  // the store may be held by another program
     return registerPerson(currentYearDataFolder(services_.folders), store_, fields_.texts(), fields_.options(),
@@ -175,10 +175,6 @@ void DataCreationWindow::registerNew(const std::string& initial) {
 }
 
 void DataCreationWindow::saveEdit(const std::string& initial) {
-  const std::string name = utf8(typedName());
-  if (services_.messages.ConfirmRegister(qs(messages::registerDestination(name, initial, kanaOfInitial(initial)))) !=
-      MessageAnswer::Yes)
-    return;
   UpdatePersonOutcome outcome = [&] {
     BusyCursor busy;
     return updatePerson(currentYearDataFolder(services_.folders), store_, edit_->initial, edit_->identity,

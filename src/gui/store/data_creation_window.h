@@ -75,8 +75,8 @@ class DataCreationWindow final : public ModelessWindow {
   DataCreationWindow(ProgramServices& services, DBase& store, std::optional<StoredPersonEdit> edit);
 
   void cmdToroku_Click();
-  // 登録 of a new person; 登録 of a stored person being corrected.
-  void registerNew(const std::string& initial);
+  // 登録 of a new person, once asked; 登録 of a stored person being corrected.
+  void registerNew(const std::string& name, const std::string& initial);
   void saveEdit(const std::string& initial);
   void refuseInitial();
   // "姓 名" as typed, blanks trimmed.

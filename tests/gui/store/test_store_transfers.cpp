@@ -2,33 +2,16 @@
 #include <QTest>
 #include <memory>
 
-#include "core/platform/fixed_text.h"
-#include "core/store/stored_chart_row.h"
 #include "gui/platform/program_looks.h"
 #include "gui/store/store_transfers.h"
 #include "gui_test_support.h"
+#include "store_fixture.h"
 
 using namespace tavi;
 
 namespace {
 
-StoredPerson person(const char* surname, int year) {
-  PersonEntry entry;
-  entry.surname = fixedText(surname);
-  entry.givenName = fixedText("花子");
-  entry.birthplace = fixedText("北海道");
-  entry.birthYear = static_cast<int16_t>(year);
-  entry.birthMonth = 9;
-  entry.birthDay = 28;
-  entry.birthHour = 12;
-  entry.birthMinute = 1;
-  entry.sex = kFemale;
-  entry.bloodType = kBloodO;
-  entry.looks = 4;
-  entry.workSuccess = 2;
-  entry.eldestChild = kEldest;
-  return chartRow(entry, ChartRecord{});
-}
+StoredPerson person(const char* surname, int year) { return test::storedWoman(surname, year); }
 
 }  // namespace
 

@@ -28,23 +28,7 @@ using test::click;
 namespace {
 
 // A stored person: surname and birth year differ by number, the rest is fixed.
-StoredPerson person(const QString& surname, int year) {
-  PersonEntry entry;
-  entry.surname = fixedText(surname.toStdString());
-  entry.givenName = fixedText("花子");
-  entry.birthplace = fixedText("北海道");
-  entry.birthYear = static_cast<int16_t>(year);
-  entry.birthMonth = 9;
-  entry.birthDay = 28;
-  entry.birthHour = 12;
-  entry.birthMinute = 1;
-  entry.sex = kFemale;
-  entry.bloodType = kBloodAB;
-  entry.looks = 4;
-  entry.workSuccess = 2;
-  entry.eldestChild = kEldest;
-  return chartRow(entry, ChartRecord{});
-}
+StoredPerson person(const QString& surname, int year) { return test::storedWoman(surname.toStdString(), year); }
 
 QString boxText(const QWidget& window) { return child<QLineEdit>(window, Form12::kText1)->text(); }
 
