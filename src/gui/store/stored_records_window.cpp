@@ -94,6 +94,7 @@ StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store
   connect(erase, &QPushButton::clicked, this, &StoredRecordsWindow::deleteRow);
   connect(edit, &QPushButton::clicked, this, &StoredRecordsWindow::editRow);
   connect(findButton, &QPushButton::clicked, this, &StoredRecordsWindow::find);
+  connect(findText_, &QLineEdit::returnPressed, this, &StoredRecordsWindow::find);  // Enter searches too
   connect(quit, &QPushButton::clicked, this, [this] { services_.endProgram(); });
   connect(help, &QPushButton::clicked, this, &StoredRecordsWindow::showHelp);
   connect(print, &QPushButton::clicked, this, &StoredRecordsWindow::printList);
@@ -280,6 +281,9 @@ void StoredRecordsWindow::editRow() {
 void StoredRecordsWindow::find() {
   search_ = utf8(findText_->text().trimmed());
   relist();
+  // The first person found is the one selected, as after loading.
+  if (grid_->maxRows() > 0) grid_->setActiveCell(1, 1);
+  number_->display(QStringLiteral("1"));
   grid_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -248,7 +248,8 @@ class TestStoredRecordsWindow : public QObject {
     QCOMPARE(grid.maxRows(), 1);  // searched anew
 
     text->setText(QStringLiteral("誰も"));
-    click(*form12, Form12::kFind);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Return);  // Enter in the box searches as 検索 does
     QVERIFY(child(*form12, Form12::kEmptyNote)->isVisible());
     text->clear();
     click(*form12, Form12::kFind);
