@@ -13,13 +13,12 @@
 #include "core/entry/initials.h"
 #include "core/platform/twips.h"
 #include "core/store/data_creation.h"
-#include "core/store/store_error.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/window_setup.h"
 #include "gui/forms/wrapping_button.h"
-#include "gui/platform/busy_cursor.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/store_attempt.h"
 #include "gui/store/initial_combo_box.h"
 #include "resources/texts/accessible_names.h"
 #include "resources/texts/messages.h"
@@ -152,17 +151,16 @@ void DataCreationWindow::cmdToroku_Click() {
     edit_ ? saveEdit(initial) : registerNew(name, initial);
   } catch (const YearDataError& error) {
     reportYearDataError(error);
-  } catch (const StoreError& error) {
-    services_.messages.ShowWarning(QString::fromUtf8(error.what()));
   }
 }
 
 void DataCreationWindow::registerNew(const std::string& name, const std::string& initial) {
-  RegisterOutcome outcome = [&] {
-    BusyCursor busy;  // the store may be held by another program
-    return registerPerson(currentYearDataFolder(services_.folders), store_, fields_.texts(), fields_.options(),
-                          initial);
-  }();
+  RegisterOutcome outcome;
+  if (tryStore(services_.messages, [&] {
+        outcome = registerPerson(currentYearDataFolder(services_.folders), store_, fields_.texts(), fields_.options(),
+                                 initial);
+      }))
+    return;
   switch (outcome.kind) {
     case RegisterOutcome::Kind::Refused: fields_.refuse(services_.messages, *outcome.refusal); return;
     case RegisterOutcome::Kind::InvalidInitial: refuseInitial(); return;
@@ -175,11 +173,12 @@ void DataCreationWindow::registerNew(const std::string& name, const std::string&
 }
 
 void DataCreationWindow::saveEdit(const std::string& initial) {
-  UpdatePersonOutcome outcome = [&] {
-    BusyCursor busy;
-    return updatePerson(currentYearDataFolder(services_.folders), store_, edit_->initial, edit_->identity,
-                        fields_.texts(), fields_.options(), initial);
-  }();
+  UpdatePersonOutcome outcome;
+  if (tryStore(services_.messages, [&] {
+        outcome = updatePerson(currentYearDataFolder(services_.folders), store_, edit_->initial, edit_->identity,
+                               fields_.texts(), fields_.options(), initial);
+      }))
+    return;
   switch (outcome.kind) {
     case UpdatePersonOutcome::Kind::Refused: fields_.refuse(services_.messages, *outcome.refusal); return;
     case UpdatePersonOutcome::Kind::InvalidInitial: refuseInitial(); return;

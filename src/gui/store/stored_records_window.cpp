@@ -21,6 +21,7 @@
 #include "gui/platform/fonts.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/store_attempt.h"
 #include "gui/platform/window_printer.h"
 #include "gui/store/data_creation_window.h"
 #include "resources/texts/accessible_names.h"
@@ -123,25 +124,8 @@ StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store
   number_->display(QStringLiteral("1"));
 }
 
-template <typename Work>
-std::optional<StoreError::Kind> StoredRecordsWindow::tryStore(Work&& work) {
-  for (;;) {
-    try {
-      BusyCursor busy;
-      work();
-      return std::nullopt;
-    } catch (const StoreError& error) {
-      if (error.kind() != StoreError::Kind::Busy) {
-        services_.messages.ShowWarning(QString::fromUtf8(error.what()));
-        return error.kind();
-      }
-      if (services_.messages.AskRetry(QString::fromUtf8(error.what())) != MessageAnswer::Retry) return error.kind();
-    }
-  }
-}
-
 bool StoredRecordsWindow::load() {
-  if (tryStore([this] { fillFromStore(); })) return false;
+  if (tryStore(services_.messages, [this] { fillFromStore(); })) return false;
   grid_->lockAll();
   if (grid_->maxRows() > 0) grid_->setActiveCell(1, 1);
   // The active row after loading is 1, also for an empty list.
@@ -226,7 +210,7 @@ std::optional<int> StoredRecordsWindow::boxRow() {
   }
   const auto index = static_cast<std::size_t>(row - 1);
   bool held = false;
-  if (tryStore([&] { held = store_.holdsListedRecord(rowInitials_[index], rowRecords_[index]); })) return std::nullopt;
+  if (tryStore(services_.messages, [&] { held = store_.holdsListedRecord(rowInitials_[index], rowRecords_[index]); })) return std::nullopt;
   if (!held) {
     // Another program deleted or changed the record since it was listed.
     services_.messages.ShowWarning(qs(messages::kListOutOfDateForReading));
@@ -305,7 +289,7 @@ void StoredRecordsWindow::deleteRow() {
     return;
   }
   DeleteOutcome outcome = DeleteOutcome::NotFound;
-  if (auto failure = tryStore([&] {
+  if (auto failure = tryStore(services_.messages, [&] {
         const auto index = static_cast<std::size_t>(row - 1);
         outcome = store_.deleteListedRecord(rowInitials_[index], rowRecords_[index]);
       })) {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/entry/person_entry.h"
-#include "core/store/store_error.h"
 #include "core/store/store_listing.h"
 #include "gui/forms/chain_window.h"
 #include "gui/forms/control_kit.h"
@@ -74,10 +73,6 @@ class StoredRecordsWindow final : public ChainWindow {
   bool event(QEvent* event) override;
 
  private:
-  // Runs a store operation; while another program holds the store, offers to try again.
-  // The failure, after its message, when it failed or the user gave up.
-  template <typename Work>
-  std::optional<StoreError::Kind> tryStore(Work&& work);
   // Fills the grid and the rows' identities from a listing; throws StoreError, leaving both as they were.
   void fillFromStore();
   // Lists the table again after a change; on a failure the window says that the list is

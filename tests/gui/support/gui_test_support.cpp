@@ -151,6 +151,9 @@ ModalScript& ModalScript::then(std::function<void(QWidget&)> action) {
 }
 
 void ModalScript::poll() {
+  // A program under the busy cursor takes no clicks: a window still loading is answered
+  // once it is done.
+  if (QApplication::overrideCursor()) return;
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal || !modal->isVisible() || modal->property("scripted").toBool()) return;
   modal->setProperty("scripted", true);

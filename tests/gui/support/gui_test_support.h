@@ -163,8 +163,9 @@ struct ResultWindowsFixture {
   QWidget mainWindow;
 };
 
-// Runs one action on each modal window as it comes up, in order. A modal window
-// nobody expected is rejected and noted, so a test never hangs on it.
+// Runs one action on each modal window as it comes up, in order, once the program is not
+// busy (no busy cursor). A modal window nobody expected is rejected and noted, so a test
+// never hangs on it.
 class ModalScript {
  public:
   ModalScript();
