@@ -149,6 +149,13 @@ int main(int argc, char* argv[]) {
     gui::StoredRecordsWindow form12(s.services, s.store, main);
     form12.load();
     grabWindow(form12, QStringLiteral("09a_form12"));
+    test::child(form12, gui::StoredRecordsWindow::kFindText)->setText(QStringLiteral("藤"));
+    test::click(form12, gui::StoredRecordsWindow::kFind);
+    grabWindow(form12, QStringLiteral("09c_form12_found"));
+    s.t.state.currentInitial = "SA";
+    gui::StoredRecordsWindow empty(s.services, s.store, main);
+    empty.load();
+    grabWindow(empty, QStringLiteral("09d_form12_empty"));
     auto* dataCreation = new gui::DataCreationWindow(s.services, s.store);
     grabWindow(*dataCreation, QStringLiteral("09b_frmInputTavi"));
     delete dataCreation;
@@ -157,8 +164,8 @@ int main(int argc, char* argv[]) {
             [&] { questions.ask(1, texts::kExperiencePrompt1, texts::kExperienceTitle, texts::kExperiencePreset); });
   grabModal(QStringLiteral("11_message_confirm"),
             [&] { messages.ConfirmRegister(QStringLiteral("山田 太郎 さんを")); });
-  grabModal(QStringLiteral("12_message_uncovered_year"),
-            [&] { messages.ShowWarning(gui::qs(tavi::messages::uncoveredYear(1799))); });
+  grabModal(QStringLiteral("12_message_year_outside_data"),
+            [&] { messages.ShowWarning(gui::qs(tavi::messages::birthYearOutsideData(2445, 1800, 2099))); });
 
   // A whole reading of the sample persons, answered by the doubles, to the summary.
   test::ModalScript script;
