@@ -53,6 +53,11 @@ void InitialComboBox::keyPressEvent(QKeyEvent* event) {
   QComboBox::keyPressEvent(&filtered);
 }
 
+QVariant InitialComboBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query == Qt::ImEnabled) return false;
+  return QComboBox::inputMethodQuery(query);
+}
+
 void InitialComboBox::inputMethodEvent(QInputMethodEvent* event) {
   QString kept = passingCharacters(event->commitString());
   if (kept == event->commitString()) {

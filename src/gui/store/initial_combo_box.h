@@ -15,6 +15,9 @@ class InitialComboBox final : public QComboBox {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  // Tells the input method that the box takes none (the attribute alone leaves an input
+  // method such as fcitx5 composing in it).
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 };
 
 }  // namespace tavi::gui

@@ -273,6 +273,7 @@ class TestDataCreationWindow : public QObject {
     }
     // No input method composes in it: Mozc would turn "KI" into き, which the filter drops.
     QVERIFY(!box->testAttribute(Qt::WA_InputMethodEnabled));
+    QCOMPARE(box->inputMethodQuery(Qt::ImEnabled).toBool(), false);
   }
 
   void initialBoxKeepsItsEditingKeys() {
