@@ -5,6 +5,7 @@
 #include "core/chart/chart_record.h"
 #include "core/chart/chart_rows.h"
 #include "core/store/dbase.h"
+#include "core/store/store_chart_rows.h"
 #include "core/store/stored_chart_row.h"
 
 namespace tavi {
@@ -61,10 +62,10 @@ bool DataKasiraTrue(std::string_view text) {
 
 RegisterOutcome registerPerson(const YearDataFolder& folder, DBase& store, const EntryTexts& texts,
                                const EntryOptions& options, std::string_view initial) {
-  const CheckedEntry checked = checkEntry(folder, texts, options, initial);
-  if (auto refused = refusedOutcome<RegisterOutcome>(checked)) return *refused;
-  const int32_t num = store.appendRecord(initial, chartRow(checked.charted->person, checked.charted->chart));
-  return outcomeAt<RegisterOutcome>(RegisterOutcome::Kind::Stored, initial, num);
+  StoreChartRows rows(store);
+  RegisterOutcome outcome = registerPerson(folder, rows, texts, options, initial);
+  outcome.num = rows.lastNum();
+  return outcome;
 }
 
 RegisterOutcome registerPerson(const YearDataFolder& folder, ChartRowSink& rows, const EntryTexts& texts,

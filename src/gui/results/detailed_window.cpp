@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/entry/person_name.h"
 #include "core/state/reading_results.h"
 #include "core/state/reading_state.h"
 #include "gui/forms/control_kit.h"
@@ -50,7 +51,8 @@ DetailedWindow::DetailedWindow(ProgramServices& services)
   fillGridColumn(*grid_, 1, texts::kDetailedRowNames);
   fillGridColumn(*grid_, 2, detailedGridColumn(state(), 1));
   fillGridColumn(*grid_, 3, detailedGridColumn(state(), 2));
-  nameGridColumns(*grid_, {qs(captions::kItemHeading), personName(state().person1), personName(state().person2)});
+  nameGridColumns(*grid_,
+                  {qs(captions::kItemHeading), qs(personName(state().person1)), qs(personName(state().person2))});
   styleResultGrid(*grid_, {kNameColumnWidth, kPersonColumnWidth, kPersonColumnWidth});
 }
 

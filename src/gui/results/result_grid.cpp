@@ -3,8 +3,6 @@
 #include <QHeaderView>
 #include <algorithm>
 
-#include "core/entry/person_entry.h"
-#include "core/platform/fixed_text.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/spread_grid.h"
 
@@ -48,10 +46,6 @@ void styleResultGrid(SpreadGrid& grid, std::initializer_list<int> columnWidths) 
 void nameGridColumns(SpreadGrid& grid, std::initializer_list<QString> headings) {
   int column = 1;
   for (const QString& heading : headings) grid.setColumnHeading(column++, heading);
-}
-
-QString personName(const PersonEntry& person) {
-  return qs(trimTrailingBlanks(person.surname)) + QChar(u' ') + qs(trimTrailingBlanks(person.givenName));
 }
 
 }  // namespace tavi::gui

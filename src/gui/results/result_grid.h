@@ -8,10 +8,6 @@
 
 #include "core/results/result_grids.h"
 
-namespace tavi {
-struct PersonEntry;
-}
-
 namespace tavi::gui {
 
 class SpreadGrid;
@@ -26,8 +22,5 @@ void styleResultGrid(SpreadGrid& grid, std::initializer_list<int> columnWidths);
 // Heads the columns from column 1 on. The headings stay hidden; a screen reader tells
 // them with each cell.
 void nameGridColumns(SpreadGrid& grid, std::initializer_list<QString> headings);
-
-// A person's surname and given name without their padding blanks: "山田 太郎".
-QString personName(const PersonEntry& person);
 
 }  // namespace tavi::gui

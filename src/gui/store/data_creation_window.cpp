@@ -11,6 +11,7 @@
 #include "core/chart/year_data_error.h"
 #include "core/chart/year_data_folder.h"
 #include "core/entry/initials.h"
+#include "core/entry/person_name.h"
 #include "core/platform/twips.h"
 #include "core/store/data_creation.h"
 #include "gui/forms/control_kit.h"
@@ -40,11 +41,6 @@ class CloseWatcher final : public QObject {
  private:
   QEventLoop& loop_;
 };
-
-// "姓 名" of a stored person, blanks trimmed.
-QString typedNameOf(const PersonEntry& person) {
-  return (qs(person.surname).trimmed() + QChar(' ') + qs(person.givenName).trimmed()).trimmed();
-}
 
 constexpr int kWidthTwips = 10170;
 constexpr int kHeightTwips = 6255;
@@ -85,7 +81,7 @@ DataCreationWindow::DataCreationWindow(ProgramServices& services, DBase& store, 
   restorePlacement();
   cboListSet();
   if (edit_) {
-    setWindowTitle(qs(captions::kEditCaptionPrefix) + typedNameOf(edit_->person));
+    setWindowTitle(qs(captions::kEditCaptionPrefix) + qs(personName(edit_->person)));
     fields_.showPerson(edit_->person);
     initial_->setEditText(qs(edit_->initial));
     backToMenu_->setText(qs(captions::kCloseWithoutSaving));
@@ -134,16 +130,12 @@ void DataCreationWindow::cboListSet() {
   initial_->setCurrentIndex(1);
 }
 
-QString DataCreationWindow::typedName() const {
-  const EntryTexts texts = fields_.texts();
-  return (qs(texts.surname).trimmed() + QChar(' ') + qs(texts.givenName).trimmed()).trimmed();
-}
-
 void DataCreationWindow::cmdToroku_Click() {
   // The question names the person and the table, so that a person is never filed under
   // an initial the user did not see.
   const std::string initial = utf8(initial_->currentText());
-  const std::string name = utf8(typedName());
+  const EntryTexts typed = fields_.texts();
+  const std::string name = personName(typed.surname, typed.givenName);
   if (services_.messages.ConfirmRegister(qs(messages::registerDestination(name, initial, kanaOfInitial(initial)))) !=
       MessageAnswer::Yes)
     return;

@@ -79,8 +79,6 @@ class DataCreationWindow final : public ModelessWindow {
   void registerNew(const std::string& name, const std::string& initial);
   void saveEdit(const std::string& initial);
   void refuseInitial();
-  // "姓 名" as typed, blanks trimmed.
-  QString typedName() const;
   // The boxes after a stored person: the next sample; the options and the initial stay.
   void FirstINPUT();
   void reportYearDataError(const YearDataError& error);

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "core/entry/data_years.h"
+#include "core/entry/person_name.h"
 #include "core/platform/decimal_text.h"
 #include "core/state/reading_state.h"
 #include "core/store/dbase.h"
@@ -126,7 +127,6 @@ StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store
 
 bool StoredRecordsWindow::load() {
   if (tryStore(services_.messages, [this] { fillFromStore(); })) return false;
-  grid_->lockAll();
   if (grid_->maxRows() > 0) grid_->setActiveCell(1, 1);
   // The active row after loading is 1, also for an empty list.
   number_->display(QString::number(std::max(grid_->activeRow(), 1)));
@@ -271,10 +271,6 @@ void StoredRecordsWindow::find() {
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-QString StoredRecordsWindow::personName(int row) const {
-  return grid_->cellText(1, row).trimmed() + QChar(' ') + grid_->cellText(2, row).trimmed();
-}
-
 void StoredRecordsWindow::deleteRow() {
   if (!current_) {
     relist();
@@ -283,7 +279,7 @@ void StoredRecordsWindow::deleteRow() {
   }
   const int row = grid_->activeRow();
   if (row < 1 || row > static_cast<int>(rowRecords_.size())) return;
-  if (services_.messages.ConfirmIrreversible(qs(messages::confirmDelete(utf8(personName(row))))) !=
+  if (services_.messages.ConfirmIrreversible(qs(messages::confirmDelete(personName(utf8(grid_->cellText(1, row)), utf8(grid_->cellText(2, row)))))) !=
       MessageAnswer::Yes) {
     grid_->setFocus(Qt::OtherFocusReason);
     return;

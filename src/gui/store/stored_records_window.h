@@ -88,8 +88,6 @@ class StoredRecordsWindow final : public ChainWindow {
   // 検索: the persons found for the typed text, or the table again for an empty text.
   void find();
   void deleteRow();
-  // "姓 名" of a listed row, blanks trimmed.
-  QString personName(int row) const;
   void showWhetherEmpty();
   // Removes a deleted record's row from the grid, keeping the rows' identities in step.
   void removeRow(int row);
