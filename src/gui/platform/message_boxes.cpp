@@ -38,9 +38,9 @@ class PlacedMessageBox final : public QMessageBox {
     QMessageBox::showEvent(event);
     if (!keepClear_ || !keepClear_->isVisible()) return;
     const QRect control(keepClear_->mapToGlobal(QPoint(0, 0)), keepClear_->size());
+    // Over the window of the field, whichever window was active when the box was asked for.
     QRect placed = frameGeometry();
-    if (parentWidget() && !testAttribute(Qt::WA_Moved))
-      placed.moveCenter(parentWidget()->window()->frameGeometry().center());
+    placed.moveCenter(keepClear_->window()->frameGeometry().center());
     const QScreen* screen = keepClear_->screen();
     move(placeClearOf(placed, control, screen ? screen->availableGeometry() : placed).topLeft());
   }

@@ -233,7 +233,7 @@ class TestStoredRecordsWindow : public QObject {
     s_->store.appendRecord("SA", person(QStringLiteral("佐人2"), 1970));
     auto form12 = open();
     auto* text = child(*form12, Form12::kFindText);
-    text->setText(QStringLiteral("人2"));
+    text->setText(QStringLiteral("人2\n"));  // pasted with its line break
     click(*form12, Form12::kFind);
     gui::SpreadGrid& grid = form12->grid();
     QCOMPARE(grid.maxRows(), 2);
