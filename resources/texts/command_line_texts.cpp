@@ -47,6 +47,20 @@ std::string_view storeInputNotJson(bool japanese) {
   return japanese ? messages::kReadingInputNotJson : "the input is not JSON";
 }
 
+std::string_view storeInputTooLarge(bool japanese) {
+  return japanese ? "入力が大きすぎます。一人分の入力は1 MBまでです。" : "the input is larger than 1 MB";
+}
+
+std::string_view outputNotWritten(bool japanese) {
+  return japanese ? "標準出力に書き込めませんでした。出力先のディスクの空きなどを確かめてください。"
+                  : "standard output could not be written (is the disk full?)";
+}
+
+std::string_view spoolNotWritten(bool japanese) {
+  return japanese ? "一覧を一時ファイルに書き込めませんでした。一時フォルダ（TMPDIR）のディスクの空きを確かめてください。"
+                  : "the listing could not be written to a temporary file (is TMPDIR full?)";
+}
+
 std::string_view storeInvalidInitial(bool japanese) {
   return japanese ? messages::kInvalidInitial : "the initial is none of the list (A, I, U, ... WA, WO)";
 }

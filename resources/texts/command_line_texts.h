@@ -101,6 +101,9 @@ std::string storeSurnameDiffers(bool japanese, std::string_view initial, int32_t
 std::string storeRecordChanged(bool japanese, std::string_view initial, int32_t num);
 std::string storeInputRefused(bool japanese, std::string_view field, std::string_view message);
 std::string_view storeInputNotJson(bool japanese);
+std::string_view storeInputTooLarge(bool japanese);
+std::string_view outputNotWritten(bool japanese);
+std::string_view spoolNotWritten(bool japanese);
 std::string_view storeInvalidInitial(bool japanese);
 std::string_view storeEmptySearchText(bool japanese);
 

@@ -45,6 +45,7 @@ std::string csvRowsRefused(std::string_view summary, const std::vector<std::pair
 
 // Command-line input
 inline constexpr std::string_view kReadingInputNotJson = "入力をJSONとして読めません。";
+inline constexpr std::string_view kReadingInputTooLarge = "入力が大きすぎます。一つの鑑定の入力は1 MB（--jsonl では1行1 MB）までです。";
 inline constexpr std::string_view kReadingInputShape = "入力には person1 と person2 のオブジェクトが必要です。";
 
 // Settings file: a value that is not text in the file's code page; `setting` names

@@ -134,6 +134,10 @@ std::string storeCopyDiskFull(std::string_view path) {
   return "ディスクに空きがないため、ファイル" + quoted(path) + "を書き込めません。";
 }
 
+std::string storeOutputNotAFile(std::string_view path) {
+  return quoted(path) + "はフォルダや装置などで普通のファイルではないため、書き込めません。別のファイル名を指定してください。";
+}
+
 std::string storeCopyDamaged(std::string_view path) {
   return "書き込んだファイル" + quoted(path) + "の検査で誤りが見つかりました。ファイルは残していません。";
 }
@@ -159,22 +163,24 @@ std::string storeRestoreDamaged(std::string_view path) {
   return quoted(path) + "は壊れているため、復元に使えません。復元しませんでした。";
 }
 
-std::string storeRestoreNoTables(std::string_view path) {
-  return quoted(path) +
-         "には頭文字の表が一つもありません。このプログラムのデータファイルではないため、復元しませんでした。";
+std::string storeNoTables(std::string_view path) {
+  return quoted(path) + "には頭文字の表が一つもありません。このプログラムのデータファイルではありません。";
 }
 
-std::string storeRestoreForeignObject(std::string_view path, std::string_view name) {
-  return quoted(path) + "には、このプログラムのデータファイルにない表など" + quoted(name) +
-         "があります。復元しませんでした。";
+std::string storeForeignObject(std::string_view path, std::string_view name) {
+  return quoted(path) + "には、このプログラムのデータファイルにない表など" + quoted(name) + "があります。";
 }
 
-std::string storeRestoreMissingColumn(std::string_view path, std::string_view table, std::string_view column) {
-  return tableOf(path, table) + "に列" + quoted(column) + "がないか、その形式が違います。復元しませんでした。";
+std::string storeMissingColumn(std::string_view path, std::string_view table, std::string_view column) {
+  return tableOf(path, table) + "に列" + quoted(column) + "がないか、その形式が違います。";
 }
 
-std::string storeRestoreTableDefinition(std::string_view path, std::string_view table) {
-  return tableOf(path, table) + "の定義が、このプログラムの作る表と違います。復元しませんでした。";
+std::string storeTableDefinition(std::string_view path, std::string_view table) {
+  return tableOf(path, table) + "の定義が、このプログラムの作る表と違います。";
+}
+
+std::string storeMissingTable(std::string_view path, std::string_view table) {
+  return quoted(path) + "には頭文字" + quoted(table) + "の表がありません。このプログラムのデータファイルではないか、一部が失われています。";
 }
 
 std::string csvNotShiftJis(std::string_view text) {

@@ -44,16 +44,21 @@ std::string storeTextRefused(std::string_view column);
 // Backup and restore
 std::string storeCannotWriteFile(std::string_view path);
 std::string storeCopyDiskFull(std::string_view path);
+std::string storeOutputNotAFile(std::string_view path);
 std::string storeCopyDamaged(std::string_view path);
 std::string storeBackupOverStore(std::string_view path);
 std::string storeRestoreNotAFile(std::string_view path);
 std::string storeRestoreTooLarge(std::string_view path, std::uint64_t limitBytes);
 std::string storeRestoreNotADatabase(std::string_view path);
 std::string storeRestoreDamaged(std::string_view path);
-std::string storeRestoreNoTables(std::string_view path);
-std::string storeRestoreForeignObject(std::string_view path, std::string_view name);
-std::string storeRestoreMissingColumn(std::string_view path, std::string_view table, std::string_view column);
-std::string storeRestoreTableDefinition(std::string_view path, std::string_view table);
+std::string storeNoTables(std::string_view path);
+std::string storeForeignObject(std::string_view path, std::string_view name);
+std::string storeMissingColumn(std::string_view path, std::string_view table, std::string_view column);
+std::string storeTableDefinition(std::string_view path, std::string_view table);
+std::string storeMissingTable(std::string_view path, std::string_view table);
+// What follows the reason a file is no store, by what was to be done with it.
+inline constexpr std::string_view kRestoreRefused = "復元しませんでした。";
+inline constexpr std::string_view kInitRefused = "データファイルとして使えないため、何も書き込みませんでした。";
 
 // CSV export and import
 inline constexpr std::string_view kCsvInitialHeading = "頭文字";

@@ -12,6 +12,7 @@
 #include "cli/arguments.h"
 #include "cli/chart_command.h"
 #include "cli/reading_command.h"
+#include "cli/standard_output.h"
 #include "cli/store_command.h"
 #include "core/platform/program_folder.h"
 #include "core/settings/command_line_info.h"
@@ -75,8 +76,13 @@ int run(std::vector<std::string> words) {
 // The commands answer what they foresee themselves; anything else still ends with a
 // message and the status of a refusal, never with an escaped exception.
 int main(int argc, char* argv[]) {
+  // Standard input and output through buffers of their own, not character by character.
+  std::ios::sync_with_stdio(false);
+  tavi::cli::takeStandardOutput();
+  const bool japanese = tavi::japaneseMessages(tavi::processEnvironment());
   try {
-    return run(std::vector<std::string>(argv + 1, argv + argc));
+    return tavi::cli::finishStandardOutput(run(std::vector<std::string>(argv + 1, argv + argc)), std::cout, std::cerr,
+                                           japanese);
   } catch (const tavi::cli::MissingSettingsFile& e) {
     std::cerr << e.what() << "\n";
   } catch (const std::exception& e) {

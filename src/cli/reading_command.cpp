@@ -140,18 +140,26 @@ void writeOutput(std::ostream& out, const Json& output, bool oneLine) {
 int runReadingCommand(std::istream& in, std::ostream& out, const DataFolders& folders, bool jsonLines) {
   const YearDataFolder yearData = currentYearDataFolder(folders);
   bool anyRefused = false;
-  auto answer = [&](const std::string& text) {
-    std::optional<Json> input = parseInput(text);
-    ReadingResult result =
-        input ? runReading(*input, yearData) : ReadingResult{refusalOfText(messages::kReadingInputNotJson), true};
+  auto answer = [&](const BoundedInput& input) {
+    ReadingResult result{refusalOfText(messages::kReadingInputTooLarge), true};
+    if (input.state == BoundedInput::State::Read) {
+      std::optional<Json> json = parseInput(input.text);
+      result = json ? runReading(*json, yearData) : ReadingResult{refusalOfText(messages::kReadingInputNotJson), true};
+    }
     anyRefused = anyRefused || result.refused;
     writeOutput(out, result.output, jsonLines);
   };
-  if (jsonLines) {
-    for (std::string line; std::getline(in, line);)
-      if (line.find_first_not_of(" \t\r") != std::string::npos) answer(line);
-  } else {
-    answer(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  if (!jsonLines) {
+    answer(readWholeInput(in));
+    return anyRefused ? 2 : 0;
+  }
+  // Lines go on until the input ends, one is too large (the rest is not read), or no one
+  // reads the output any more.
+  for (BoundedInput line; out && (line = readInputLine(in)).state != BoundedInput::State::End;) {
+    const bool tooLarge = line.state == BoundedInput::State::TooLarge;
+    if (!tooLarge && line.text.find_first_not_of(" \t\r") == std::string::npos) continue;
+    answer(line);
+    if (tooLarge) break;
   }
   return anyRefused ? 2 : 0;
 }

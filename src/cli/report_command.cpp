@@ -34,13 +34,15 @@ report::CalendarDate today() {
 
 int runReportCommand(std::istream& in, std::ostream& out, const DataFolders& folders, const std::string& pdfPath,
                      report::CalendarDate readingDate) {
-  std::optional<Json> input = parseInput(std::string(std::istreambuf_iterator<char>(in), {}));
+  BoundedInput text = readWholeInput(in);
+  if (text.state == BoundedInput::State::TooLarge) return refuse(out, refusalOfText(messages::kReadingInputTooLarge));
+  std::optional<Json> input = parseInput(text.text);
   if (!input) return refuse(out, refusalOfText(messages::kReadingInputNotJson));
   auto reading = readingOf(*input, currentYearDataFolder(folders));
   if (const auto* refused = std::get_if<Json>(&reading)) return refuse(out, *refused);
   report::Report report = report::buildReport(std::get<ReadingState>(reading), readingDate);
-  if (!report::writeReportPdf(report, QString::fromStdString(pdfPath)))
-    return refuse(out, refusalOfText(std::string(texts::kReportNotWritten) + pdfPath));
+  if (auto failure = report::writeReportPdf(report, QString::fromStdString(pdfPath)))
+    return refuse(out, refusalOfText(std::string(texts::kReportNotWritten) + wholeFileFailureText(*failure, pdfPath)));
   return 0;
 }
 

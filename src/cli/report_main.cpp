@@ -8,9 +8,14 @@
 
 #include "cli/arguments.h"
 #include "cli/report_command.h"
+#include "cli/standard_output.h"
+#include "core/settings/command_line_info.h"
 #include "resources/texts/messages.h"
 
 int main(int argc, char* argv[]) {
+  std::ios::sync_with_stdio(false);
+  tavi::cli::takeStandardOutput();
+  const bool japanese = tavi::japaneseMessages(tavi::processEnvironment());
   try {
     tavi::cli::Arguments args(std::vector<std::string>(argv + 1, argv + argc));
     tavi::DataFolders folders = args.takeDataFolders();
@@ -19,7 +24,8 @@ int main(int argc, char* argv[]) {
       std::cerr << "usage: tavi-cli report --pdf FILE [--program-folder DIR] < input.json\n";
       return 1;
     }
-    return tavi::cli::startReportCommand(std::cin, std::cout, folders, *pdf);
+    return tavi::cli::finishStandardOutput(tavi::cli::startReportCommand(std::cin, std::cout, folders, *pdf),
+                                           std::cout, std::cerr, japanese);
   } catch (const std::exception& e) {
     std::cerr << tavi::messages::kUnexpectedFailure << " (" << e.what() << ")\n";
   } catch (...) {

@@ -10,6 +10,7 @@
 #include "cli/input_checks.h"
 #include "cli/json_input.h"
 #include "cli/person_json.h"
+#include "cli/spooled_output.h"
 #include "cli/store_output.h"
 #include "cli/store_transfer_command.h"
 #include "core/chart/year_data_error.h"
@@ -22,6 +23,7 @@
 #include "core/store/store_creation.h"
 #include "core/store/store_path.h"
 #include "resources/texts/command_line_texts.h"
+#include "resources/texts/store_messages.h"
 
 namespace tavi::cli {
 namespace {
@@ -105,8 +107,10 @@ int32_t rowNumber(const std::string& word) {
 }
 
 // The store as the program opens it at start-up: a failure there is reported by
-// the first operation.
+// the first operation. The command waits for another program once in all, not once
+// per operation.
 void openStore(DBase& store, const ProgramSettings& settings) {
+  store.shareOneWait();
   try {
     store.DataFileOpen(settings);
   } catch (const StoreError&) {
@@ -116,7 +120,9 @@ void openStore(DBase& store, const ProgramSettings& settings) {
 // The person on standard input, as add and update read it, its texts no longer than
 // typing lets them be.
 PersonInput readPerson(const StoreArguments& a, std::istream& in) {
-  std::optional<Json> input = parseInput(in);
+  BoundedInput text = readWholeInput(in);
+  if (text.state == BoundedInput::State::TooLarge) throw Refusal(std::string(texts::storeInputTooLarge(a.japanese)));
+  std::optional<Json> input = parseInput(text.text);
   if (!input || !input->is_object()) throw Refusal(std::string(texts::storeInputNotJson(a.japanese)));
   PersonInput person = readPersonInput(*input, 1);
   if (auto tooLong = checkTextLengths(person.texts))
@@ -132,43 +138,46 @@ PersonInput readPerson(const StoreArguments& a, std::istream& in) {
 int init(const StoreArguments& a, std::ostream& out) {
   expectOperands(a, 0);
   std::string path = storeDatabasePath(a.settings);
-  try {
-    createEmptyStore(path);
-  } catch (const StoreError& e) {
-    if (e.kind() != StoreError::Kind::AlreadyExists) throw;
-    DBase().openFile(path);  // the file kept must be a store the program can use
-    out << e.what() << "\n";
-    return 0;
+  switch (initStore(path)) {
+    case StoreInitOutcome::Created: out << "created " << path << "\n"; break;
+    case StoreInitOutcome::TablesAdded: out << "created the tables in " << path << "\n"; break;
+    case StoreInitOutcome::Kept: out << messages::storeAlreadyExists(path) << "\n"; break;
   }
-  out << "created " << path << "\n";
   return 0;
 }
 
-// The records go out one at a time as the store reads them.
+// Writes what read(output) gives, in the format asked, into a spool that is copied to out
+// only after read returned: the store is let go before the reader of out is waited on.
+template <typename Read>
+void writeSpooled(const StoreArguments& a, bool withInitial, std::ostream& out, Read&& read) {
+  SpooledOutput spool;
+  auto writeWith = [&](auto output) {
+    read(output);
+    output.finish();
+  };
+  a.json ? writeWith(JsonOutput(spool, withInitial)) : writeWith(TableOutput(spool, withInitial));
+  if (!spool.copyTo(out)) throw Refusal(std::string(texts::spoolNotWritten(a.japanese)));
+}
+
 int list(const StoreArguments& a, std::ostream& out) {
   expectOperands(a, 1);
   DBase store;
   openStore(store, a.settings);
-  auto listWith = [&](auto output) {
+  writeSpooled(a, false, out, [&](auto& output) {
     store.listRecords(a.words[1], [&](const ListedRecord& record) { output.write(record); });
-    output.finish();
-  };
-  a.json ? listWith(JsonOutput(out, false)) : listWith(TableOutput(out, false));
+  });
   return 0;
 }
 
-// The persons go out one at a time as the store finds them.
 int find(const StoreArguments& a, std::ostream& out) {
   expectOperands(a, 1);
   if (trimTrailingBlanks(a.words[1]).empty()) throw Refusal(std::string(texts::storeEmptySearchText(a.japanese)));
   DBase store;
   openStore(store, a.settings);
-  auto writeWith = [&](auto output) {
+  writeSpooled(a, true, out, [&](auto& output) {
     store.visitFoundPersons(
         a.words[1], [&](std::string_view initial, const ListedRow& row) { output.write(row.texts(), initial); });
-    output.finish();
-  };
-  a.json ? writeWith(JsonOutput(out, true)) : writeWith(TableOutput(out, true));
+  });
   return 0;
 }
 

@@ -22,6 +22,7 @@ constexpr std::array<std::string_view, 4> kCommands = {"backup", "restore", "exp
 
 void exportFile(const std::vector<std::string>& words, const ProgramSettings& settings, bool shiftJis) {
   DBase store;
+  store.shareOneWait();
   store.openFile(storeDatabasePath(settings));
   std::optional<std::string_view> initial;
   if (words.size() == 3) initial = words[2];
@@ -31,6 +32,7 @@ void exportFile(const std::vector<std::string>& words, const ProgramSettings& se
 int importFile(const std::string& file, const DataFolders& folders, const ProgramSettings& settings,
                const texts::StoreTransferTexts& say, std::ostream& out, std::ostream& err) {
   DBase store;
+  store.shareOneWait();
   store.openFile(storeDatabasePath(settings));
   CsvImportResult result = importCsvFile(store, yearDataFolderOf(folders, settings), file);
   if (result.refused.empty()) {

@@ -5,7 +5,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QFile>
 #include <QTextDocument>
 
 #include "core/report/report_model.h"
@@ -76,11 +76,9 @@ QByteArray reportPdf(const Report& report) {
   return pdf;
 }
 
-bool writeReportPdf(const Report& report, const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(reportPdf(report));
-  return file.commit();
+std::optional<WholeFileFailure> writeReportPdf(const Report& report, const QString& path) {
+  const QByteArray pdf = reportPdf(report);
+  return writeWholeFile(QFile::encodeName(path).toStdString(), std::string_view(pdf.constData(), pdf.size()));
 }
 
 }  // namespace tavi::report

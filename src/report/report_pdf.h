@@ -4,6 +4,9 @@
 // in its information. Needs a QGuiApplication (fonts).
 #include <QByteArray>
 #include <QString>
+#include <optional>
+
+#include "core/platform/whole_file.h"
 
 namespace tavi::report {
 
@@ -11,7 +14,8 @@ struct Report;
 
 QByteArray reportPdf(const Report& report);
 
-// Writes the PDF whole or not at all; false when the file cannot be written.
-bool writeReportPdf(const Report& report, const QString& path);
+// Writes the PDF whole or not at all: nullopt once it is in place, otherwise why not
+// (the file that was there stays as it was).
+std::optional<WholeFileFailure> writeReportPdf(const Report& report, const QString& path);
 
 }  // namespace tavi::report

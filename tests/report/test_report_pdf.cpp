@@ -84,7 +84,7 @@ QStringList linesBeginningWithClosingMarks(const QString& pdfText) {
 
 QString writePdf(const QTemporaryDir& folder, const Report& report) {
   QString path = folder.filePath(QStringLiteral("鑑定書.pdf"));
-  return writeReportPdf(report, path) ? path : QString();
+  return writeReportPdf(report, path) ? QString() : path;
 }
 
 }  // namespace

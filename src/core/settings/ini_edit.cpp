@@ -13,6 +13,7 @@
 #include "core/platform/cp932.h"
 #include "core/platform/native_path.h"
 #include "core/platform/utf8.h"
+#include "core/platform/whole_file.h"
 
 namespace tavi {
 namespace {
@@ -196,10 +197,10 @@ bool clsIniEdit::IniString(std::string_view key, std::string_view value) const {
       lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), newLine);
     }
   }
-  std::ofstream out(nativePath(FileName), std::ios::binary | std::ios::trunc);
-  if (file.utf8) out << kUtf8Bom;
-  for (const std::string& line : lines) out << line << "\r\n";
-  return static_cast<bool>(out.flush());
+  std::string text = file.utf8 ? std::string(kUtf8Bom) : std::string();
+  for (const std::string& line : lines) text += line + "\r\n";
+  // Whole or not at all: a full disk leaves the settings as they were.
+  return !writeWholeFile(nativePath(FileName), text);
 }
 
 int clsIniEdit::IniInteger(std::string_view key) const {

@@ -92,7 +92,8 @@ SqliteConnection& DBase::openForOperation() {
     knownFile_ = file;
     throw StoreError(StoreError::Kind::Replaced, messages::storeReplaced(path_));
   }
-  storeDatabase_ = std::make_unique<SqliteConnection>(path_, SqliteConnection::Mode::OpenExisting, whileWaiting_);
+  if (renewWaitPerOperation_) wait_.renew();
+  storeDatabase_ = std::make_unique<SqliteConnection>(path_, SqliteConnection::Mode::OpenExisting, &wait_);
   knownFile_ = file;
   return *storeDatabase_;
 }

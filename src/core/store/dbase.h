@@ -16,13 +16,13 @@
 #include "core/store/found_list.h"
 #include "core/store/found_person.h"
 #include "core/store/kasira_table.h"
+#include "core/store/sqlite_connection.h"
 #include "core/store/store_error.h"
 #include "core/store/store_listing.h"
 #include "core/store/stored_person.h"
 
 namespace tavi {
 
-class SqliteConnection;
 struct ProgramSettings;
 
 // One row for the table of an initial.
@@ -53,7 +53,12 @@ class DBase {
 
   // Called again and again while an operation waits for another program that holds the
   // store (up to the busy timeout), so that the windows can repaint meanwhile.
-  void setWhileWaiting(std::function<void()> whileWaiting) { whileWaiting_ = std::move(whileWaiting); }
+  void setWhileWaiting(std::function<void()> whileWaiting) { wait_.setWhileWaiting(std::move(whileWaiting)); }
+
+  // Each operation waits up to the busy timeout for another program that holds the store;
+  // after this call all operations from now on share one such wait, as a command that
+  // runs a few of them and then ends is expected to wait.
+  void shareOneWait() { renewWaitPerOperation_ = false; }
 
   // Deletes the first record in stored order whose Num equals num; with an expected
   // surname, only when the record's surname is that one (Changed otherwise).
@@ -150,7 +155,8 @@ class DBase {
   std::optional<FileIdentity> knownFile_;  // the file last opened at the path
   std::unique_ptr<SqliteConnection> storeDatabase_;
   std::unique_ptr<KasiraTable> storeCursor_;
-  std::function<void()> whileWaiting_;
+  BusyWait wait_;
+  bool renewWaitPerOperation_ = true;
 };
 
 }  // namespace tavi

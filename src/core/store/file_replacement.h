@@ -1,36 +1,22 @@
 #pragma once
-// Files put in place whole: written under a temporary name beside the target, flushed
-// to the disk, then renamed over it, so that the target is either the old file or the
-// complete new one, and a failure leaves no temporary file behind.
+// The store's files put in place whole (backups, kept copies, exports), with each
+// failure a StoreError that names the file.
 #include <string>
 #include <string_view>
 
+#include "core/platform/whole_file.h"
+
 namespace tavi {
 
-// A temporary file beside a target, removed when it goes away unless it was put in place.
-class TemporaryFile {
- public:
-  // Names the file "<target>.tmp-<process id>" and removes one a failed run left there.
-  explicit TemporaryFile(std::string target);
-  ~TemporaryFile();
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
+// Puts the temporary file in place. Throws StoreError, naming the target: NotAFile when
+// the target is no regular file, DiskFull, or CannotWrite.
+void putInPlace(TemporaryFile& temporary);
 
-  const std::string& path() const { return path_; }
-  const std::string& target() const { return target_; }
+// Throws StoreError CannotWrite, naming the path, when it names something that exists and
+// is no regular file: checked before long work whose result could not be put there.
+void expectFileOrFree(const std::string& path);
 
-  // Flushes the file, renames it over the target and flushes the folder's entry.
-  // Throws StoreError CannotWrite, naming the target, when any step fails.
-  void putInPlace();
-
- private:
-  std::string target_;
-  std::string path_;
-  bool placed_ = false;
-};
-
-// Writes the bytes as the file at path, whole or not at all. Throws StoreError:
-// DiskFull or CannotWrite, naming the path.
+// Writes the bytes as the file at path, whole or not at all; throws as putInPlace does.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace tavi

@@ -52,18 +52,21 @@ constexpr auto kWaitStep = std::chrono::milliseconds(20);
 
 }  // namespace
 
-int SqliteConnection::waitWhileBusy(void* connection, int tries) {
-  auto& self = *static_cast<SqliteConnection*>(connection);
-  const auto now = std::chrono::steady_clock::now();
-  if (tries == 0) self.waitStarted_ = now;
-  if (now - self.waitStarted_ >= std::chrono::milliseconds(kBusyTimeoutMs)) return 0;
+bool BusyWait::waitOneStep() {
+  if (spent_ >= kAllowance) return false;
+  const auto start = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(kWaitStep);
-  if (self.whileWaiting_) self.whileWaiting_();
-  return 1;
+  if (whileWaiting_) whileWaiting_();
+  spent_ += std::chrono::steady_clock::now() - start;
+  return true;
 }
 
-SqliteConnection::SqliteConnection(std::string path, Mode mode, WaitHook whileWaiting)
-    : path_(std::move(path)), whileWaiting_(std::move(whileWaiting)) {
+int SqliteConnection::waitWhileBusy(void* connection, int) {
+  return static_cast<SqliteConnection*>(connection)->wait_->waitOneStep() ? 1 : 0;
+}
+
+SqliteConnection::SqliteConnection(std::string path, Mode mode, BusyWait* wait)
+    : path_(std::move(path)), wait_(wait ? wait : &ownWait_) {
   std::error_code ignored;
   auto status = std::filesystem::status(path_, ignored);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))

@@ -12,6 +12,32 @@ struct sqlite3_stmt;
 
 namespace tavi {
 
+// How long operations may wait, in all, for another program that holds the store: a
+// connection waits on its own allowance, or on one that several connections share.
+class BusyWait {
+ public:
+  static constexpr std::chrono::milliseconds kAllowance{5000};
+
+  // Called again and again while another program holds the store, so that a program
+  // with windows can repaint them meanwhile.
+  using WaitHook = std::function<void()>;
+
+  explicit BusyWait(WaitHook whileWaiting = {}) : whileWaiting_(std::move(whileWaiting)) {}
+
+  void setWhileWaiting(WaitHook whileWaiting) { whileWaiting_ = std::move(whileWaiting); }
+
+  // A whole allowance again.
+  void renew() { spent_ = {}; }
+
+  // Waits one short step, calling whileWaiting; false, without waiting, once the
+  // allowance is spent.
+  bool waitOneStep();
+
+ private:
+  WaitHook whileWaiting_;
+  std::chrono::steady_clock::duration spent_{};
+};
+
 class SqliteConnection {
  public:
   enum class Mode {
@@ -20,17 +46,10 @@ class SqliteConnection {
     ReadOnly,      // never writes the file, nor rolls back a journal left beside it
   };
 
-  // How long an operation waits for another program that holds the store.
-  static constexpr int kBusyTimeoutMs = 5000;
-
-  // Called again and again while another program holds the store, so that a program
-  // with windows can repaint them meanwhile.
-  using WaitHook = std::function<void()>;
-
   // Opens the file and checks that it is a database; throws StoreError, NotAFile
   // for a folder or anything else that is no file. While the store is held by another
-  // program the connection waits up to kBusyTimeoutMs, calling whileWaiting between tries.
-  SqliteConnection(std::string path, Mode mode, WaitHook whileWaiting = {});
+  // program the connection waits as wait allows (by default an allowance of its own).
+  SqliteConnection(std::string path, Mode mode, BusyWait* wait = nullptr);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -51,13 +70,13 @@ class SqliteConnection {
   [[noreturn]] void fail(int resultCode) const;
 
  private:
-  // SQLite's busy handler: sleeps a little and calls whileWaiting_, until the timeout.
+  // SQLite's busy handler: waits a step while the allowance lasts.
   static int waitWhileBusy(void* connection, int tries);
 
   std::string path_;
   sqlite3* db_ = nullptr;
-  WaitHook whileWaiting_;
-  std::chrono::steady_clock::time_point waitStarted_;
+  BusyWait ownWait_;
+  BusyWait* wait_;
 };
 
 class SqliteStatement {

@@ -98,7 +98,7 @@ void copyAsIs(const std::string& storePath, const std::string& kept) {
   std::error_code error;
   if (!std::filesystem::copy_file(storePath, temporary.path(), error))
     throw StoreError(StoreError::Kind::CannotWrite, messages::storeCannotWriteFile(kept));
-  temporary.putInPlace();
+  putInPlace(temporary);
 }
 
 bool isDamage(const StoreError& e) {
@@ -132,11 +132,12 @@ void backupStore(const std::string& storePath, const std::string& target, const 
   auto store = fileIdentity(storePath);
   if (store && store == fileIdentity(target))
     throw StoreError(StoreError::Kind::CannotWrite, messages::storeBackupOverStore(target));
+  expectFileOrFree(target);
   // Read-write, so that a journal a crashed writer left is rolled back first.
   SqliteConnection source(storePath, SqliteConnection::Mode::OpenExisting);
   TemporaryFile temporary(target);
   copyPages(source, temporary, progress, true);
-  temporary.putInPlace();
+  putInPlace(temporary);
 }
 
 std::string restoreStore(const std::string& storePath, const std::string& source) {
@@ -156,7 +157,7 @@ std::string restoreStore(const std::string& storePath, const std::string& source
     kept = datedCopyPath(storePath);
     keepCurrentStore(storePath, kept);
   }
-  restored.putInPlace();
+  putInPlace(restored);
   return kept;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/store/kasira_table.h"
 #include "core/store/sqlite_connection.h"
 #include "core/store/store_error.h"
 #include "core/store/store_tables.h"
@@ -12,6 +13,12 @@ namespace tavi {
 namespace {
 
 [[noreturn]] void refuse(std::string message) { throw StoreError(StoreError::Kind::NotAStore, message); }
+
+// A file offered to be restored or to be made the store is refused with the reason and
+// what was (not) done.
+std::string_view refusedTail(StoreCheckPurpose purpose) {
+  return purpose == StoreCheckPurpose::Restore ? messages::kRestoreRefused : messages::kInitRefused;
+}
 
 // A name read from the file, shown in a message: short, and without control characters.
 std::string shownName(std::string_view name) {
@@ -39,35 +46,40 @@ std::map<std::string, ColumnInfo, std::less<>> columnsOf(const SqliteConnection&
 }
 
 void checkTable(const SqliteConnection& db, std::string_view shownPath, std::string_view table,
-                std::string_view definition) {
+                std::string_view definition, std::string_view tail) {
   // Only an ordinary table is looked into: a virtual one would run its module.
   const std::string expected = createTableSql(table);
   const std::string_view opening = std::string_view(expected).substr(0, expected.find('('));
-  if (!definition.starts_with(opening)) refuse(messages::storeRestoreTableDefinition(shownPath, table));
+  if (!definition.starts_with(opening)) refuse(messages::storeTableDefinition(shownPath, table) + std::string(tail));
   const auto columns = columnsOf(db, table);
   for (std::string_view column : kStoreColumnNames) {
     auto found = columns.find(column);
     if (found == columns.end() || !found->second.plain)
-      refuse(messages::storeRestoreMissingColumn(shownPath, table, column));
+      refuse(messages::storeMissingColumn(shownPath, table, column) + std::string(tail));
   }
   auto seq = columns.find(kStoreOrderColumn);
   if (seq == columns.end() || !seq->second.plain || !seq->second.key || seq->second.type != "INTEGER")
-    refuse(messages::storeRestoreMissingColumn(shownPath, table, kStoreOrderColumn));
+    refuse(messages::storeMissingColumn(shownPath, table, kStoreOrderColumn) + std::string(tail));
   // Constraints, defaults or collations of another definition would run as the program writes.
-  if (definition != expected) refuse(messages::storeRestoreTableDefinition(shownPath, table));
+  if (definition != expected) refuse(messages::storeTableDefinition(shownPath, table) + std::string(tail));
 }
 
-void checkSchema(const SqliteConnection& db, std::string_view shownPath) {
+void checkSchema(const SqliteConnection& db, std::string_view shownPath, StoreCheckPurpose purpose) {
+  const std::string_view tail = refusedTail(purpose);
   SqliteStatement schema(db, "SELECT type, name, sql FROM sqlite_schema");
-  bool anyTable = false;
+  std::size_t tables = 0;
   while (schema.step()) {
     const std::string_view name = schema.text(1);
     if (schema.text(0) != "table" || !isStoreTableName(name))
-      refuse(messages::storeRestoreForeignObject(shownPath, shownName(name)));
-    checkTable(db, shownPath, name, schema.text(2));
-    anyTable = true;
+      refuse(messages::storeForeignObject(shownPath, shownName(name)) + std::string(tail));
+    checkTable(db, shownPath, name, schema.text(2), tail);
+    ++tables;
   }
-  if (!anyTable) refuse(messages::storeRestoreNoTables(shownPath));
+  if (tables == 0) refuse(messages::storeNoTables(shownPath) + std::string(tail));
+  // A store the program made holds every table; only a kept copy may hold fewer.
+  if (purpose == StoreCheckPurpose::Init && tables < kStoreTableNames.size())
+    for (std::string_view name : kStoreTableNames)
+      if (!storeTableExists(db, name)) refuse(messages::storeMissingTable(shownPath, name) + std::string(tail));
 }
 
 // A path that is no regular file or is larger than kMaxStoreFileBytes is refused before
@@ -89,11 +101,12 @@ void checkIntegrity(const SqliteConnection& db, std::string_view shownPath) {
     throw StoreError(StoreError::Kind::Damaged, messages::storeCopyDamaged(shownPath));
 }
 
-void checkStoreDatabase(const SqliteConnection& db, std::string_view shownPath) {
+void checkStoreDatabase(const SqliteConnection& db, std::string_view shownPath, StoreCheckPurpose purpose) {
   try {
     checkIntegrity(db, shownPath);
-    checkSchema(db, shownPath);
+    checkSchema(db, shownPath, purpose);
   } catch (const StoreError& e) {
+    if (purpose != StoreCheckPurpose::Restore) throw;
     switch (e.kind()) {
       case StoreError::Kind::NotADatabase: refuse(messages::storeRestoreNotADatabase(shownPath));
       case StoreError::Kind::Damaged: refuse(messages::storeRestoreDamaged(shownPath));

@@ -18,11 +18,17 @@ inline constexpr std::uint64_t kMaxStoreFileBytes = std::uint64_t{1} << 30;
 // database finds nothing wrong.
 void checkIntegrity(const SqliteConnection& db, std::string_view shownPath);
 
-// Throws StoreError NotAStore, naming shownPath, unless the database passes the
-// integrity check and holds at least one table and nothing but tables of the 45
-// initials, each defined exactly as the program creates it (so holding the 32
-// columns and Seq as its key).
-void checkStoreDatabase(const SqliteConnection& db, std::string_view shownPath);
+// What a database is checked for: to be restored as the store (a kept copy may hold
+// only some of the tables), or to be taken as the store by `store init` (every table).
+enum class StoreCheckPurpose { Restore, Init };
+
+// Throws StoreError NotAStore, naming shownPath and the first thing wrong, unless the
+// database passes the integrity check and holds at least one table (for Init, every
+// table) and nothing but tables of the 45 initials, each defined exactly as the program
+// creates it (so holding the 32 columns and Seq as its key). For Restore, a database
+// SQLite finds damaged is NotAStore too.
+void checkStoreDatabase(const SqliteConnection& db, std::string_view shownPath,
+                        StoreCheckPurpose purpose = StoreCheckPurpose::Restore);
 
 // The file opened read-only after checkStoreFileBounds; a file SQLite takes for no
 // database, or for a damaged one, is refused (StoreError NotAStore).

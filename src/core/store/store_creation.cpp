@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/store/sqlite_connection.h"
+#include "core/store/store_check.h"
 #include "core/store/store_error.h"
 #include "core/store/store_tables.h"
 #include "resources/texts/store_messages.h"
@@ -22,6 +23,15 @@ void refuseTakenPath(const std::string& path) {
   if (!std::filesystem::is_regular_file(status))
     throw StoreError(StoreError::Kind::NotAFile, messages::storeNotAFile(path));
   throw StoreError(StoreError::Kind::AlreadyExists, messages::storeAlreadyExists(path));
+}
+
+void createTables(SqliteConnection& db) {
+  for (std::string_view name : kStoreTableNames) db.execute(createTableSql(name));
+}
+
+bool holdsNothing(const SqliteConnection& db) {
+  SqliteStatement schema(db, "SELECT count(*) FROM sqlite_schema");
+  return schema.step() && schema.integer(0) == 0;
 }
 
 // The user knows the store by its name, not by the temporary file it is built as.
@@ -43,7 +53,7 @@ void createEmptyStore(const std::string& path) {
   try {
     SqliteConnection db(temporary, SqliteConnection::Mode::Create);
     SqliteTransaction transaction(db);
-    for (std::string_view name : kStoreTableNames) db.execute(createTableSql(name));
+    createTables(db);
     transaction.commit();
   } catch (const StoreError& e) {
     throw creationFailure(e, path);
@@ -53,6 +63,27 @@ void createEmptyStore(const std::string& path) {
     if (errno == EEXIST) refuseTakenPath(path);
     throw StoreError(StoreError::Kind::CannotOpen, messages::storeCannotCreate(path));
   }
+}
+
+StoreInitOutcome initStore(const std::string& path) {
+  try {
+    createEmptyStore(path);
+    return StoreInitOutcome::Created;
+  } catch (const StoreError& e) {
+    if (e.kind() != StoreError::Kind::AlreadyExists) throw;
+  }
+  // Looked at and, when empty, filled in one write transaction: no other program
+  // starts on the same empty file meanwhile.
+  SqliteConnection db(path, SqliteConnection::Mode::OpenExisting);
+  SqliteTransaction transaction(db);
+  const bool empty = holdsNothing(db);
+  if (empty) {
+    createTables(db);
+  } else {
+    checkStoreDatabase(db, path, StoreCheckPurpose::Init);
+  }
+  transaction.commit();
+  return empty ? StoreInitOutcome::TablesAdded : StoreInitOutcome::Kept;
 }
 
 }  // namespace tavi

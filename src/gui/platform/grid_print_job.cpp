@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
+#include "gui/platform/pdf_in_memory.h"
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
@@ -21,7 +21,7 @@ constexpr int kShowAfterMilliseconds = 400;  // a page or two prints without a w
 
 }  // namespace
 
-GridPrintResult printWithProgress(QPrinter& printer, SpreadGrid& grid, const GridPrintSettings& settings) {
+GridPrintResult printWithProgress(QPagedPaintDevice& printer, SpreadGrid& grid, const GridPrintSettings& settings) {
   QWidget* window = grid.window();
   QProgressDialog progress(window);
   progress.setWindowTitle(window->windowTitle());
@@ -60,25 +60,17 @@ void printGridJob(SpreadGrid& grid, const GridPrintSettings& settings, MessageBo
 
   QDir().mkpath(pdfFolder);
   const QString path = QDir(pdfFolder).filePath(pdfFileName(caption, QDateTime::currentDateTime()));
-  const QString partial = path + QStringLiteral(".part");
-  GridPrintResult result;
-  {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(partial);
-    printer.setDocName(caption);
-    result = printWithProgress(printer, grid, settings);
+  PdfInMemory pdf(settings.jobName.isEmpty() ? caption : settings.jobName);
+  switch (printWithProgress(pdf.pages(), grid, settings)) {
+    case GridPrintResult::Cancelled: messages.ShowInformation(qs(captions::kPrintCancelled)); return;
+    case GridPrintResult::Failed: messages.ShowWarning(qs(captions::kPdfNotSaved) + QDir::toNativeSeparators(path)); return;
+    case GridPrintResult::Printed: break;
   }
-  if (result == GridPrintResult::Printed && QFile::rename(partial, path)) {
-    messages.ShowInformation(qs(captions::kSavedAsPdf) + QDir::toNativeSeparators(path));
+  if (auto failure = pdf.saveAs(path)) {
+    messages.ShowWarning(pdfNotSavedText(captions::kPdfNotSaved, *failure, path));
     return;
   }
-  QFile::remove(partial);
-  if (result == GridPrintResult::Cancelled) {
-    messages.ShowInformation(qs(captions::kPrintCancelled));
-  } else {
-    messages.ShowWarning(qs(captions::kPdfNotSaved) + QDir::toNativeSeparators(path));
-  }
+  messages.ShowInformation(qs(captions::kSavedAsPdf) + QDir::toNativeSeparators(path));
 }
 
 }  // namespace tavi::gui

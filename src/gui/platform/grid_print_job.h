@@ -1,11 +1,11 @@
 #pragma once
 // Printing a grid of many pages as a job the user can watch and stop: a progress window
 // over the grid's window (page n of N, with the settings' cancel button) that keeps the
-// windows repainting. A stopped job leaves nothing behind: a PDF is written under a
-// temporary name and named only once whole; a printer's job is aborted.
+// windows repainting. A stopped job leaves nothing behind: a PDF is made in memory and
+// written only once whole; a printer's job is aborted.
 #include <QString>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace tavi::gui {
 
@@ -16,7 +16,7 @@ struct GridPrintSettings;
 enum class GridPrintResult { Printed, Cancelled, Failed };
 
 // Prints the grid on the printer, showing the progress window while the pages are made.
-GridPrintResult printWithProgress(QPrinter& printer, SpreadGrid& grid, const GridPrintSettings& settings);
+GridPrintResult printWithProgress(QPagedPaintDevice& printer, SpreadGrid& grid, const GridPrintSettings& settings);
 
 // On the default printer; without one, as a PDF in pdfFolder named by the window's caption
 // and the time, and the user is told where. A stopped job is said as such.

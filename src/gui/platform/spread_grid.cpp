@@ -136,7 +136,7 @@ struct PageLayout {
   int count;
 };
 
-PageLayout pageLayout(const GridLayout& grid, const QPrinter& printer, double headerHeight, double footerHeight,
+PageLayout pageLayout(const GridLayout& grid, const QPagedPaintDevice& printer, double headerHeight, double footerHeight,
                       int rows) {
   PageLayout page{};
   page.width = printer.width();
@@ -305,8 +305,10 @@ void SpreadGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
   if (row > 0) emit rowLeft(row);
 }
 
-int SpreadGrid::printOn(QPrinter& printer, const GridPrintSettings& settings, const PrintProgress& progress) {
-  if (!settings.jobName.isEmpty()) printer.setDocName(settings.jobName);
+int SpreadGrid::printOn(QPagedPaintDevice& printer, const GridPrintSettings& settings, const PrintProgress& progress) {
+  // A printer's job is named and, when stopped, aborted; pages in memory are just dropped.
+  auto* job = dynamic_cast<QPrinter*>(&printer);
+  if (job && !settings.jobName.isEmpty()) job->setDocName(settings.jobName);
   QPainter painter;
   if (!painter.begin(&printer)) return 0;
 
@@ -319,7 +321,7 @@ int SpreadGrid::printOn(QPrinter& printer, const GridPrintSettings& settings, co
 
   for (int page = 0; page < pages.count; ++page) {
     if (progress && !progress(page + 1, pages.count)) {
-      printer.abort();
+      if (job) job->abort();
       painter.end();
       return 0;
     }

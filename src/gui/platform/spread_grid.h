@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace tavi::gui {
 
@@ -87,7 +87,7 @@ class SpreadGrid final : public QTableView {
   // a page as fit between the header and the footer, scaled down to the page width when
   // wider. No dialog. Returns the number of pages printed, 0 when printing failed or was
   // stopped by `progress` (the printer's job is then aborted).
-  int printOn(QPrinter& printer, const GridPrintSettings& settings, const PrintProgress& progress = {});
+  int printOn(QPagedPaintDevice& device, const GridPrintSettings& settings, const PrintProgress& progress = {});
 
  signals:
   // The current cell moved to another row, by the user or by setActiveCell; not when the

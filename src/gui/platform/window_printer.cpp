@@ -16,6 +16,7 @@
 #include "core/platform/file_name_text.h"
 #include "core/report/report_model.h"
 #include "gui/platform/message_boxes.h"
+#include "gui/platform/pdf_in_memory.h"
 #include "gui/platform/printed_look.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/spread_grid.h"
@@ -35,7 +36,7 @@ bool whileBusy(const std::function<bool()>& work) {
 
 }  // namespace
 
-bool paintWindowPage(QPrinter& printer, QWidget& window, const QList<QWidget*>& buttons) {
+bool paintWindowPage(QPagedPaintDevice& printer, QWidget& window, const QList<QWidget*>& buttons) {
   // Qt renders a widget straight onto a printer only as a picture of pixels; recorded
   // into a QPicture first, its drawing commands, texts included, reach the page as they are.
   QPicture drawing;
@@ -75,7 +76,7 @@ QString QtWindowPrinter::documentsFolder() {
 }
 
 void QtWindowPrinter::PrintWindow(QWidget& window, const QList<QWidget*>& buttons) {
-  print(window.window()->windowTitle(), [&](QPrinter& printer) { return paintWindowPage(printer, window, buttons); });
+  print(window.window()->windowTitle(), [&](QPagedPaintDevice& printer) { return paintWindowPage(printer, window, buttons); });
 }
 
 void QtWindowPrinter::PrintGrid(SpreadGrid& grid, const GridPrintSettings& settings) {
@@ -88,12 +89,16 @@ void QtWindowPrinter::SaveReport(QWidget& window, const ReadingState& state) {
   QDir().mkpath(pdfFolder_);
   QString path = choosePath_(window, QDir(pdfFolder_).filePath(qs(report::reportFileName(state, date))));
   if (path.isEmpty()) return;
-  bool written = whileBusy([&] { return report::writeReportPdf(report::buildReport(state, date), path); });
-  if (!written) messages_.ShowWarning(qs(captions::kReportNotSaved) + QDir::toNativeSeparators(path));
+  std::optional<WholeFileFailure> failure;
+  whileBusy([&] {
+    failure = report::writeReportPdf(report::buildReport(state, date), path);
+    return !failure;
+  });
+  if (failure) messages_.ShowWarning(pdfNotSavedText(captions::kReportNotSaved, *failure, path));
 }
 
-void QtWindowPrinter::print(const QString& caption, const std::function<bool(QPrinter&)>& paint) {
-  auto paintBusy = [&paint](QPrinter& printer) { return whileBusy([&] { return paint(printer); }); };
+void QtWindowPrinter::print(const QString& caption, const std::function<bool(QPagedPaintDevice&)>& paint) {
+  auto paintBusy = [&paint](QPagedPaintDevice& printer) { return whileBusy([&] { return paint(printer); }); };
   QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
   if (!defaultPrinter.isNull()) {
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
@@ -104,14 +109,13 @@ void QtWindowPrinter::print(const QString& caption, const std::function<bool(QPr
 
   QDir().mkpath(pdfFolder_);
   QString path = QDir(pdfFolder_).filePath(pdfFileName(caption, QDateTime::currentDateTime()));
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setDocName(caption);
-  if (paintBusy(printer)) {
-    messages_.ShowInformation(qs(captions::kSavedAsPdf) + QDir::toNativeSeparators(path));
-  } else {
+  PdfInMemory pdf(caption);
+  if (!paintBusy(pdf.pages())) {
     messages_.ShowWarning(qs(captions::kPdfNotSaved) + QDir::toNativeSeparators(path));
+  } else if (auto failure = pdf.saveAs(path)) {
+    messages_.ShowWarning(pdfNotSavedText(captions::kPdfNotSaved, *failure, path));
+  } else {
+    messages_.ShowInformation(qs(captions::kSavedAsPdf) + QDir::toNativeSeparators(path));
   }
 }
 

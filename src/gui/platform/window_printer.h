@@ -7,7 +7,7 @@
 #include <functional>
 
 class QDateTime;
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace tavi {
@@ -34,7 +34,7 @@ class WindowPrinter {
 // Draws the window on one page, scaled to fit it with its proportions kept, at the top
 // left, as PrintedLook shows it: the buttons hidden, every text whole, no focus frame or
 // highlighted cell; all only during the call. False when the page could not be drawn.
-bool paintWindowPage(QPrinter& printer, QWidget& window, const QList<QWidget*>& buttons);
+bool paintWindowPage(QPagedPaintDevice& printer, QWidget& window, const QList<QWidget*>& buttons);
 
 // The name of the PDF saved in place of a printout: the caption (without characters a
 // file name cannot hold) and the time, as "文章化 2026-12-13 10.45.12.pdf".
@@ -62,7 +62,7 @@ class QtWindowPrinter final : public WindowPrinter {
 
  private:
   // Runs `paint` on the default printer, or on a PDF named after the caption.
-  void print(const QString& caption, const std::function<bool(QPrinter&)>& paint);
+  void print(const QString& caption, const std::function<bool(QPagedPaintDevice&)>& paint);
 
   MessageBoxes& messages_;
   QString pdfFolder_;

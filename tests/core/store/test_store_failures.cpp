@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "core/settings/program_settings.h"
 #include "core/store/dbase.h"
 #include "core/store/store_creation.h"
+#include "core/store/store_tables.h"
 #include "program_folder.h"
 #include "store_fixture.h"
 
@@ -265,6 +267,60 @@ TEST(StoreFailure, SecondProgramHoldingTheStoreIsWaitedFor) {
   release.join();
   sqlite3_close(other);
   EXPECT_EQ(store.DataListSet("KA").size(), 2u);
+}
+
+// A command's operations share one wait for a program that holds the store: a second
+// operation after a first one gave up waits no more.
+TEST(StoreFailure, OperationsSharingOneWaitWaitOnceInAll) {
+  ProgramFolder program;
+  const std::string storePath = program.addEmptyStore();
+  test::HeldStore held(storePath);
+  DBase store;
+  store.shareOneWait();
+  int steps = 0;
+  store.setWhileWaiting([&steps] { ++steps; });
+  EXPECT_EQ(errorOf([&] { store.openFile(storePath); }).kind(), StoreError::Kind::Busy);
+  const int firstWait = steps;
+  EXPECT_EQ(errorOf([&] { store.appendRecord("KA", samplePerson(1)); }).kind(), StoreError::Kind::Busy);
+  EXPECT_GT(firstWait, 0);
+  EXPECT_LE(steps, firstWait + 1);
+}
+
+// `store init` on a file that is there: an empty one gets the tables, a store is kept,
+// anything else is refused with what is wrong and left as it was.
+TEST(StoreFailure, InitFillsAnEmptyFileAndRefusesADatabaseThatIsNoStore) {
+  struct Case {
+    const char* name;
+    std::string sql;  // run on a file of 0 bytes, when there is any
+    std::optional<StoreInitOutcome> outcome;
+    const char* named;  // what the refusal names
+  };
+  const Case cases[] = {
+      {"0 bytes", "", StoreInitOutcome::TablesAdded, ""},
+      {"no tables", "PRAGMA user_version = 1", StoreInitOutcome::TablesAdded, ""},
+      {"foreign table", "CREATE TABLE notes (text TEXT)", std::nullopt, "「notes」"},
+      {"one table", createTableSql("KA"), std::nullopt, "「A」の表がありません"},
+      {"other columns", "CREATE TABLE KA (A70AD TEXT)", std::nullopt, "「KA」の表"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const std::string path = folder.file("Tavi.db");
+    std::ofstream(path).close();
+    if (!c.sql.empty()) rawQuery(path, c.sql);
+    const auto before = rawQuery(path, "SELECT name FROM sqlite_schema");
+    if (c.outcome) {
+      EXPECT_EQ(initStore(path), *c.outcome) << c.name;
+      DBase store;
+      store.openFile(path);
+      EXPECT_EQ(store.appendRecord("WO", samplePerson(1)), 1) << c.name;
+      EXPECT_EQ(initStore(path), StoreInitOutcome::Kept) << c.name;
+    } else {
+      StoreError e = errorOf([&] { initStore(path); });
+      EXPECT_EQ(e.kind(), StoreError::Kind::NotAStore) << c.name;
+      EXPECT_TRUE(mentions(e, c.named)) << c.name << ": " << e.what();
+      EXPECT_EQ(rawQuery(path, "SELECT name FROM sqlite_schema"), before) << c.name;
+    }
+  }
 }
 
 }  // namespace

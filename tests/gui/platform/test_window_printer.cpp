@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -11,6 +12,7 @@
 #include "gui/platform/picture_box.h"
 #include "gui/platform/program_looks.h"
 #include "gui/platform/window_printer.h"
+#include "file_size_limit.h"
 #include "gui_test_support.h"
 #include "sample_readings.h"
 
@@ -95,6 +97,36 @@ class TestWindowPrinter : public QObject {
     QVERIFY2(path.startsWith(documents.filePath("書類") + "/文章化 "), qPrintable(path));
     QVERIFY(test::pdfText(path).contains("彼が彼女に対して感じていること"));
     QVERIFY(w.first->isVisible());
+  }
+
+  void aPdfTheDiskCannotHoldIsNeverCalledSavedAndLeavesNothing() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a default printer is installed here");
+    QTemporaryDir documents;
+    const QString pdfFolder = documents.filePath("書類"), report = documents.filePath("鑑定書.pdf");
+    QDir().mkpath(pdfFolder);
+    QFile old(report);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    test::ScriptedMessages messages;
+    gui::QtWindowPrinter printer(messages, pdfFolder, [&](QWidget&, const QString&) { return report; });
+    Window w;
+    QWidget window;
+    {
+      test::FileSizeLimit full(1024);
+      printer.PrintWindow(w.widget, {w.first});
+      printer.SaveReport(window, test::sampleReading());
+    }
+    QCOMPARE(messages.shown.size(), size_t(2));
+    QVERIFY(messages.shown[0].text.startsWith("プリンターが見つからず、PDFファイルも保存できませんでした。"));
+    QVERIFY(messages.shown[1].text.startsWith("鑑定書を保存できませんでした。"));
+    for (const auto& shown : messages.shown) {
+      QCOMPARE(shown.icon, gui::MessageIcon::Exclamation);
+      QVERIFY2(shown.text.contains("ディスクに空きがない"), qPrintable(shown.text));
+    }
+    QCOMPARE(QDir(pdfFolder).entryList(QDir::Files), QStringList());
+    QFile kept(report);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old"));
   }
 
   void theReportIsSavedWhereTheUserSaysWithItsNameProposedInTheDocumentsFolder() {
