@@ -5,7 +5,14 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -146,6 +153,48 @@ void BM_Sqlite3ToolList(benchmark::State& state) {
   sqlite3Tool(state, bench.path(), kListSql);
 }
 BENCHMARK(BM_Sqlite3ToolList)->Unit(benchmark::kMillisecond);
+
+// The peak resident set of one child process running the command line with standard
+// output to /dev/null, in bytes; -1 when it failed.
+int64_t childPeakBytes(const std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) return -1;
+  int status = 0;
+  rusage usage{};
+  if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return static_cast<int64_t>(usage.ru_maxrss) * 1024;
+}
+
+// `tavi-cli store list KA --json` and the sqlite3 tool's `-json` listing of the same
+// renumbered table, each as a whole process with its output to /dev/null; the counter is
+// the process's peak resident set.
+void BM_ListProcess(benchmark::State& state, bool sqlite3Tool) {
+  BenchStore& bench = storeWith(kRecords);
+  if (sqlite3Tool && std::system("command -v sqlite3 >/dev/null") != 0) {
+    state.SkipWithError("the sqlite3 tool is not installed");
+    return;
+  }
+  std::vector<std::string> words = {TAVI_CLI, "store", "list", "KA", "--json", "--program-folder", bench.folder()};
+  if (sqlite3Tool) words = {"sqlite3", "-json", "-cmd", kListSql, bench.path(), ".quit"};
+  int64_t peak = 0;
+  for (auto _ : state) {
+    int64_t bytes = childPeakBytes(words);
+    if (bytes < 0) state.SkipWithError("the listing failed");
+    peak = std::max(peak, bytes);
+  }
+  state.counters["peak_rss"] = benchmark::Counter(static_cast<double>(peak), benchmark::Counter::kDefaults,
+                                                  benchmark::Counter::kIs1024);
+}
+BENCHMARK_CAPTURE(BM_ListProcess, tavi_cli, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ListProcess, sqlite3_tool, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Sqlite3ToolDeleteFirstAndRelist(benchmark::State& state) {
   BenchStore& bench = storeWith(kRecords);

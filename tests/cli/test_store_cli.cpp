@@ -120,8 +120,10 @@ TEST_F(StoreCliTest, AddRefusesInputNestedTooDeepOrTooLongForItsFieldAndStoresNo
   struct Case {
     std::string input, message;
   } cases[] = {
-      {person + R"("surname": )" + nested(1000000) + "}", "入力をJSONとして読めません。\n"},
-      {person + R"("surname": "山田", "note": )" + nested(1000000) + "}", "入力をJSONとして読めません。\n"},
+      {person + R"("surname": )" + nested(100000) + "}", "入力をJSONとして読めません。\n"},
+      {person + R"("surname": "山田", "note": )" + nested(100000) + "}", "入力をJSONとして読めません。\n"},
+      {person + R"("surname": "山田", "note": ")" + std::string(2000000, 'a') + "\"}",
+       "入力が大きすぎます。一人分の入力は1 MBまでです。\n"},
       {person + R"("surname": "山田太郎花子"})",
        "長すぎて入力欄に入りません。全角なら5文字、半角なら9文字までです。 (surname)\n"},
   };

@@ -88,7 +88,7 @@ class TestReportCommand : public QObject {
     QString pdf = output_.filePath("no such folder/鑑定書.pdf");
     Outcome o = runReport(kLongCase, folder_, pdf);
     QCOMPARE(o.status, 2);
-    QVERIFY2(QString::fromStdString(o.output).contains(QStringLiteral("鑑定書を書き込めませんでした: ") + pdf),
+    QVERIFY2(QString::fromStdString(o.output).contains(QStringLiteral("鑑定書を書き込めませんでした: ファイル「") + pdf),
              o.output.c_str());
   }
 };

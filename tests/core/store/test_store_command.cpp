@@ -197,14 +197,22 @@ TEST_F(StoreCommandTest, FailureNoCommandForeseesEndsWithAMessageAndTwo) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
-  // A surname larger than the address space the tool is given: taking it in throws bad_alloc.
-  std::string command = "ulimit -v 65536; { printf '{\"surname\": \"'; head -c 100000000 /dev/zero | tr '\\0' a; } | " +
-                        shellQuoted(TAVI_CLI) + " store add KA --program-folder " + shellQuoted(program.str()) + " 2>" +
-                        scratch.file("err");
-  int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 2);
-  EXPECT_NE(readFile(scratch.file("err")).find("予期しないエラーのため中止しました。"), std::string::npos);
+  // A surname of nearly the largest input taken in, under address spaces from too small to
+  // enough: wherever taking it in fails (bad_alloc), the tool still ends with a message and 2.
+  bool unforeseen = false;
+  for (int megabytes = 8; megabytes <= 24; ++megabytes) {
+    std::string command = "ulimit -v " + std::to_string(megabytes * 1024) +
+                          "; { printf '{\"surname\": \"'; head -c 1000000 /dev/zero | tr '\\0' a; printf '\"}'; } | " +
+                          shellQuoted(TAVI_CLI) + " store add KA --program-folder " + shellQuoted(program.str()) +
+                          " 2>" + scratch.file("err");
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << megabytes;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << megabytes;
+    const std::string err = readFile(scratch.file("err"));
+    EXPECT_FALSE(err.empty()) << megabytes;
+    unforeseen = unforeseen || err.find("予期しないエラーのため中止しました。") != std::string::npos;
+  }
+  EXPECT_TRUE(unforeseen);
 }
 
 }  // namespace
