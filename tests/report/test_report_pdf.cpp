@@ -147,6 +147,44 @@ class TestReportPdf : public QObject {
     QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
   }
 
+  // The report at the edges of what the entry checks let through: the longest names in
+  // full-width and half-width characters, the first and last days of the year data at the
+  // first and last minutes the boxes take, every blood type on either side, both sexes on
+  // either side and same-sex pairs, the lowest and highest grades, dated at both ends.
+  void theModelsExtremesRenderAsPdfs() {
+    using test::TypedPerson;
+    const TypedPerson longFullWidth{{"長長長長長", "名名名名名", "1800", "1", "1", "0", "0", "1", "所所所所所", "1"},
+                                    {"西暦", kMale, kBloodO, kEldest},
+                                    "1",
+                                    "A",
+                                    "X1"};
+    const TypedPerson longHalfWidth{{"ｱｱｱｱｱｱｱｱ名", "WWWWWWWWW", "2099", "12", "31", "24", "60", "5", "ｶﾅｶﾞﾜｹﾝﾖｺ", "5"},
+                                    {"西暦", kFemale, kBloodAB, kNotEldest},
+                                    "12",
+                                    "K",
+                                    "Z9"};
+    auto with = [](TypedPerson person, int16_t sex, int16_t bloodType) {
+      person.options.sex = sex;
+      person.options.bloodType = bloodType;
+      return person;
+    };
+    const struct {
+      TypedPerson left, right;
+      CalendarDate date;
+    } pairs[] = {
+        {longFullWidth, longHalfWidth, {1800, 1, 1}},
+        {with(longHalfWidth, kFemale, kBloodA), with(longFullWidth, kMale, kBloodB), {2099, 12, 31}},
+        {with(longFullWidth, kMale, kBloodB), with(longHalfWidth, kMale, kBloodO), {2026, 12, 13}},
+        {with(longHalfWidth, kFemale, kBloodAB), with(longFullWidth, kFemale, kBloodA), {2026, 12, 13}},
+    };
+    for (const auto& pair : pairs) {
+      const Report report = buildReport(test::typedReading(pair.left, pair.right, "0", "2"), pair.date);
+      const QByteArray pdf = reportPdf(report);
+      QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(qs(report.pairNames)));
+      QVERIFY2(pdf.trimmed().endsWith("%%EOF"), qPrintable(qs(report.pairNames)));
+    }
+  }
+
   void theAuthorTakesTheRoomTheCreatorLeftAndNothingElseMoves() {
     const QString creator = QStringLiteral("「ルミナート」 (tavi 5.0)");
     const QString author = QStringLiteral("「ルミナート」");

@@ -20,19 +20,14 @@ class FixedAnswers final : public ExperienceQuestions {
   std::string answers_[2];
 };
 
-struct Person {
-  EntryTexts texts;
-  EntryOptions options;
-  const char* sei;
-  const char* touyou;
-  const char* syu;
-};
+}  // namespace
 
-ReadingState reading(const Person& a, const Person& b, const char* experienced1, const char* experienced2) {
+ReadingState typedReading(const TypedPerson& a, const TypedPerson& b, const char* experienced1,
+                          const char* experienced2) {
   ReadingState s;
   ChartRecord* charts[2] = {&s.chart1, &s.chart2};
   PersonEntry* entries[2] = {&s.person1, &s.person2};
-  const Person* persons[2] = {&a, &b};
+  const TypedPerson* persons[2] = {&a, &b};
   for (int i = 0; i < 2; ++i) {
     *entries[i] = std::get<PersonEntry>(takeEntry(persons[i]->texts, persons[i]->options));
     charts[i]->seiNumber = persons[i]->sei;
@@ -44,34 +39,32 @@ ReadingState reading(const Person& a, const Person& b, const char* experienced1,
   return s;
 }
 
-}  // namespace
-
 ReadingState sampleReading() {
-  return reading({{"山田", "太郎", "37", "1", "8", "12", "1", "3", "埼玉県", "3"},
-                  {"昭和", kMale, kBloodA, kNotEldest},
-                  "4",
-                  "F",
-                  "X2"},
-                 {{"鈴木", "花子", "1969", "9", "28", "23", "59", "5", "北海道", "4"},
-                  {"西暦", kFemale, kBloodAB, kEldest},
-                  "7",
-                  "E",
-                  "X8"},
-                 "0", "2");
+  return typedReading({{"山田", "太郎", "37", "1", "8", "12", "1", "3", "埼玉県", "3"},
+                       {"昭和", kMale, kBloodA, kNotEldest},
+                       "4",
+                       "F",
+                       "X2"},
+                      {{"鈴木", "花子", "1969", "9", "28", "23", "59", "5", "北海道", "4"},
+                       {"西暦", kFemale, kBloodAB, kEldest},
+                       "7",
+                       "E",
+                       "X8"},
+                      "0", "2");
 }
 
 ReadingState longTextReading() {
-  return reading({{"佐藤", "一郎", "24", "1", "21", "2", "28", "3", "東京都", "4"},
-                  {"昭和", kMale, kBloodAB, kNotEldest},
-                  "2",
-                  "I",
-                  "Y7"},
-                 {{"高橋", "和子", "3", "11", "12", "4", "21", "3", "大阪府", "4"},
-                  {"大正", kFemale, kBloodA, kNotEldest},
-                  "11",
-                  "J",
-                  "Y2"},
-                 "0", "0");
+  return typedReading({{"佐藤", "一郎", "24", "1", "21", "2", "28", "3", "東京都", "4"},
+                       {"昭和", kMale, kBloodAB, kNotEldest},
+                       "2",
+                       "I",
+                       "Y7"},
+                      {{"高橋", "和子", "3", "11", "12", "4", "21", "3", "大阪府", "4"},
+                       {"大正", kFemale, kBloodA, kNotEldest},
+                       "11",
+                       "J",
+                       "Y2"},
+                      "0", "0");
 }
 
 }  // namespace tavi::test

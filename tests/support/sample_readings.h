@@ -1,9 +1,24 @@
 #pragma once
 // Whole readings as the windows make them, from typed persons and given chart codes, for
 // the tests of what shows or prints a reading.
+#include "core/entry/entry_check.h"
 #include "core/state/reading_state.h"
 
 namespace tavi::test {
+
+// A person as typed, with the chart codes given in place of the year data.
+struct TypedPerson {
+  EntryTexts texts;
+  EntryOptions options;
+  const char* sei;
+  const char* touyou;
+  const char* syu;
+};
+
+// The reading of two typed persons (both must pass the entry checks), with the answers to
+// the experience questions.
+ReadingState typedReading(const TypedPerson& a, const TypedPerson& b, const char* experienced1,
+                          const char* experienced2);
 
 // 山田太郎 (昭和37-1-8, A) and 鈴木花子 (西暦1969-9-28, AB, eldest), she experienced.
 ReadingState sampleReading();
