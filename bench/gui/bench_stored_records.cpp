@@ -1,13 +1,16 @@
 // The stored-records window on a table of 100,000 persons: opening it (renumber, fill
 // the grid, show) and "②" on the first row (delete, relist), each beside the sqlite3
 // tool doing the same store work on the same file, so that one run gives the ratios.
-// Opening reports the process's peak resident set.
+// Opening reports the process's peak resident set, and so does a session of opening,
+// two deletes and a re-read, at its start and at its end.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -88,5 +91,42 @@ void BM_Sqlite3ToolDeleteFirstAndRelist(benchmark::State& state) {
   sqlite3Tool(state, storeWith(kRecords).path(), tavi::bench::kDeleteFirstAndListSql);
 }
 BENCHMARK(BM_Sqlite3ToolDeleteFirstAndRelist)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The window opened, "②" answered yes on two rows, then the table read anew by 検索 with
+// an empty text. Counters, in MiB: the peak resident set (VmHWM, reset once the store is
+// made) with the window just open, and at the end.
+void BM_OpenDeleteTwiceAndRelist(benchmark::State& state) {
+  ListWindowBench bench;
+  auto* messages = &bench.t.messages;
+  double openPeak = 0, endPeak = 0;
+  for (auto _ : state) {
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    auto window = bench.open();
+    openPeak = std::max(openPeak, static_cast<double>(statusBytes("VmHWM:")));
+    const int listed = window->grid().maxRows();
+    auto* erase = tavi::test::child<QPushButton>(*window, tavi::gui::StoredRecordsWindow::kSAKUZYO);
+    for (int row : {2, 1}) {
+      window->grid().setActiveCell(1, row);
+      messages->answers.push_back(tavi::gui::MessageAnswer::Yes);
+      erase->click();
+      QApplication::processEvents();
+    }
+    tavi::test::child(*window, tavi::gui::StoredRecordsWindow::kFindText)->clear();
+    tavi::test::child<QPushButton>(*window, tavi::gui::StoredRecordsWindow::kFind)->click();
+    QApplication::processEvents();
+    endPeak = std::max(endPeak, static_cast<double>(statusBytes("VmHWM:")));
+    state.PauseTiming();
+    if (window->grid().maxRows() != listed - 2) state.SkipWithError("the two rows were not deleted");
+    window.reset();
+    messages->shown.clear();
+    state.ResumeTiming();
+  }
+  using benchmark::Counter;
+  constexpr double kMiB = 1024.0 * 1024.0;
+  state.counters["peak_open_MB"] = Counter(openPeak / kMiB);
+  state.counters["peak_end_MB"] = Counter(endPeak / kMiB);
+}
+BENCHMARK(BM_OpenDeleteTwiceAndRelist)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

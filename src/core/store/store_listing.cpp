@@ -1,5 +1,6 @@
 #include "core/store/store_listing.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/store/blood_type.h"
@@ -75,10 +76,26 @@ uint64_t shownTextsFingerprint(const ListedRecord& texts) {
   return hash;
 }
 
+std::size_t StoredList::recordEnd(std::size_t record) const {
+  return record + 1 < recordStarts_.size() ? recordStarts_[record + 1] : texts_.size();
+}
+
 std::string_view StoredList::cell(std::size_t record, std::size_t column) const {
-  std::size_t index = record * kStoreColumnCount + column;
-  std::size_t begin = index == 0 ? 0 : cellEnds_[index - 1];
-  return std::string_view(texts_).substr(begin, cellEnds_[index] - begin);
+  const std::size_t start = recordStarts_[record];
+  const std::size_t length = recordEnd(record) - start;
+  std::size_t begin = 0;
+  std::size_t end = length;
+  auto takeEnds = [&](const auto* ends) {
+    if (column > 0) begin = ends[column - 1];
+    if (column < kInnerEnds) end = ends[column];
+  };
+  if (length <= kShortRecord) {
+    takeEnds(&shortEnds_[record * kInnerEnds]);
+  } else {
+    auto found = std::lower_bound(longRecords_.begin(), longRecords_.end(), record);
+    takeEnds(&longEnds_[static_cast<std::size_t>(found - longRecords_.begin()) * kInnerEnds]);
+  }
+  return std::string_view(texts_).substr(start + begin, end - begin);
 }
 
 ListedRecord StoredList::operator[](std::size_t record) const {
@@ -89,24 +106,49 @@ ListedRecord StoredList::operator[](std::size_t record) const {
 
 void StoredList::reserve(std::size_t records) {
   constexpr std::size_t kTypicalRecordBytes = 192;  // three padded Japanese texts and short codes
-  cellEnds_.reserve(records * kStoreColumnCount);
   texts_.reserve(records * kTypicalRecordBytes);
+  recordStarts_.reserve(records);
+  shortEnds_.reserve(records * kInnerEnds);
   identities_.reserve(records);
 }
 
-void StoredList::addCell(std::string_view text) {
-  texts_.append(text);
-  cellEnds_.push_back(static_cast<uint32_t>(texts_.size()));
+template <typename Cells>
+StoredList::CellEnds StoredList::appendTexts(Cells&& cells) {
+  recordStarts_.push_back(static_cast<uint32_t>(texts_.size()));
+  const std::size_t start = texts_.size();
+  CellEnds ends;
+  std::size_t column = 0;
+  cells([&](std::string_view text) {
+    texts_.append(text);
+    ends[column++] = static_cast<uint32_t>(texts_.size() - start);
+  });
+  return ends;
+}
+
+void StoredList::addRecord(const CellEnds& ends, const RecordIdentity& identity) {
+  const bool isShort = ends.back() <= kShortRecord;
+  for (std::size_t i = 0; i < kInnerEnds; ++i) shortEnds_.push_back(isShort ? static_cast<uint8_t>(ends[i]) : 0);
+  if (!isShort) {
+    longRecords_.push_back(static_cast<uint32_t>(recordStarts_.size() - 1));
+    longEnds_.insert(longEnds_.end(), ends.begin(), ends.begin() + kInnerEnds);
+  }
+  identities_.push_back(identity);
 }
 
 void StoredList::add(const SqliteStatement& row) {
-  listCells(row, [this](std::string_view text) { addCell(text); });
-  identities_.push_back({row.integer(kSeqColumn), shownTextsFingerprint((*this)[size() - 1])});
+  const CellEnds ends = appendTexts([&row](auto&& addCell) { listCells(row, addCell); });
+  ListedRecord texts;
+  const std::string_view record = std::string_view(texts_).substr(recordStarts_.back());
+  for (std::size_t i = 0, begin = 0; i < kStoreColumnCount; begin = ends[i++])
+    texts[i] = record.substr(begin, ends[i] - begin);
+  addRecord(ends, {row.integer(kSeqColumn), shownTextsFingerprint(texts)});
 }
 
 void StoredList::add(const ListedRecord& texts, const RecordIdentity& identity) {
-  for (std::string_view text : texts) addCell(text);
-  identities_.push_back(identity);
+  const CellEnds ends = appendTexts([&texts](auto&& addCell) {
+    for (std::string_view text : texts) addCell(text);
+  });
+  addRecord(ends, identity);
 }
 
 void ListedRow::read(const SqliteStatement& row) {

@@ -1,7 +1,8 @@
 #pragma once
 // The list of a table as the stored-records window shows it: per record the
 // texts of the 32 list columns, kept in one buffer so that a large table lists
-// without a heap allocation per cell. ListedRow holds one record at a time, for
+// without a heap allocation per cell, with where each record starts and, mostly in
+// one byte per cell, where its cells end. ListedRow holds one record at a time, for
 // listings that write each record as it is read.
 #include <array>
 #include <cstdint>
@@ -34,8 +35,8 @@ uint64_t shownTextsFingerprint(const ListedRecord& texts);
 
 class StoredList {
  public:
-  std::size_t size() const { return cellEnds_.size() / kStoreColumnCount; }
-  bool empty() const { return cellEnds_.empty(); }
+  std::size_t size() const { return identities_.size(); }
+  bool empty() const { return identities_.empty(); }
 
   // Column counts from 0 (list column 1).
   std::string_view cell(std::size_t record, std::size_t column) const;
@@ -54,10 +55,27 @@ class StoredList {
   void add(const ListedRecord& texts, const RecordIdentity& identity);
 
  private:
-  void addCell(std::string_view text);
+  // Where cells 1 to 31 of a record end, counted from the record's start; the last
+  // cell ends with the record.
+  static constexpr std::size_t kInnerEnds = kStoreColumnCount - 1;
+  // A record of at most this many bytes keeps its ends in one byte each.
+  static constexpr std::size_t kShortRecord = 255;
+
+  // Where each cell of a record ends, counted from its start.
+  using CellEnds = std::array<uint32_t, kStoreColumnCount>;
+
+  // Appends the texts add() hands it as the cells of a new record; returns their ends.
+  template <typename Cells>
+  CellEnds appendTexts(Cells&& cells);
+  // Files the record whose texts were appended last.
+  void addRecord(const CellEnds& ends, const RecordIdentity& identity);
+  std::size_t recordEnd(std::size_t record) const;
 
   std::string texts_;
-  std::vector<uint32_t> cellEnds_;  // where each cell ends in texts_, record after record
+  std::vector<uint32_t> recordStarts_;  // where each record begins in texts_
+  std::vector<uint8_t> shortEnds_;      // kInnerEnds per record; unused for a long record
+  std::vector<uint32_t> longRecords_;   // the records longer than kShortRecord, ascending
+  std::vector<uint32_t> longEnds_;      // kInnerEnds for each of them
   std::vector<RecordIdentity> identities_;
 };
 

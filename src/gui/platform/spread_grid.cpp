@@ -231,6 +231,13 @@ void SpreadGrid::setMaxRows(int rows) {
 
 int SpreadGrid::maxRows() const { return model_->rowCount(); }
 
+void SpreadGrid::setSource(std::shared_ptr<const GridRowSource> source) {
+  quiet_ = true;
+  model_->setSource(std::move(source));
+  quiet_ = false;
+  reportedRow_ = activeRow();
+}
+
 void SpreadGrid::setColumnHeading(int col, const QString& heading) { model_->setHeading(col - 1, heading); }
 
 void SpreadGrid::setRowHeadings(std::vector<QString> headings) { model_->setRowHeadings(std::move(headings)); }

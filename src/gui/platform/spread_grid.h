@@ -11,12 +11,14 @@
 #include <QString>
 #include <QTableView>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPagedPaintDevice;
 
 namespace tavi::gui {
 
+class GridRowSource;
 class SpreadGridModel;
 
 // Told before each page is made, with its number (from 1) and the number of pages;
@@ -45,6 +47,10 @@ class SpreadGrid final : public QTableView {
   int maxRows() const;
   // Without a heading a column is headed by its number.
   void setColumnHeading(int col, const QString& heading);
+  // Shows the rows of `source`, read as they are drawn, in place of cells set one by one;
+  // as setMaxRows, rows are added or dropped at the end. Set it again once its rows
+  // changed; a cell set afterwards first takes a copy of its texts. See SpreadGridModel.
+  void setSource(std::shared_ptr<const GridRowSource> source);
   // Headings of rows 1, 2, ...; the rows beyond them, and every row when none are given,
   // are headed by their numbers.
   void setRowHeadings(std::vector<QString> headings);

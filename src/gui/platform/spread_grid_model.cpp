@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace tavi::gui {
@@ -90,6 +91,17 @@ int SpreadGridModel::columnCount(const QModelIndex& parent) const { return paren
 
 QVariant SpreadGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || !contains(index.row(), index.column())) return {};
+  if (source_) {
+    switch (role) {
+      case Qt::DisplayRole: {
+        QString text = shownText(index.row(), index.column());
+        return text.isEmpty() ? QVariant() : QVariant(text);
+      }
+      case Qt::EditRole: return shownText(index.row(), index.column());
+      case Qt::TextAlignmentRole: return int(Qt::AlignLeft | Qt::AlignVCenter);
+      default: return {};
+    }
+  }
   const Cell& c = cell(index.row(), index.column());
   switch (role) {
     case Qt::DisplayRole: return c.kind == Kind::Empty ? QVariant() : QVariant(shown(c));
@@ -132,6 +144,7 @@ void SpreadGridModel::setRowHeadings(std::vector<QString> headings) {
 void SpreadGridModel::setRows(int rows) {
   rows = std::max(rows, 0);
   if (rows == rows_) return;
+  takeOwnCopy();
   size_t size = size_t(rows) * columns_;
   if (rows > rows_) {
     beginInsertRows({}, rows_, rows - 1);
@@ -151,6 +164,7 @@ void SpreadGridModel::setRows(int rows) {
 void SpreadGridModel::setColumns(int columns) {
   columns = std::max(columns, 0);
   if (columns == columns_) return;
+  takeOwnCopy();
   if (columns > columns_) {
     beginInsertColumns({}, columns_, columns - 1);
   } else {
@@ -190,9 +204,40 @@ void SpreadGridModel::lockAll() {
   newColumnsLocked_ = true;
 }
 
+void SpreadGridModel::setSource(std::shared_ptr<const GridRowSource> source) {
+  const int rows = source ? int(std::min<std::size_t>(source->rowCount(), INT_MAX)) : 0;
+  const int before = rows_;
+  if (rows < before) beginRemoveRows({}, rows, before - 1);
+  if (rows > before) beginInsertRows({}, before, rows - 1);
+  std::vector<Cell>().swap(cells_);
+  clearPools();
+  source_ = std::move(source);
+  rows_ = rows;
+  if (rows < before) endRemoveRows();
+  if (rows > before) endInsertRows();
+  changed(0, 0, std::min(rows, before) - 1, columns_ - 1);
+}
+
+void SpreadGridModel::takeOwnCopy() {
+  if (!source_) return;
+  const std::shared_ptr<const GridRowSource> source = std::move(source_);
+  cells_.resize(size_t(rows_) * columns_);
+  for (int row = 0; row < rows_; ++row) {
+    for (int column = 0; column < columns_; ++column) {
+      std::string_view text = source->text(size_t(row), size_t(column));
+      if (!text.empty()) put(cell(row, column), QString::fromUtf8(text.data(), qsizetype(text.size())));
+    }
+  }
+}
+
 void SpreadGridModel::setText(int row, int column, const QString& text) {
   if (!contains(row, column)) return;
-  Cell& c = cell(row, column);
+  takeOwnCopy();
+  put(cell(row, column), text);
+  changed(row, column, row, column);
+}
+
+void SpreadGridModel::put(Cell& c, QStringView text) {
   if (text.size() <= kInlineChars) {
     release(c);
     if (!text.isEmpty()) {
@@ -207,11 +252,11 @@ void SpreadGridModel::setText(int row, int column, const QString& text) {
     c.kind = Kind::Text;
     c.setIndex(texts_.add(text));
   }
-  changed(row, column, row, column);
 }
 
 void SpreadGridModel::setNumber(int row, int column, double value) {
   if (!contains(row, column)) return;
+  takeOwnCopy();
   Cell& c = cell(row, column);
   if (value == 0) value = 0;  // no "-0"
   if (c.kind == Kind::Number) {
@@ -233,12 +278,14 @@ void SpreadGridModel::setNumber(int row, int column, double value) {
 
 void SpreadGridModel::clearRow(int row) {
   if (row < 0 || row >= rows_) return;
+  takeOwnCopy();
   for (int c = 0; c < columns_; ++c) release(cell(row, c));
   changed(row, 0, row, columns_ - 1);
 }
 
 void SpreadGridModel::moveRowsUp(int firstRow, int lastRow, int destRow) {
   if (destRow < 0 || destRow >= firstRow || firstRow > lastRow || lastRow >= rows_) return;
+  takeOwnCopy();
   auto rowStart = [this](int row) { return cells_.begin() + size_t(row) * columns_; };
   int destEnd = destRow + (lastRow - firstRow + 1);
   // The rows written over lose their texts; the block's own texts go with it, so the
@@ -250,7 +297,10 @@ void SpreadGridModel::moveRowsUp(int firstRow, int lastRow, int destRow) {
 }
 
 QString SpreadGridModel::shownText(int row, int column) const {
-  return contains(row, column) ? shown(cell(row, column)) : QString();
+  if (!contains(row, column)) return {};
+  if (!source_) return shown(cell(row, column));
+  std::string_view text = source_->text(size_t(row), size_t(column));
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 void SpreadGridModel::setRedraw(bool on) {

@@ -1,14 +1,18 @@
 #pragma once
 // The cells of a SpreadGrid: 8 bytes each, holding a short text itself, or the number of
 // a longer text in a pool of UTF-16 blocks or of a number kept aside, with no item object
-// per cell. Changes made by the program are
+// per cell; or, for a large list kept elsewhere, none at all: the texts are read from a
+// GridRowSource as they are shown. Changes made by the program are
 // gathered into one changed rectangle, told to the view once the event loop runs, or when
 // redrawing is switched back on. Rows and columns count from 0 here.
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "gui/platform/grid_row_source.h"
 
 namespace tavi::gui {
 
@@ -59,6 +63,13 @@ class SpreadGridModel final : public QAbstractTableModel {
   void setLocked(int column, bool locked);
   void lockAll();
 
+  // Shows the rows of `source` in place of the grid's own cells, which are dropped: rows
+  // are added or removed at the end to match its count, so that the current cell stays,
+  // and the rows kept are told changed. Set it again once its rows changed. Any change
+  // the program makes to a cell afterwards first copies the source's texts into the
+  // grid's own cells and lets the source go. Null: no rows.
+  void setSource(std::shared_ptr<const GridRowSource> source);
+
   // Out-of-range cells are left alone; an empty text empties the cell.
   void setText(int row, int column, const QString& text);
   void setNumber(int row, int column, double value);
@@ -88,6 +99,9 @@ class SpreadGridModel final : public QAbstractTableModel {
   static_assert(sizeof(Cell) == 8);
 
   bool contains(int row, int column) const;
+  // Copies the source's texts into cells of the grid's own and drops it; nothing without one.
+  void takeOwnCopy();
+  void put(Cell& cell, QStringView text);
   Cell& cell(int row, int column);
   const Cell& cell(int row, int column) const;
   QString shown(const Cell& cell) const;
@@ -99,7 +113,8 @@ class SpreadGridModel final : public QAbstractTableModel {
 
   int rows_ = 0;
   int columns_ = 0;
-  std::vector<Cell> cells_;  // row by row
+  std::shared_ptr<const GridRowSource> source_;  // while set, cells_ is empty
+  std::vector<Cell> cells_;                      // row by row
   GridTextPool texts_;
   std::vector<double> numbers_;
   std::vector<uint32_t> freeNumbers_;  // of numbers_ given back

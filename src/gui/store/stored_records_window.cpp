@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 #include "core/entry/data_years.h"
 #include "core/entry/person_name.h"
@@ -139,43 +140,27 @@ void StoredRecordsWindow::showWhetherEmpty() {
   emptyNote_->setText(search_.empty() ? qs(messages::nobodyStored(services_.state.currentInitial))
                                       : qs(messages::nobodyFound(search_)));
   emptyNote_->setAccessibleName(emptyNote_->text());
-  emptyNote_->setVisible(rowRecords_.empty());
+  emptyNote_->setVisible(rows_->rowCount() == 0);
   emptyNote_->raise();
 }
 
 void StoredRecordsWindow::fillFromStore() {
-  std::vector<std::string> initials;
+  // The grid shows the listing itself; the list shown before goes once the new one is in.
+  std::shared_ptr<ListedRows> rows;
   std::vector<QString> headings;
-  std::vector<RecordIdentity> records;
-  auto fill = [&](std::size_t count, auto&& cellOf) {
-    grid_->setRedraw(false);
-    grid_->setMaxRows(static_cast<int>(count));
-    for (std::size_t record = 0; record < count; ++record) {
-      grid_->setRow(static_cast<int>(record) + 1);
-      for (std::size_t column = 0; column < kStoreColumnCount; ++column) {
-        grid_->setCol(static_cast<int>(column) + 1);
-        grid_->setText(qs(cellOf(record, column)));
-      }
-    }
-    grid_->setRowHeadings(std::move(headings));
-    grid_->setRedraw(true);
-  };
   if (search_.empty()) {
-    StoredList list = store_.DataListSet(services_.state.currentInitial);
-    for (std::size_t record = 0; record < list.size(); ++record) records.push_back(list.identity(record));
-    initials.assign(list.size(), services_.state.currentInitial);
-    fill(list.size(), [&](std::size_t record, std::size_t column) { return list.cell(record, column); });
+    rows = std::make_shared<ListedRows>(store_.DataListSet(services_.state.currentInitial),
+                                        services_.state.currentInitial);
   } else {
-    FoundList found = store_.findPersons(search_);
-    for (std::size_t person = 0; person < found.size(); ++person) {
-      records.push_back(found.identity(person));
-      initials.emplace_back(found.initial(person));
-      headings.push_back(qs(found.initial(person)) + QChar(' ') + qs(found.cell(person, kStoreColumnCount - 1)));
-    }
-    fill(found.size(), [&](std::size_t record, std::size_t column) { return found.cell(record, column); });
+    rows = std::make_shared<ListedRows>(store_.findPersons(search_));
+    for (std::size_t person = 0; person < rows->rowCount(); ++person)
+      headings.push_back(qs(rows->initial(person)) + QChar(' ') + qs(rows->text(person, kStoreColumnCount - 1)));
   }
-  rowRecords_ = std::move(records);
-  rowInitials_ = std::move(initials);
+  grid_->setRedraw(false);
+  grid_->setSource(rows);
+  grid_->setRowHeadings(std::move(headings));
+  grid_->setRedraw(true);
+  rows_ = std::move(rows);
   initial_->setText(search_.empty() ? qs(services_.state.currentInitial) : qs(captions::kFoundMark));
   showWhetherEmpty();
 }
@@ -200,17 +185,19 @@ std::optional<int> StoredRecordsWindow::boxRow() {
     services_.messages.ShowWarning(qs(messages::kNoRowNumber));
     return std::nullopt;
   }
-  if (rowRecords_.empty()) {
+  if (rows_->rowCount() == 0) {
     services_.messages.ShowWarning(qs(messages::nobodyStored(services_.state.currentInitial)));
     return std::nullopt;
   }
-  if (row > static_cast<int>(rowRecords_.size())) {
+  if (row > static_cast<int>(rows_->rowCount())) {
     services_.messages.ShowWarning(qs(messages::kNoSuchRow));
     return std::nullopt;
   }
   const auto index = static_cast<std::size_t>(row - 1);
   bool held = false;
-  if (tryStore(services_.messages, [&] { held = store_.holdsListedRecord(rowInitials_[index], rowRecords_[index]); })) return std::nullopt;
+  if (tryStore(services_.messages,
+               [&] { held = store_.holdsListedRecord(rows_->initial(index), rows_->identity(index)); }))
+    return std::nullopt;
   if (!held) {
     // Another program deleted or changed the record since it was listed.
     services_.messages.ShowWarning(qs(messages::kListOutOfDateForReading));
@@ -228,8 +215,9 @@ std::optional<PersonEntry> StoredRecordsWindow::rowPerson(int row) {
   // A year the data do not cover, only in an edited or foreign store, cannot be read.
   if (!damaged && (person.birthYear < kFirstDataYear || person.birthYear > kLastDataYear)) damaged = kYearColumn - 1;
   if (damaged) {
-    services_.messages.ShowWarning(qs(messages::damagedStoredRow(rowInitials_[static_cast<std::size_t>(row - 1)], row,
-                                                                  texts::kListColumnHeadings[*damaged], cells[*damaged])));
+    services_.messages.ShowWarning(
+        qs(messages::damagedStoredRow(rows_->initial(static_cast<std::size_t>(row - 1)), row,
+                                      texts::kListColumnHeadings[*damaged], cells[*damaged])));
     return std::nullopt;
   }
   return person;
@@ -247,7 +235,7 @@ void StoredRecordsWindow::takeRow() {
   if (!person) return;
   services_.state.pickedEntry = *person;
   // A found person is filed under its own initial.
-  services_.state.currentInitial = rowInitials_[static_cast<std::size_t>(*row - 1)];
+  services_.state.currentInitial = rows_->initial(static_cast<std::size_t>(*row - 1));
   goForward();
 }
 
@@ -257,7 +245,8 @@ void StoredRecordsWindow::editRow() {
   std::optional<PersonEntry> person = rowPerson(*row);
   if (!person) return;
   const auto index = static_cast<std::size_t>(*row - 1);
-  auto outcome = DataCreationWindow::editStored(services_, store_, {rowInitials_[index], rowRecords_[index], *person});
+  auto outcome = DataCreationWindow::editStored(services_, store_,
+                                                {std::string(rows_->initial(index)), rows_->identity(index), *person});
   if (outcome) relist();
   grid_->setFocus(Qt::OtherFocusReason);
 }
@@ -278,7 +267,7 @@ void StoredRecordsWindow::deleteRow() {
     return;
   }
   const int row = grid_->activeRow();
-  if (row < 1 || row > static_cast<int>(rowRecords_.size())) return;
+  if (row < 1 || row > static_cast<int>(rows_->rowCount())) return;
   if (services_.messages.ConfirmIrreversible(qs(messages::confirmDelete(personName(utf8(grid_->cellText(1, row)), utf8(grid_->cellText(2, row)))))) !=
       MessageAnswer::Yes) {
     grid_->setFocus(Qt::OtherFocusReason);
@@ -287,7 +276,7 @@ void StoredRecordsWindow::deleteRow() {
   DeleteOutcome outcome = DeleteOutcome::NotFound;
   if (auto failure = tryStore(services_.messages, [&] {
         const auto index = static_cast<std::size_t>(row - 1);
-        outcome = store_.deleteListedRecord(rowInitials_[index], rowRecords_[index]);
+        outcome = store_.deleteListedRecord(rows_->initial(index), rows_->identity(index));
       })) {
     // The list shows another file: nothing was deleted, and the new file is listed.
     if (*failure == StoreError::Kind::Replaced) relist();
@@ -309,13 +298,8 @@ void StoredRecordsWindow::deleteRow() {
 }
 
 void StoredRecordsWindow::removeRow(int row) {
-  grid_->clearRow(row);
-  grid_->setRedraw(false);
-  grid_->moveRowsUp(row + 1, grid_->maxRows(), row);
-  grid_->setMaxRows(grid_->maxRows() - 1);
-  grid_->setRedraw(true);
-  rowRecords_.erase(rowRecords_.begin() + (row - 1));
-  rowInitials_.erase(rowInitials_.begin() + (row - 1));
+  rows_->remove(static_cast<std::size_t>(row - 1));
+  grid_->setSource(rows_);
 }
 
 void StoredRecordsWindow::fitColumns() {

@@ -7,15 +7,15 @@
 // persons of every initial whose surname or given name holds the typed text, each row
 // headed by its initial and number; ①, ② and ③ work on them alike, and 検索 with an
 // empty text lists the table again.
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/entry/person_entry.h"
-#include "core/store/store_listing.h"
 #include "gui/forms/chain_window.h"
 #include "gui/forms/control_kit.h"
 #include "gui/platform/spread_grid.h"
+#include "gui/store/listed_rows.h"
 #include "resources/texts/accessible_names.h"
 #include "resources/texts/window_texts.h"
 
@@ -73,7 +73,7 @@ class StoredRecordsWindow final : public ChainWindow {
   bool event(QEvent* event) override;
 
  private:
-  // Fills the grid and the rows' identities from a listing; throws StoreError, leaving both as they were.
+  // Shows a new listing in the grid; throws StoreError, leaving the rows as they were.
   void fillFromStore();
   // Lists the table again after a change; on a failure the window says that the list is
   // out of date, and "②" deletes nothing until a relist succeeds.
@@ -89,7 +89,7 @@ class StoredRecordsWindow final : public ChainWindow {
   void find();
   void deleteRow();
   void showWhetherEmpty();
-  // Removes a deleted record's row from the grid, keeping the rows' identities in step.
+  // Leaves a deleted record's row out of the grid.
   void removeRow(int row);
   void printList();
   // Shares the grid's designed width between the row numbers and columns 1 to 13.
@@ -100,9 +100,8 @@ class StoredRecordsWindow final : public ChainWindow {
   ValueBox* number_;
   QLabel* guide_;
   QLabel* emptyNote_;
-  std::vector<RecordIdentity> rowRecords_;  // the record each grid row shows, row 1 first
-  std::vector<std::string> rowInitials_;    // the table of each row's record
-  std::string search_;                      // what the shown persons were found by; empty for the table
+  std::shared_ptr<ListedRows> rows_ = std::make_shared<ListedRows>();  // what the grid shows, row 1 first
+  std::string search_;  // what the shown persons were found by; empty for the table
   QLineEdit* findText_;
   QLabel* initial_;
   bool current_ = true;  // false while the list could not be read anew: "②" then only reads it anew

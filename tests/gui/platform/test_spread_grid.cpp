@@ -8,11 +8,30 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/platform/grid_row_source.h"
 #include "gui/platform/program_looks.h"
 #include "gui/platform/spread_grid.h"
 #include "gui_test_support.h"
 
 using namespace tavi;
+
+namespace {
+
+// Rows of texts the test changes at will; two columns.
+struct TableSource final : gui::GridRowSource {
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::size_t rowCount() const override { return rows.size(); }
+  std::string_view text(std::size_t row, std::size_t column) const override {
+    if (column > 1) return {};
+    return column == 0 ? rows[row].first : rows[row].second;
+  }
+};
+
+}  // namespace
 
 class TestSpreadGrid : public QObject {
   Q_OBJECT
@@ -300,6 +319,43 @@ class TestSpreadGrid : public QObject {
     grid.moveRowsUp(2, 3, 4);  // not up: nothing moves
     grid.moveRowsUp(5, 7, 1);  // beyond the last row
     QCOMPARE(column(grid, 1), QStringList({"先頭", "行3", "行4", "行5", "追加5", "追加6"}));
+  }
+
+  // The grid reads a source's texts as it shows them; it takes its own copy only when the
+  // program sets a cell, after which the source may change without showing.
+  void aSourcesRowsShowInPlaceOfTheGridsCellsUntilACellIsSet() {
+    gui::SpreadGrid grid;
+    fill(grid, 2);
+    grid.setMaxCols(3);
+    grid.setMaxRows(8);
+    grid.setActiveCell(2, 4);
+    QSignalSpy left(&grid, &gui::SpreadGrid::rowLeft);
+    auto source = std::make_shared<TableSource>();
+    for (int r = 1; r <= 6; ++r) source->rows.push_back({"源" + std::to_string(r) + "  ", r % 2 ? "" : "x"});
+
+    grid.setSource(source);
+    QCOMPARE(grid.maxRows(), 6);
+    QCOMPARE(column(grid, 1), QStringList({"源1  ", "源2  ", "源3  ", "源4  ", "源5  ", "源6  "}));
+    QCOMPARE(column(grid, 2), QStringList({"", "x", "", "x", "", "x"}));
+    QCOMPARE(column(grid, 3), QStringList(6, ""));  // the grid's own cells are gone
+    QVERIFY(!grid.model()->index(0, 1).data().isValid());
+    QCOMPARE(grid.activeRow(), 4);
+
+    source->rows.erase(source->rows.begin() + 1, source->rows.begin() + 4);
+    grid.setSource(source);  // told of the change: rows go at the end, the current one with them
+    QCOMPARE(column(grid, 1), QStringList({"源1  ", "源5  ", "源6  "}));
+    QCOMPARE(grid.activeRow(), 3);
+    QCOMPARE(left.count(), 0);
+
+    grid.setRow(2);
+    grid.setCol(3);
+    grid.setText("自分");
+    source->rows.clear();
+    QCOMPARE(grid.maxRows(), 3);
+    QCOMPARE(column(grid, 1), QStringList({"源1  ", "源5  ", "源6  "}));
+    QCOMPARE(column(grid, 3), QStringList({"", "自分", ""}));
+    grid.setSource(nullptr);
+    QCOMPARE(grid.maxRows(), 0);
   }
 
   void changesReachTheViewOnceAndNotAtAllWhileRedrawIsOff() {

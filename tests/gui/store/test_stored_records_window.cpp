@@ -175,6 +175,23 @@ class TestStoredRecordsWindow : public QObject {
     QCOMPARE(s_->surnames("KA"), QStringList({"人3", "人4", "人5"}));
   }
 
+  // The rows below one deleted while the list could not be read anew still stand for
+  // their own records.
+  void aRowBelowADeletedOneTakesItsOwnPersonWhileTheListIsOutOfDate() {
+    auto form12 = open();
+    test::rawQuery(s_->t.folder.storePath(),
+                   "CREATE TRIGGER refuse BEFORE UPDATE OF Num ON \"KA\" BEGIN SELECT RAISE(ABORT, 'busy'); END");
+    form12->grid().setActiveCell(1, 2);
+    click(*form12, Form12::kSAKUZYO);  // 人2 deleted, the relist fails
+    QVERIFY(saysOutOfDate(*form12));
+    form12->grid().setActiveCell(1, 3);
+    QCOMPARE(shownSurname(form12->grid(), 3), QString("人4"));
+    click(*form12, Form12::kCommand1);
+    QCOMPARE(s_->t.messages.shown.size(), size_t(2));  // the question and the failure, no more
+    QVERIFY(!form12->isVisible());
+    QCOMPARE(s_->t.state.pickedEntry.surname, fixedText("人4"));
+  }
+
   void theKeyboardPicksARowThatTabbingRoundKeepsForDelete() {
     auto form12 = open();
     test::activate(*form12);
