@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -154,23 +153,28 @@ void BM_Sqlite3ToolList(benchmark::State& state) {
 }
 BENCHMARK(BM_Sqlite3ToolList)->Unit(benchmark::kMillisecond);
 
-// The peak resident set of one child process running the command line with standard
-// output to /dev/null, in bytes; -1 when it failed.
+// The peak resident set of one process running the command line with standard output to
+// /dev/null, in bytes, as GNU time reports it (the process is forked from time, not from
+// this large one, whose resident set a child's own count would start from); -1 when it failed.
 int64_t childPeakBytes(const std::vector<std::string>& words) {
+  const std::string report = std::filesystem::temp_directory_path() / "tavi-bench-time.txt";
+  std::vector<std::string> timed = {"/usr/bin/time", "-f", "%M", "-o", report};
+  timed.insert(timed.end(), words.begin(), words.end());
   std::vector<char*> argv;
-  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  for (const std::string& word : timed) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
-  int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (failed) return -1;
   int status = 0;
-  rusage usage{};
-  if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return static_cast<int64_t>(usage.ru_maxrss) * 1024;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  int64_t kilobytes = -1;
+  std::ifstream(report) >> kilobytes;
+  return kilobytes < 0 ? -1 : kilobytes * 1024;
 }
 
 // `tavi-cli store list KA --json` and the sqlite3 tool's `-json` listing of the same
@@ -178,8 +182,8 @@ int64_t childPeakBytes(const std::vector<std::string>& words) {
 // the process's peak resident set.
 void BM_ListProcess(benchmark::State& state, bool sqlite3Tool) {
   BenchStore& bench = storeWith(kRecords);
-  if (sqlite3Tool && std::system("command -v sqlite3 >/dev/null") != 0) {
-    state.SkipWithError("the sqlite3 tool is not installed");
+  if (std::system("command -v sqlite3 >/dev/null && test -x /usr/bin/time") != 0) {
+    state.SkipWithError("the sqlite3 tool or GNU time is not installed");
     return;
   }
   std::vector<std::string> words = {TAVI_CLI, "store", "list", "KA", "--json", "--program-folder", bench.folder()};
