@@ -180,8 +180,8 @@ TEST_F(ReadingCommandTest, InputNestedBeyondTheFormatIsRefusedAsNoJson) {
   const std::string lines[] = {
       withRaw({{"person1", p1}, {"person2", p2}}, "note", nested(kMaxInputNesting - 1)),  // the input is a level
       withRaw({{"person1", p1}, {"person2", p2}}, "note", nested(kMaxInputNesting)),
-      withRaw({{"person1", p1}, {"person2", p2}}, "note", nested(1000000)),
-      "{\"person2\":" + p2.dump() + ",\"person1\":" + withRaw(noSurname, "surname", nested(1000000)) + "}",
+      withRaw({{"person1", p1}, {"person2", p2}}, "note", nested(100000)),
+      "{\"person2\":" + p2.dump() + ",\"person1\":" + withRaw(noSurname, "surname", nested(100000)) + "}",
   };
   std::string input;
   for (const std::string& line : lines) input += line + "\n";

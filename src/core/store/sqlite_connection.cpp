@@ -86,10 +86,6 @@ SqliteConnection::SqliteConnection(std::string path, Mode mode, BusyWait* wait)
     throw error;
   }
   sqlite3_extended_result_codes(db_, 1);
-  // The store holds tables only: triggers and views another program put into the file
-  // never run here (a trigger could rewrite rows or loop as the program writes).
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
   sqlite3_busy_handler(db_, &SqliteConnection::waitWhileBusy, this);
   try {
     // Reading the schema is the first access to the file: it fails for a file

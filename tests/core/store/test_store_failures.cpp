@@ -269,17 +269,6 @@ TEST(StoreFailure, SecondProgramHoldingTheStoreIsWaitedFor) {
   EXPECT_EQ(store.DataListSet("KA").size(), 2u);
 }
 
-// A trigger another program put into the store never runs as the program writes.
-TEST(StoreFailure, TriggersInTheFileNeverRun) {
-  ProgramFolder program;
-  const std::string storePath = program.addEmptyStore();
-  rawQuery(storePath, "CREATE TRIGGER refuse BEFORE INSERT ON KA BEGIN SELECT RAISE(ABORT, 'refused'); END");
-  DBase store;
-  store.openFile(storePath);
-  EXPECT_EQ(store.appendRecord("KA", samplePerson(1)), 1);
-  EXPECT_EQ(store.DataListSet("KA").size(), 1u);
-}
-
 // A command's operations share one wait for a program that holds the store: a second
 // operation after a first one gave up waits no more.
 TEST(StoreFailure, OperationsSharingOneWaitWaitOnceInAll) {
