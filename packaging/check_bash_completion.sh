@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks the bash completion of tavi-cli against the program: it offers every command
-# and option that "tavi-cli --help" names, and exactly the initials the store takes.
-# Usage: check_bash_completion.sh TAVI_CLI COMPLETION_SCRIPT
+# Checks the bash completion of tavi-cli against the program's command table: it offers
+# every command, subcommand and option the table names, and exactly the initials the
+# store takes.
+# Usage: check_bash_completion.sh TAVI_CLI COMPLETION_SCRIPT TAVI_CLI_COMMANDS
 set -euo pipefail
 tavi_cli=$1
 # shellcheck source=tavi-cli.bash-completion
@@ -22,31 +23,33 @@ complete_words() {
   printf '%s\n' "${COMPREPLY[@]}"
 }
 
-help=$(LC_ALL=C.UTF-8 "$tavi_cli" --help)
+listing=$("$3")
+[[ -n $listing ]] || fail "the command table is empty"
 commands=$(complete_words '')
-for command in $(sed -n 's/^ *tavi-cli \([a-z][a-z]*\).*/\1/p' <<<"$help"); do
-  grep -qx "$command" <<<"$commands" || fail "the command $command is not offered"
-done
 grep -qx -- --help <<<"$commands" && grep -qx -- --version <<<"$commands" || fail "--help or --version is not offered"
 
-# The options of each command's usage lines, against what is offered after the command.
-offered_after() {
-  case $1 in
-    store)
-      for sub in init 'list KA' 'find 加藤' 'add KA' 'update KA 1' 'delete KA 1' 'backup F' 'restore F' 'export F KA' \
-        'import F'; do
-        complete_words store $sub ''
-      done
-      ;;
-    *) complete_words "$1" '' ;;
-  esac
-}
-while read -r command options; do
-  offered=$(offered_after "$command")
-  for option in $(grep -o -- '--[a-z-]*' <<<"$options"); do
-    grep -qx -- "$option" <<<"$offered" || fail "$option is not offered after $command"
+# Each line of the table names a command (and subcommand), its operands and its options:
+# every word of the command is offered after the words before it, and every option after
+# the command and a sample of each operand.
+while read -r -a words; do
+  typed=()
+  for word in "${words[@]}"; do
+    case $word in
+      --*)
+        grep -qx -- "$word" <<<"$(complete_words "${typed[@]}" '')" || fail "$word is not offered after ${typed[*]}"
+        ;;
+      INITIAL) typed+=(KA) ;;
+      NUM) typed+=(1) ;;
+      TEXT) typed+=(加藤) ;;
+      FILE) typed+=(F) ;;
+      [A-Z]*) fail "no sample of the operand $word" ;;
+      *)
+        grep -qx -- "$word" <<<"$(complete_words "${typed[@]}" '')" || fail "$word is not offered after ${typed[*]}"
+        typed+=("$word")
+        ;;
+    esac
   done
-done < <(sed -n 's/^ *tavi-cli \([a-z][a-z]*\)/\1/p' <<<"$help")
+done <<<"$listing"
 
 # Every initial offered is a table of the store, and the store has no other.
 folder=$work/program

@@ -5,10 +5,11 @@
 # changelog. Then, with both in one read-only tree, runs the installed programs there
 # for fresh users: the settings and the store appear in the per-user folder, the year
 # data come from the installed share folder, and the installed tree stays as it was.
-# Usage: check_staged_install.sh BUILD_FOLDER APP_ID
+# Usage: check_staged_install.sh BUILD_FOLDER APP_ID TAVI_CLI_COMMANDS
 set -euo pipefail
 build=$(cd "$1" && pwd)
 id=$2
+commands_listing=$3  # tavi-cli's command table, one command a line
 source_folder=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavi-staged-XXXXXX")
@@ -66,18 +67,23 @@ done
 grep -qE '__[a-z_]+_chk\b' <<<"$symbols" || fail "tavi-cli has no fortified calls"
 
 # The manual pages render without a warning, carry the version, and tavi-cli's tell
-# every command and option of its help.
+# every command, subcommand and option of its command table.
 version=$(LC_ALL=C.UTF-8 "$usr/bin/tavi" --version)
-help=$(LC_ALL=C.UTF-8 "$usr/bin/tavi-cli" --help)
+listing=$("$commands_listing")
+[[ -n $listing ]] || fail "the command table is empty"
 for page in "$usr"/share/man/man1/*.1.gz "$usr"/share/man/ja/man1/*.1.gz; do
   rendered=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2> "$work/man.err") || fail "man $page failed"
   [[ ! -s "$work/man.err" ]] || fail "man $page: $(cat "$work/man.err")"
   grep -q "^\.TH .* \"$version\"" <<<"$(zcat "$page")" || fail "$page is not of $version"
   [[ $page == */tavi-cli.1.gz ]] || continue
-  for command in $(sed -n 's/^ *tavi-cli \([a-z][a-z]*\).*/\1/p' <<<"$help" | sort -u); do
-    grep -q "tavi-cli $command" <<<"$rendered" || fail "$page does not tell the command $command"
-  done
-  for option in $(grep -o -- '--[a-z-]*' <<<"$help" | sort -u); do
+  while read -r -a words; do
+    command=(tavi-cli)
+    for word in "${words[@]}"; do [[ $word == [a-z]* ]] && command+=("$word"); done
+    told=${command[*]}
+    # A justified line may space the words wider.
+    grep -qE -- "${told// / +}" <<<"$rendered" || fail "$page does not tell the command $told"
+  done <<<"$listing"
+  for option in $(grep -o -- '--[a-z-]*' <<<"$listing" | sort -u); do
     grep -q -- "$option" <<<"$rendered" || fail "$page does not tell $option"
   done
 done

@@ -4,31 +4,34 @@
 #include <variant>
 
 #include "cli/chart_json.h"
+#include "cli/json_output.h"
+#include "cli/refusal.h"
+#include "cli/usage_text.h"
 #include "core/chart/chart_record.h"
 #include "core/chart/year_data_error.h"
+#include "core/chart/year_data_folder.h"
 #include "core/entry/entry_check.h"
 #include "core/entry/eras.h"
-#include "core/chart/year_data_folder.h"
 
 namespace tavi::cli {
 namespace {
 
-int refuse(std::ostream& out, const std::string& message, std::string_view field = {}) {
+// A refused day, told with the message first: {"error": {"message": ..., "field": ...}}.
+ExitStatus refuse(std::ostream& out, std::string_view message, std::string_view field = {}) {
   Json error = {{"message", message}};
   if (!field.empty()) error["field"] = field;
-  out << Json{{"error", error}}.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-  return 2;
+  return writeRefusal(out, {{"error", error}});
 }
 
 }  // namespace
 
-int runChartCommand(Arguments& args, std::ostream& out, std::ostream& err) {
+ExitStatus runChartCommand(Arguments& args, std::ostream& out, std::ostream& err) {
   DataFolders folders = args.takeDataFolders();
   auto year = args.takeOption("--year"), month = args.takeOption("--month"), day = args.takeOption("--day");
   auto hour = args.takeOption("--hour"), minute = args.takeOption("--minute");
   if (!year || !month || !day || !args.rest().empty()) {
-    err << "usage: tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n";
-    return 1;
+    err << commandUsage("chart");
+    return kUsageError;
   }
 
   // The date and time pass the checks of the entry windows, in the Western calendar.
@@ -51,8 +54,8 @@ int runChartCommand(Arguments& args, std::ostream& out, std::ostream& err) {
   } catch (const YearDataError& e) {
     return refuse(out, e.what());
   }
-  out << dayRecordJson(chart).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-  return 0;
+  writeOutput(out, dayRecordJson(chart), false);
+  return kSuccess;
 }
 
 }  // namespace tavi::cli

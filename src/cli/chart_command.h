@@ -3,11 +3,12 @@
 #include <iosfwd>
 
 #include "cli/arguments.h"
+#include "cli/exit_status.h"
 
 namespace tavi::cli {
 
-// Returns 0 on success, 1 on a usage error, 2 when the entry checks or the year data
-// refuse the day (the reason as JSON on out).
-int runChartCommand(Arguments& args, std::ostream& out, std::ostream& err);
+// Returns kSuccess, kUsageError with the command's usage on err, or kRefused when the entry
+// checks or the year data refuse the day (the reason as JSON on out).
+ExitStatus runChartCommand(Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tavi::cli

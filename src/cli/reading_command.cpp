@@ -9,7 +9,9 @@
 #include "cli/chart_json.h"
 #include "cli/input_checks.h"
 #include "cli/json_input.h"
+#include "cli/json_output.h"
 #include "cli/person_json.h"
+#include "cli/refusal.h"
 #include "core/chart/chart_record.h"
 #include "core/chart/year_data_error.h"
 #include "core/chart/year_data_folder.h"
@@ -34,14 +36,6 @@ class AnswersFromInput final : public ExperienceQuestions {
  private:
   const Json& input_;
 };
-
-Json refusal(int person, std::string_view field, const std::string& message) {
-  Json error = Json::object();
-  if (person) error["person"] = person;
-  if (!field.empty()) error["field"] = field;
-  error["message"] = message;
-  return {{"error", error}};
-}
 
 Json chartSummaryJson(const ChartRecord& c) {
   return {{"seiNumber", c.seiNumber},
@@ -88,7 +82,7 @@ Json readingJson(const ReadingState& s) {
 std::variant<ReadingState, Json> readingOf(const Json& input, const YearDataFolder& yearData) {
   if (!input.is_object() || !input.contains("person1") || !input.contains("person2") || !input["person1"].is_object() ||
       !input["person2"].is_object())
-    return refusal(0, "", std::string(messages::kReadingInputShape));
+    return refusal(messages::kReadingInputShape);
 
   ReadingState state;
   ResetReadingState(state);
@@ -97,15 +91,15 @@ std::variant<ReadingState, Json> readingOf(const Json& input, const YearDataFold
   ChartRecord* charts[2] = {&state.chart1, &state.chart2};
 
   for (int i = 0; i < 2; ++i) {
-    if (auto tooLong = checkTextLengths(persons[i].texts)) return refusal(i + 1, tooLong->field, tooLong->message);
+    if (auto tooLong = checkTextLengths(persons[i].texts)) return refusal(tooLong->message, i + 1, tooLong->field);
     auto taken = takeEntry(persons[i].texts, persons[i].options);
     if (auto* refused = std::get_if<EntryRefusal>(&taken))
-      return refusal(i + 1, entryFieldName(refused->field), refused->message);
+      return refusal(refused->message, i + 1, entryFieldName(refused->field));
     *entries[i] = std::get<PersonEntry>(taken);
   }
   for (int i = 0; i < 2; ++i) {
     if (persons[i].chart) {
-      if (auto bad = checkChartCodes(*persons[i].chart)) return refusal(i + 1, bad->field, bad->message);
+      if (auto bad = checkChartCodes(*persons[i].chart)) return refusal(bad->message, i + 1, bad->field);
       *charts[i] = *persons[i].chart;
       continue;
     }
@@ -113,7 +107,7 @@ std::variant<ReadingState, Json> readingOf(const Json& input, const YearDataFold
       *charts[i] = loadPersonChart(yearData, *entries[i]);
     } catch (const YearDataError& e) {
       bool dayMissing = e.kind() == YearDataError::Kind::MissingDay;
-      return refusal(i + 1, dayMissing ? "day" : "year", e.what());
+      return refusal(e.what(), i + 1, dayMissing ? "day" : "year");
     }
   }
 
@@ -131,27 +125,21 @@ ReadingResult runReading(const Json& input, const YearDataFolder& yearData) {
   return {readingJson(state), false};
 }
 
-Json refusalOfText(std::string_view message) { return refusal(0, "", std::string(message)); }
-
-void writeOutput(std::ostream& out, const Json& output, bool oneLine) {
-  out << output.dump(oneLine ? -1 : 2, ' ', false, Json::error_handler_t::replace) << '\n';
-}
-
-int runReadingCommand(std::istream& in, std::ostream& out, const DataFolders& folders, bool jsonLines) {
+ExitStatus runReadingCommand(std::istream& in, std::ostream& out, const DataFolders& folders, bool jsonLines) {
   const YearDataFolder yearData = currentYearDataFolder(folders);
   bool anyRefused = false;
   auto answer = [&](const BoundedInput& input) {
-    ReadingResult result{refusalOfText(messages::kReadingInputTooLarge), true};
+    ReadingResult result{refusal(messages::kReadingInputTooLarge), true};
     if (input.state == BoundedInput::State::Read) {
       std::optional<Json> json = parseInput(input.text);
-      result = json ? runReading(*json, yearData) : ReadingResult{refusalOfText(messages::kReadingInputNotJson), true};
+      result = json ? runReading(*json, yearData) : ReadingResult{refusal(messages::kReadingInputNotJson), true};
     }
     anyRefused = anyRefused || result.refused;
     writeOutput(out, result.output, jsonLines);
   };
   if (!jsonLines) {
     answer(readWholeInput(in));
-    return anyRefused ? 2 : 0;
+    return anyRefused ? kRefused : kSuccess;
   }
   // Lines go on until the input ends, one is too large (the rest is not read), or no one
   // reads the output any more.
@@ -161,7 +149,7 @@ int runReadingCommand(std::istream& in, std::ostream& out, const DataFolders& fo
     answer(line);
     if (tooLarge) break;
   }
-  return anyRefused ? 2 : 0;
+  return anyRefused ? kRefused : kSuccess;
 }
 
 }  // namespace tavi::cli

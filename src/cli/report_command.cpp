@@ -11,19 +11,13 @@
 
 #include "cli/json_input.h"
 #include "cli/reading_command.h"
+#include "cli/refusal.h"
 #include "report/report_pdf.h"
 #include "resources/texts/messages.h"
 #include "resources/texts/report_texts.h"
 
 namespace tavi::cli {
 namespace {
-
-constexpr int kFailed = 2;
-
-int refuse(std::ostream& out, const Json& refusal) {
-  writeOutput(out, refusal, false);
-  return kFailed;
-}
 
 report::CalendarDate today() {
   QDate d = QDate::currentDate();
@@ -32,21 +26,22 @@ report::CalendarDate today() {
 
 }  // namespace
 
-int runReportCommand(std::istream& in, std::ostream& out, const DataFolders& folders, const std::string& pdfPath,
-                     report::CalendarDate readingDate) {
+ExitStatus runReportCommand(std::istream& in, std::ostream& out, const DataFolders& folders, const std::string& pdfPath,
+                            report::CalendarDate readingDate) {
   BoundedInput text = readWholeInput(in);
-  if (text.state == BoundedInput::State::TooLarge) return refuse(out, refusalOfText(messages::kReadingInputTooLarge));
+  if (text.state == BoundedInput::State::TooLarge) return writeRefusal(out, refusal(messages::kReadingInputTooLarge));
   std::optional<Json> input = parseInput(text.text);
-  if (!input) return refuse(out, refusalOfText(messages::kReadingInputNotJson));
+  if (!input) return writeRefusal(out, refusal(messages::kReadingInputNotJson));
   auto reading = readingOf(*input, currentYearDataFolder(folders));
-  if (const auto* refused = std::get_if<Json>(&reading)) return refuse(out, *refused);
+  if (const auto* refused = std::get_if<Json>(&reading)) return writeRefusal(out, *refused);
   report::Report report = report::buildReport(std::get<ReadingState>(reading), readingDate);
   if (auto failure = report::writeReportPdf(report, QString::fromStdString(pdfPath)))
-    return refuse(out, refusalOfText(std::string(texts::kReportNotWritten) + wholeFileFailureText(*failure, pdfPath)));
-  return 0;
+    return writeRefusal(out, refusal(std::string(texts::kReportNotWritten) + wholeFileFailureText(*failure, pdfPath)));
+  return kSuccess;
 }
 
-int startReportCommand(std::istream& in, std::ostream& out, const DataFolders& folders, const std::string& pdfPath) {
+ExitStatus startReportCommand(std::istream& in, std::ostream& out, const DataFolders& folders,
+                              const std::string& pdfPath) {
   // Fonts need a GUI application; offscreen it needs no display.
   static char name[] = "tavi-cli", platform[] = "-platform", offscreen[] = "offscreen";
   static char* argv[] = {name, platform, offscreen, nullptr};

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "cli/exit_status.h"
 #include "core/platform/data_folders.h"
 #include "core/report/report_model.h"
 
@@ -12,12 +13,13 @@ namespace tavi::cli {
 // Reads one input object (the JSON of `tavi-cli reading`) and writes the report of its
 // reading, dated readingDate, to pdfPath. An input `tavi-cli reading` refuses is refused with
 // the same output; a file that cannot be written is reported in that form too.
-// Returns 0 when the report was written, 2 otherwise. Needs a QGuiApplication.
-int runReportCommand(std::istream& in, std::ostream& out, const DataFolders& folders, const std::string& pdfPath,
-                     report::CalendarDate readingDate);
+// Returns kSuccess when the report was written, kRefused otherwise. Needs a QGuiApplication.
+ExitStatus runReportCommand(std::istream& in, std::ostream& out, const DataFolders& folders, const std::string& pdfPath,
+                            report::CalendarDate readingDate);
 
 // The command as the tool runs it: Qt started offscreen (unless an application runs
 // already), the report dated today.
-int startReportCommand(std::istream& in, std::ostream& out, const DataFolders& folders, const std::string& pdfPath);
+ExitStatus startReportCommand(std::istream& in, std::ostream& out, const DataFolders& folders,
+                              const std::string& pdfPath);
 
 }  // namespace tavi::cli

@@ -24,14 +24,14 @@ bool readerGone() {
 
 void takeStandardOutput() { std::signal(SIGPIPE, SIG_IGN); }
 
-int finishStandardOutput(int status, std::ostream& out, std::ostream& err, bool japanese) {
+ExitStatus finishStandardOutput(ExitStatus status, std::ostream& out, std::ostream& err, bool japanese) {
   if (out.flush()) return status;
   if (readerGone()) {
     std::signal(SIGPIPE, SIG_DFL);
     std::raise(SIGPIPE);
   }
   err << texts::outputNotWritten(japanese) << "\n";
-  return 2;
+  return kRefused;
 }
 
 }  // namespace tavi::cli

@@ -4,6 +4,8 @@
 // pipe, as `| head` closes it) ends the tool quietly, as it ends any filter.
 #include <iosfwd>
 
+#include "cli/exit_status.h"
+
 namespace tavi::cli {
 
 // Called once at start: from then on a closed pipe makes writes fail instead of ending the
@@ -12,7 +14,7 @@ void takeStandardOutput();
 
 // Flushes out (standard output). Returns status when everything reached it. When the
 // reader went away, ends the program as a closed pipe ends it. Otherwise says on err, in
-// the locale's language, that the output could not be written, and returns 2.
-int finishStandardOutput(int status, std::ostream& out, std::ostream& err, bool japanese);
+// the locale's language, that the output could not be written, and returns kRefused.
+ExitStatus finishStandardOutput(ExitStatus status, std::ostream& out, std::ostream& err, bool japanese);
 
 }  // namespace tavi::cli

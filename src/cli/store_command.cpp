@@ -6,13 +6,16 @@
 #include <ostream>
 
 #include "cli/arguments.h"
+#include "cli/command_table.h"
 #include "cli/failure_text.h"
 #include "cli/input_checks.h"
 #include "cli/json_input.h"
 #include "cli/person_json.h"
 #include "cli/spooled_output.h"
+#include "cli/store_arguments.h"
 #include "cli/store_output.h"
 #include "cli/store_transfer_command.h"
+#include "cli/usage_text.h"
 #include "core/chart/year_data_error.h"
 #include "core/chart/year_data_folder.h"
 #include "core/platform/fixed_text.h"
@@ -28,20 +31,6 @@
 namespace tavi::cli {
 namespace {
 
-constexpr int kUsageError = 1;
-constexpr int kRefused = 2;
-
-constexpr const char* kUsage =
-    "usage: tavi-cli store init [--program-folder DIR]\n"
-    "       tavi-cli store list INITIAL [--json] [--program-folder DIR]\n"
-    "       tavi-cli store find TEXT [--json] [--program-folder DIR]\n"
-    "       tavi-cli store add INITIAL [--program-folder DIR]   (the person as JSON on standard input)\n"
-    "       tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]\n"
-    "                                                           (the person as JSON on standard input)\n"
-    "       tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n"
-    "       tavi-cli store backup FILE | restore FILE [--program-folder DIR]\n"
-    "       tavi-cli store export FILE [INITIAL] [--sjis] | import FILE [--program-folder DIR]\n";
-
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -53,24 +42,11 @@ class Refusal : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The subcommand and its operands, after the options were taken out.
-struct StoreArguments {
-  std::vector<std::string> words;
-  DataFolders folders;
-  ProgramSettings settings;  // read once, after the arguments are known to be good
-  bool json = false;
-  std::optional<std::string> surname;
-  std::optional<std::string> newInitial;
-  bool japanese = false;
-  bool shiftJis = false;
-};
-
-// Which subcommands take an option.
-void expectOptionOf(bool given, const std::string& command, std::initializer_list<std::string_view> takers,
-                    const char* option) {
-  for (std::string_view taker : takers)
-    if (command == taker) return;
-  if (given) throw UsageError(std::string(option) + " does not belong to " + command);
+// Refuses an option given to a subcommand whose usage does not name it.
+void expectOptionOf(bool given, const std::string& command, std::string_view option) {
+  const StoreSubcommand* subcommand = findStoreSubcommand(command);
+  if (given && !(subcommand && takesOption(*subcommand, option)))
+    throw UsageError(std::string(option) + " does not belong to " + command);
 }
 
 StoreArguments parseArguments(const std::vector<std::string>& args) {
@@ -86,15 +62,17 @@ StoreArguments parseArguments(const std::vector<std::string>& args) {
     if (word.starts_with("--")) throw UsageError("unknown option " + word);
   if (parsed.words.empty()) throw UsageError("a subcommand is needed");
   const std::string& command = parsed.words[0];
-  expectOptionOf(parsed.json, command, {"list", "find"}, "--json");
-  expectOptionOf(parsed.surname.has_value(), command, {"delete", "update"}, "--surname");
-  expectOptionOf(parsed.newInitial.has_value(), command, {"update"}, "--initial");
-  expectOptionOf(parsed.shiftJis, command, {"export"}, "--sjis");
+  expectOptionOf(parsed.json, command, "--json");
+  expectOptionOf(parsed.surname.has_value(), command, "--surname");
+  expectOptionOf(parsed.newInitial.has_value(), command, "--initial");
+  expectOptionOf(parsed.shiftJis, command, "--sjis");
   return parsed;
 }
 
-void expectOperands(const StoreArguments& a, std::size_t count) {
-  if (a.words.size() != count + 1) throw UsageError("wrong number of operands for " + a.words[0]);
+void expectOperands(const StoreArguments& a, const StoreSubcommand& subcommand) {
+  const OperandCount count = operandCount(subcommand);
+  const std::size_t given = a.words.size() - 1;
+  if (given < count.least || given > count.most) throw UsageError("wrong number of operands for " + a.words[0]);
 }
 
 // The row number operand: a number of 1 or more that fits Num.
@@ -135,15 +113,14 @@ PersonInput readPerson(const StoreArguments& a, std::istream& in) {
   throw Refusal(texts::storeInputRefused(a.japanese, entryFieldName(refusal->field), refusal->message));
 }
 
-int init(const StoreArguments& a, std::ostream& out) {
-  expectOperands(a, 0);
+ExitStatus init(const StoreArguments& a, const CommandStreams& io) {
   std::string path = storeDatabasePath(a.settings);
   switch (initStore(path)) {
-    case StoreInitOutcome::Created: out << "created " << path << "\n"; break;
-    case StoreInitOutcome::TablesAdded: out << "created the tables in " << path << "\n"; break;
-    case StoreInitOutcome::Kept: out << messages::storeAlreadyExists(path) << "\n"; break;
+    case StoreInitOutcome::Created: io.out << "created " << path << "\n"; break;
+    case StoreInitOutcome::TablesAdded: io.out << "created the tables in " << path << "\n"; break;
+    case StoreInitOutcome::Kept: io.out << messages::storeAlreadyExists(path) << "\n"; break;
   }
-  return 0;
+  return kSuccess;
 }
 
 // Writes what read(output) gives, in the format asked, into a spool that is copied to out
@@ -159,45 +136,41 @@ void writeSpooled(const StoreArguments& a, bool withInitial, std::ostream& out, 
   if (!spool.copyTo(out)) throw Refusal(std::string(texts::spoolNotWritten(a.japanese)));
 }
 
-int list(const StoreArguments& a, std::ostream& out) {
-  expectOperands(a, 1);
+ExitStatus list(const StoreArguments& a, const CommandStreams& io) {
   DBase store;
   openStore(store, a.settings);
-  writeSpooled(a, false, out, [&](auto& output) {
+  writeSpooled(a, false, io.out, [&](auto& output) {
     store.listRecords(a.words[1], [&](const ListedRecord& record) { output.write(record); });
   });
-  return 0;
+  return kSuccess;
 }
 
-int find(const StoreArguments& a, std::ostream& out) {
-  expectOperands(a, 1);
+ExitStatus find(const StoreArguments& a, const CommandStreams& io) {
   if (trimTrailingBlanks(a.words[1]).empty()) throw Refusal(std::string(texts::storeEmptySearchText(a.japanese)));
   DBase store;
   openStore(store, a.settings);
-  writeSpooled(a, true, out, [&](auto& output) {
+  writeSpooled(a, true, io.out, [&](auto& output) {
     store.visitFoundPersons(
         a.words[1], [&](std::string_view initial, const ListedRow& row) { output.write(row.texts(), initial); });
   });
-  return 0;
+  return kSuccess;
 }
 
-int add(const StoreArguments& a, std::istream& in, std::ostream& out) {
-  expectOperands(a, 1);
-  PersonInput person = readPerson(a, in);
+ExitStatus add(const StoreArguments& a, const CommandStreams& io) {
+  PersonInput person = readPerson(a, io.in);
   DBase store;
   openStore(store, a.settings);
   RegisterOutcome outcome =
       registerPerson(yearDataFolderOf(a.folders, a.settings), store, person.texts, person.options, a.words[1]);
   if (outcome.kind != RegisterOutcome::Kind::Stored) refuseEntry(a, outcome.refusal);
-  out << "added " << outcome.initial << " " << outcome.num << "\n";
-  return 0;
+  io.out << "added " << outcome.initial << " " << outcome.num << "\n";
+  return kSuccess;
 }
 
-int update(const StoreArguments& a, std::istream& in, std::ostream& out) {
-  expectOperands(a, 2);
+ExitStatus update(const StoreArguments& a, const CommandStreams& io) {
   const std::string& initial = a.words[1];
   const int32_t num = rowNumber(a.words[2]);
-  PersonInput person = readPerson(a, in);
+  PersonInput person = readPerson(a, io.in);
   DBase store;
   openStore(store, a.settings);
   std::optional<FoundPerson> listed = store.findNum(initial, num);
@@ -213,12 +186,11 @@ int update(const StoreArguments& a, std::istream& in, std::ostream& out) {
     case UpdatePersonOutcome::Kind::NotFound:
     case UpdatePersonOutcome::Kind::Changed: throw Refusal(texts::storeRecordChanged(a.japanese, initial, num));
   }
-  out << "updated " << outcome.initial << " " << outcome.num << "\n";
-  return 0;
+  io.out << "updated " << outcome.initial << " " << outcome.num << "\n";
+  return kSuccess;
 }
 
-int remove(const StoreArguments& a, std::ostream& out) {
-  expectOperands(a, 2);
+ExitStatus remove(const StoreArguments& a, const CommandStreams& io) {
   const std::string& initial = a.words[1];
   const int32_t num = rowNumber(a.words[2]);
   DBase store;
@@ -228,33 +200,56 @@ int remove(const StoreArguments& a, std::ostream& out) {
     case DeleteOutcome::NotFound: throw Refusal(texts::storeNoRecord(a.japanese, initial, num));
     case DeleteOutcome::Changed: throw Refusal(texts::storeSurnameDiffers(a.japanese, initial, num, *a.surname));
   }
-  out << "deleted " << initial << " " << num << "\n";
-  return 0;
+  io.out << "deleted " << initial << " " << num << "\n";
+  return kSuccess;
 }
+
+constexpr StoreSubcommand kStoreSubcommands[] = {
+    {.name = "init", .run = &init},
+    {.name = "list", .operands = "INITIAL", .options = "[--json]", .inHelp = UsagePlace::AfterPrevious, .run = &list},
+    {.name = "find", .operands = "TEXT", .options = "[--json]", .inHelp = UsagePlace::AfterPrevious, .run = &find},
+    {.name = "add", .operands = "INITIAL", .readsPerson = true, .inHelp = UsagePlace::AfterPrevious, .run = &add},
+    {.name = "update",
+     .operands = "INITIAL NUM",
+     .options = "[--initial NEW] [--surname SURNAME]",
+     .readsPerson = true,
+     .run = &update},
+    {.name = "delete", .operands = "INITIAL NUM", .options = "[--surname SURNAME]", .run = &remove},
+    {.name = "backup", .operands = "FILE", .run = &runBackup},
+    {.name = "restore",
+     .operands = "FILE",
+     .inHelp = UsagePlace::AfterPrevious,
+     .inStoreUsage = UsagePlace::AfterPrevious,
+     .run = &runRestore},
+    {.name = "export",
+     .operands = "FILE [INITIAL]",
+     .options = "[--sjis]",
+     .inHelp = UsagePlace::AfterPrevious,
+     .run = &runExport},
+    {.name = "import",
+     .operands = "FILE",
+     .inHelp = UsagePlace::AfterPrevious,
+     .inStoreUsage = UsagePlace::AfterPrevious,
+     .run = &runImport},
+};
 
 }  // namespace
 
-int runStoreCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-                    const Environment& env) {
+std::span<const StoreSubcommand> storeSubcommands() { return kStoreSubcommands; }
+
+ExitStatus runStoreCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                           const Environment& env) {
   const bool japanese = japaneseMessages(env);
   try {
     StoreArguments a = parseArguments(args);
     a.japanese = japanese;
     a.settings = readProgramSettings(a.folders.program);
-    const std::string& command = a.words[0];
-    if (command == "init") return init(a, out);
-    if (command == "list") return list(a, out);
-    if (command == "find") return find(a, out);
-    if (command == "add") return add(a, in, out);
-    if (command == "update") return update(a, in, out);
-    if (command == "delete") return remove(a, out);
-    if (isStoreTransferCommand(command)) {
-      if (!storeTransferOperandsFit(a.words)) throw UsageError("wrong number of operands for " + command);
-      return runStoreTransferCommand(a.words, a.folders, a.settings, a.shiftJis, out, err, env);
-    }
-    throw UsageError("unknown subcommand " + command);
+    const StoreSubcommand* subcommand = findStoreSubcommand(a.words[0]);
+    if (!subcommand) throw UsageError("unknown subcommand " + a.words[0]);
+    expectOperands(a, *subcommand);
+    return subcommand->run(a, CommandStreams{in, out, err, env});
   } catch (const UsageError& e) {
-    err << "tavi-cli store: " << e.what() << "\n" << kUsage;
+    err << "tavi-cli store: " << e.what() << "\n" << storeUsage();
     return kUsageError;
   } catch (const Refusal& e) {
     err << e.what() << "\n";

@@ -7,9 +7,7 @@
 #include <sstream>
 
 #include "cli/store_command.h"
-#include "cli/store_transfer_command.h"
 #include "core/platform/cp932.h"
-#include "core/settings/program_settings.h"
 #include "core/store/dbase.h"
 #include "program_folder.h"
 #include "store_fixture.h"
@@ -40,12 +38,13 @@ class StoreTransferCliTest : public ::testing::Test {
     store.openFile(program.addEmptyStore());
   }
 
-  StoreRun run(std::vector<std::string> args) {
+  // Runs the command with LANG set to lang, none unless given.
+  StoreRun run(std::vector<std::string> args, std::optional<std::string> lang = std::nullopt) {
     args.insert(args.end(), {"--program-folder", program.str()});
     std::istringstream in;
     std::ostringstream out, err;
-    const Environment english = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
-    int status = runStoreCommand(args, in, out, err, english);
+    const Environment env = [lang](std::string_view name) { return name == "LANG" ? lang : std::nullopt; };
+    int status = runStoreCommand(args, in, out, err, env);
     return {status, out.str(), err.str()};
   }
 
@@ -120,16 +119,10 @@ TEST_F(StoreTransferCliTest, UsageErrorsExitWithOne) {
 
 TEST_F(StoreTransferCliTest, SaysWhatItDidInTheLanguageOfTheLocale) {
   write("in.csv", kCsv);
-  const ProgramSettings settings = readProgramSettings(program.str());
-  const DataFolders folders = singleFolder(program.str());
   auto say = [&](std::vector<std::string> words, const char* lang) {
-    Environment env = [lang](std::string_view name) -> std::optional<std::string> {
-      if (name == "LANG") return lang;
-      return std::nullopt;
-    };
-    std::ostringstream out, err;
-    EXPECT_EQ(runStoreTransferCommand(words, folders, settings, false, out, err, env), 0) << err.str();
-    return out.str();
+    StoreRun said = run(std::move(words), lang);
+    EXPECT_EQ(said.status, 0) << said.err;
+    return said.out;
   };
   EXPECT_EQ(say({"import", file("in.csv")}, "ja_JP.UTF-8"), "2 人を登録しました。\n");
   EXPECT_EQ(say({"import", file("in.csv")}, "C.UTF-8"), "imported 2 persons\n");

@@ -1,7 +1,7 @@
 // Saves a picture of every window of the program for review: the start-up with the
 // splash, the main menu, the entry windows, the initial selection, the message boxes,
-// the store's list and data-creation windows, the experience question, the four result
-// windows and the help. Run under Xvfb by
+// the store's list and data-creation windows, the experience question, the result windows
+// and the help. Run under Xvfb by
 // scripts/screenshots.sh; not a test.
 #include <QApplication>
 #include <QDir>
@@ -172,13 +172,12 @@ int main(int argc, char* argv[]) {
   script.then(test::pressNext).then(test::pressNext);
   gui::MainWindow quiet(services);
   quiet.commands().MENUNEWFNO();
-  if (QWidget* summary = t.results.window(gui::ResultWindowKind::Summary))
-    grabWindow(*summary, QStringLiteral("13_form17"));
-  for (auto [kind, name] :
-       {std::pair{gui::ResultWindowKind::Detailed, "13a_form6"}, std::pair{gui::ResultWindowKind::Text, "13b_form7"},
-        std::pair{gui::ResultWindowKind::Compatibility, "13c_form10"}}) {
-    t.results.open(kind);
-    grabWindow(*t.results.window(kind), QString::fromLatin1(name));
+  // The result windows, the summary first as the reading shows it: 13_form17, 13a_form6, ...
+  for (std::size_t i = 0; i < gui::kResultWindowCount; ++i) {
+    const gui::ResultWindowDesign& design = gui::kResultWindowDesigns[i];
+    t.results.open(design.kind);
+    const QString step = i == 0 ? QStringLiteral("13_") : QStringLiteral("13%1_").arg(QChar(char16_t(u'a' + i - 1)));
+    grabWindow(*t.results.window(design.kind), step + gui::qs(design.name).toLower());
   }
 
   help.ShowHelpTopic(2);

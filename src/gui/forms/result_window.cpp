@@ -9,9 +9,9 @@
 
 namespace tavi::gui {
 
-ResultWindow::ResultWindow(ResultWindowKind kind, std::string_view name, std::string_view caption, int widthTwips,
-                           int heightTwips, int16_t helpTopic, ProgramServices& services)
-    : ModelessWindow(name, caption, widthTwips, heightTwips, helpTopic, services) {
+ResultWindow::ResultWindow(ResultWindowKind kind, ProgramServices& services)
+    : ModelessWindow(designOf(kind).name, designOf(kind).caption, designOf(kind).widthTwips, designOf(kind).heightTwips,
+                     designOf(kind).helpTopic, services) {
   restorePlacement();
   services_.results->add(kind, *this);
   auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);

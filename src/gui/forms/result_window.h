@@ -1,10 +1,8 @@
 #pragma once
-// A window of a reading's results (Form17, Form6, Form7, Form10): modeless, filled from
+// A window of a reading's results (a row of kResultWindowDesigns): modeless, filled from
 // the reading state, which it only reads. It prints itself without its buttons, saves the
 // reading's report (Ctrl+S) and leads back to the menu.
 #include <QList>
-#include <cstdint>
-#include <string_view>
 
 #include "gui/forms/control_kit.h"
 #include "gui/forms/modeless_window.h"
@@ -20,10 +18,9 @@ class ResultWindow : public ModelessWindow {
   Q_OBJECT
 
  public:
-  // Loads the window: designed client size in twips, caption, saved placement; it is
-  // registered as the reading's result window of its kind.
-  ResultWindow(ResultWindowKind kind, std::string_view name, std::string_view caption, int widthTwips, int heightTwips,
-               int16_t helpTopic, ProgramServices& services);
+  // Loads the window as its kind's design row has it (name, caption, client size, help
+  // topic) at its saved placement; it is registered as the reading's result window of its kind.
+  ResultWindow(ResultWindowKind kind, ProgramServices& services);
 
  protected:
   const ReadingState& state() const { return services_.state; }

@@ -1,11 +1,11 @@
 #pragma once
-// The result windows of the current reading, as the windows reach them: Form17 (the
-// summary), Form6 (the detailed grid), Form7 (the text) and Form10 (the compatibility).
+// The result windows of the current reading, as the windows reach them: one of each row of
+// kResultWindowDesigns.
+#include "gui/forms/result_window_designs.h"
+
 class QWidget;
 
 namespace tavi::gui {
-
-enum class ResultWindowKind { Summary, Detailed, Text, Compatibility };
 
 class ResultWindowSet {
  public:
@@ -25,7 +25,7 @@ class ResultWindowSet {
   // The loaded window of that kind, or null.
   virtual QWidget* window(ResultWindowKind kind) const = 0;
 
-  // Unloads Form6, Form7, Form10 and Form17 in this order, ignoring any that is not loaded.
+  // Unloads them in kResultWindowCloseOrder, ignoring any that is not loaded.
   virtual void CloseResultWindows() = 0;
 };
 

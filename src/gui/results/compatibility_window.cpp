@@ -18,19 +18,13 @@
 namespace tavi::gui {
 namespace {
 
-constexpr int16_t kHelpTopic = 11;
-
-// The buttons stand at 7560 twips as designed, wide enough for "メニューへ戻る"; the
-// window is as much wider.
-
 constexpr int kNameColumnWidth = 150;
 constexpr int kValueColumnWidth = 270;
 
 }  // namespace
 
 CompatibilityWindow::CompatibilityWindow(ProgramServices& services)
-    : ResultWindow(ResultWindowKind::Compatibility, "Form10", captions::kCompatibility, 9135, 5520, kHelpTopic,
-                   services),
+    : ResultWindow(ResultWindowKind::Compatibility, services),
       grid_(placeControl(*this, kGrid)),
       txtBun_(placeControl(*this, kTxtBun)) {
   setFont(windowsFont(kPMincho, 8.25));

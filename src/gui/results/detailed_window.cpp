@@ -18,8 +18,6 @@
 namespace tavi::gui {
 namespace {
 
-constexpr int16_t kHelpTopic = 9;
-
 // Column widths in pixels: the row names, then the two persons' columns.
 constexpr int kNameColumnWidth = 112;
 constexpr int kPersonColumnWidth = 190;
@@ -27,8 +25,7 @@ constexpr int kPersonColumnWidth = 190;
 }  // namespace
 
 DetailedWindow::DetailedWindow(ProgramServices& services)
-    : ResultWindow(ResultWindowKind::Detailed, "Form6", captions::kDetailedCaption, 9315, 6405, kHelpTopic, services),
-      grid_(placeControl(*this, kGrid)) {
+    : ResultWindow(ResultWindowKind::Detailed, services), grid_(placeControl(*this, kGrid)) {
   setFont(windowsFont(kPMincho, 8.25));
   placeTitle(kLabel1, windowsFont(kPGothic, 15.75));
 

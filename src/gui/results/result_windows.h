@@ -1,5 +1,5 @@
 #pragma once
-// The result windows of the current reading: Form17, Form6, Form7 and Form10. A window
+// The result windows of the current reading, one of each row of kResultWindowDesigns. A window
 // hidden by "閉じる" comes back as it was; one closed by its close box is unloaded and
 // loads anew, from the unchanged reading state, the next time it is opened.
 #include <QPointer>
@@ -24,10 +24,8 @@ class ResultWindows final : public ResultWindowSet {
   void CloseResultWindows() override;
 
  private:
-  QWidget* load(ResultWindowKind kind);
-
   ProgramServices& services_;
-  std::array<QPointer<QWidget>, 4> windows_;  // by ResultWindowKind
+  std::array<QPointer<QWidget>, kResultWindowCount> windows_;  // by ResultWindowKind
 };
 
 }  // namespace tavi::gui

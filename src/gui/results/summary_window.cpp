@@ -22,14 +22,12 @@ namespace tavi::gui {
 
 namespace {
 
-constexpr int16_t kHelpTopic = 4;
-
 QString number(int16_t value) { return QString::number(value); }
 
 }  // namespace
 
 SummaryWindow::SummaryWindow(ProgramServices& services)
-    : ResultWindow(ResultWindowKind::Summary, "Form17", captions::kSummaryCaption, 9660, 6720, kHelpTopic, services),
+    : ResultWindow(ResultWindowKind::Summary, services),
       face1_(placeControl(*this, kImage1)),
       face2_(placeControl(*this, kImage2)),
       likingTotal1_(placeControl(*this, kText9)),

@@ -13,14 +13,9 @@
 #include "resources/texts/window_texts.h"
 
 namespace tavi::gui {
-namespace {
-
-constexpr int16_t kHelpTopic = 5;
-
-}  // namespace
 
 TextWindow::TextWindow(ProgramServices& services)
-    : ResultWindow(ResultWindowKind::Text, "Form7", captions::kTextCaption, 9660, 6975, kHelpTopic, services),
+    : ResultWindow(ResultWindowKind::Text, services),
       heading1_(placeControl(*this, kText1)),
       body1_(placeControl(*this, kText2)),
       heading2_(placeControl(*this, kText3)),

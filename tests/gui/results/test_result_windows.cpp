@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gui/platform/program_looks.h"
+#include "gui/platform/qt_text.h"
 #include "gui/results/compatibility_window.h"
 #include "gui/results/detailed_window.h"
 #include "gui/results/summary_window.h"
@@ -25,7 +26,7 @@ using Form17 = gui::SummaryWindow;
 Q_DECLARE_METATYPE(gui::ResultWindowKind)
 
 // What the result windows share: the "メニューへ戻る" buttons that appear with the first
-// printout and unload all four windows, and Ctrl+S, which saves the reading's report.
+// printout and unload every result window, and Ctrl+S, which saves the reading's report.
 class TestResultWindows : public QObject {
   Q_OBJECT
 
@@ -35,6 +36,24 @@ class TestResultWindows : public QObject {
   void initTestCase() { gui::installProgramLooks(*qApp); }
   void init() { f_ = std::make_unique<test::ResultWindowsFixture>(); }
   void cleanup() { f_.reset(); }
+
+  // Each kind loads the window of its design row; unloading them all goes in the close
+  // order, the summary last.
+  void everyKindLoadsItsDesignAndAllUnloadInTheCloseOrder() {
+    QStringList unloaded;
+    QObject listening;  // ends the connections with the test
+    for (const gui::ResultWindowDesign& design : gui::kResultWindowDesigns) {
+      QWidget* window = f_->open(design.kind);
+      QVERIFY(window);
+      const QString name = gui::qs(design.name);
+      QCOMPARE(window->objectName(), name);
+      QCOMPARE(window->windowTitle(), gui::qs(design.caption));
+      connect(window, &QObject::destroyed, &listening, [&unloaded, name] { unloaded << name; });
+    }
+    f_->t.results.CloseResultWindows();
+    QVERIFY(f_->noneLoaded());
+    QCOMPARE(unloaded, QStringList({"Form6", "Form7", "Form10", "Form17"}));
+  }
 
   void afterPrintingBackToMenuUnloadsEveryResultWindow_data() {
     QTest::addColumn<ResultWindowKind>("kind");
@@ -52,9 +71,7 @@ class TestResultWindows : public QObject {
     QFETCH(QString, print);
     QFETCH(QString, back);
     QFETCH(QStringList, hidden);
-    for (auto other : {ResultWindowKind::Summary, ResultWindowKind::Detailed, ResultWindowKind::Text,
-                       ResultWindowKind::Compatibility})
-      f_->open(other);
+    for (const gui::ResultWindowDesign& other : gui::kResultWindowDesigns) f_->open(other.kind);
     QWidget* window = f_->open(kind);
     auto* backButton = test::childNamed<QPushButton>(*window, back);
     click(*window, print);
@@ -71,17 +88,16 @@ class TestResultWindows : public QObject {
   void enterPressesTheFocusedButton_data() {
     QTest::addColumn<ResultWindowKind>("kind");
     QTest::addColumn<QString>("help");
-    QTest::addColumn<int>("topic");
-    QTest::newRow("Form17") << ResultWindowKind::Summary << nameOf(Form17::kCommand3) << 4;
-    QTest::newRow("Form6") << ResultWindowKind::Detailed << nameOf(Form6::kCommand1) << 9;
-    QTest::newRow("Form7") << ResultWindowKind::Text << nameOf(Form7::kHELP) << 5;
-    QTest::newRow("Form10") << ResultWindowKind::Compatibility << nameOf(Form10::kCommand1) << 11;
+    QTest::newRow("Form17") << ResultWindowKind::Summary << nameOf(Form17::kCommand3);
+    QTest::newRow("Form6") << ResultWindowKind::Detailed << nameOf(Form6::kCommand1);
+    QTest::newRow("Form7") << ResultWindowKind::Text << nameOf(Form7::kHELP);
+    QTest::newRow("Form10") << ResultWindowKind::Compatibility << nameOf(Form10::kCommand1);
   }
 
   void enterPressesTheFocusedButton() {
     QFETCH(ResultWindowKind, kind);
     QFETCH(QString, help);
-    QFETCH(int, topic);
+    const int topic = gui::designOf(kind).helpTopic;
     QWidget* window = f_->open(kind);
     test::activate(*window);
     auto* button = test::childNamed<QPushButton>(*window, help);
@@ -147,9 +163,8 @@ class TestResultWindows : public QObject {
 
   void ctrlSSavesTheReportFromEveryResultWindow() {
     QStringList names;
-    for (auto kind : {ResultWindowKind::Summary, ResultWindowKind::Detailed, ResultWindowKind::Text,
-                      ResultWindowKind::Compatibility}) {
-      QWidget* window = f_->open(kind);
+    for (const gui::ResultWindowDesign& design : gui::kResultWindowDesigns) {
+      QWidget* window = f_->open(design.kind);
       test::activate(*window);
       QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
       names << window->objectName();

@@ -6,6 +6,9 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/platform/fixed_text.h"
 #include "core/store/stored_chart_row.h"
@@ -16,6 +19,7 @@
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/program_looks.h"
+#include "gui/platform/qt_text.h"
 #include "gui/platform/window_accessibility.h"
 #include "gui/results/summary_window.h"
 #include "gui/shell/main_window.h"
@@ -117,10 +121,7 @@ class TestAccessibleNames : public QObject {
   void everyWindowIsNamedWithEveryFocusableControl() {
     gui::ProgramServices& services = s_->services;
     using Open = std::function<std::unique_ptr<QWidget>()>;
-    auto result = [this](gui::ResultWindowKind kind) {
-      return Open([this, kind] { return std::unique_ptr<QWidget>(r_->open(kind)); });
-    };
-    const std::pair<const char*, Open> windows[] = {
+    std::vector<std::pair<std::string_view, Open>> windows = {
         {"Form11", [&] { return std::make_unique<gui::MainWindow>(services); }},
         {"Form1", [&] { return std::make_unique<gui::PersonEntryWindow>(1, services, *main_); }},
         {"Form2", [&] { return std::make_unique<gui::PersonEntryWindow>(2, services, *main_); }},
@@ -132,20 +133,19 @@ class TestAccessibleNames : public QObject {
            return list;
          }},
         {"frmInputTavi", [&] { return std::make_unique<gui::DataCreationWindow>(services, s_->store); }},
-        {"Form17", result(gui::ResultWindowKind::Summary)},
-        {"Form6", result(gui::ResultWindowKind::Detailed)},
-        {"Form10", result(gui::ResultWindowKind::Compatibility)},
-        {"Form7", result(gui::ResultWindowKind::Text)},
         {"helpViewer", [] { return std::make_unique<gui::HelpViewer>(); }},
         {"frmSplash", [] { return std::make_unique<gui::SplashWindow>(); }},
     };
+    for (const gui::ResultWindowDesign& design : gui::kResultWindowDesigns)
+      windows.emplace_back(design.name,
+                           [this, kind = design.kind] { return std::unique_ptr<QWidget>(r_->open(kind)); });
     for (const auto& [name, open] : windows) {
       std::unique_ptr<QWidget> window = open();
       window->setAttribute(Qt::WA_DeleteOnClose, false);
       window->show();
-      QCOMPARE(window->objectName(), QString(name));
+      QCOMPARE(window->objectName(), gui::qs(name));
       QStringList found = faults(*window);
-      QVERIFY2(found.isEmpty(), qPrintable(QString(name) + ": " + found.join("; ")));
+      QVERIFY2(found.isEmpty(), qPrintable(gui::qs(name) + ": " + found.join("; ")));
     }
   }
 

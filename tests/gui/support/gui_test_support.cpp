@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "core/entry/initials.h"
 #include "core/platform/fixed_text.h"
@@ -132,11 +133,8 @@ QWidget* ResultWindowsFixture::open(gui::ResultWindowKind kind) {
 
 bool ResultWindowsFixture::noneLoaded() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  for (auto kind : {gui::ResultWindowKind::Summary, gui::ResultWindowKind::Detailed, gui::ResultWindowKind::Text,
-                    gui::ResultWindowKind::Compatibility}) {
-    if (t.results.window(kind)) return false;
-  }
-  return true;
+  return std::ranges::none_of(gui::kResultWindowDesigns,
+                              [this](const gui::ResultWindowDesign& design) { return t.results.window(design.kind); });
 }
 
 ModalScript::ModalScript() {
