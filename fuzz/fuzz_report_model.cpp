@@ -13,7 +13,6 @@
 #include "core/platform/utf8.h"
 #include "core/report/report_model.h"
 #include "fuzz_support.h"
-#include "year_data_fixture.h"
 
 namespace {
 
@@ -24,13 +23,7 @@ void check(bool holds) {
 }
 
 const tavi::DataFolders& folders() {
-  static const tavi::DataFolders folders = [] {
-    const auto& program = tavi::fuzz::programFolder();
-    for (int year : {1962, 2000}) tavi::test::writeYearFile(program / "Data", year, tavi::test::wholeYear(year));
-    std::string damaged = tavi::test::formatDayRecord(tavi::test::sampleDayRecord(1963, 1, 1));
-    tavi::fuzz::writeFile(program / "Data" / "D1963.BA", damaged.substr(0, damaged.size() / 2));
-    return tavi::singleFolder(program.string());
-  }();
+  static const tavi::DataFolders folders = tavi::singleFolder(tavi::fuzz::programFolderWithYearData().string());
   return folders;
 }
 

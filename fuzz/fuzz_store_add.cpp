@@ -11,7 +11,6 @@
 #include "core/store/dbase.h"
 #include "core/store/picked_entry.h"
 #include "fuzz_support.h"
-#include "year_data_fixture.h"
 
 namespace {
 
@@ -21,10 +20,7 @@ void check(bool holds) {
 
 const std::string& programFolder() {
   static const std::string folder = [] {
-    const auto& program = tavi::fuzz::programFolder();
-    for (int year : {1962, 2000}) tavi::test::writeYearFile(program / "Data", year, tavi::test::wholeYear(year));
-    std::string damaged = tavi::test::formatDayRecord(tavi::test::sampleDayRecord(1963, 1, 1));
-    tavi::fuzz::writeFile(program / "Data" / "D1963.BA", damaged.substr(0, damaged.size() / 2));
+    const auto& program = tavi::fuzz::programFolderWithYearData();
     tavi::fuzz::writeFile(program / "Tavi.ini", "[General]\r\nManual=0\r\nDataFile=\\Tavi.db\r\n");
     return program.string();
   }();

@@ -63,6 +63,18 @@ const std::filesystem::path& programFolder() {
   return *folder;
 }
 
+const std::filesystem::path& programFolderWithYearData() {
+  static const bool written = [] {
+    const auto& folder = programFolder();
+    for (int year : {1962, 2000}) test::writeYearFile(folder / "Data", year, test::wholeYear(year));
+    std::string damaged = test::formatDayRecord(test::sampleDayRecord(1963, 1, 1));
+    writeFile(folder / "Data" / "D1963.BA", damaged.substr(0, damaged.size() / 2));
+    return true;
+  }();
+  (void)written;
+  return programFolder();
+}
+
 void writeFile(const std::filesystem::path& path, std::string_view bytes) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) throw std::runtime_error("cannot write " + path.string());

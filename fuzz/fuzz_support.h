@@ -21,6 +21,10 @@ namespace tavi::fuzz {
 // one, so that the stores the targets write each input stay in memory.
 const std::filesystem::path& programFolder();
 
+// The program folder once its "Data/" holds the year data of 1962 and 2000 and a damaged
+// file for 1963 (written on the first call).
+const std::filesystem::path& programFolderWithYearData();
+
 // Replaces the file's contents with bytes.
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 
