@@ -5,21 +5,12 @@
 #include "core/chart/chart_rows.h"
 #include "core/chart/year_data_folder.h"
 #include "core/platform/data_folders.h"
-#include "core/state/compute_reading.h"
-#include "core/state/load_charts.h"
-#include "core/state/reading_results.h"
-#include "core/state/reading_state.h"
+#include "core/pair/compute_reading.h"
+#include "core/pair/load_charts.h"
 #include "program_folder.h"
 #include "year_data_fixture.h"
 
 namespace {
-
-class NotExperienced final : public tavi::ExperienceQuestions {
- public:
-  std::string ask(int, std::string_view, std::string_view, std::string_view preset) override {
-    return std::string(preset);
-  }
-};
 
 tavi::PersonEntry person(int16_t month, int16_t day, int16_t sex) {
   tavi::PersonEntry p;
@@ -39,18 +30,25 @@ void WholeReading(benchmark::State& state) {
   tavi::test::ProgramFolder folder;
   tavi::test::writeYearFile(folder.data(), 1962, tavi::test::wholeYear(1962));
   tavi::NoChartRows rows;
-  NotExperienced answers;
+  const tavi::PersonEntry man = person(1, 8, tavi::kMale), woman = person(12, 28, tavi::kFemale);
   for (auto _ : state) {
-    tavi::ReadingState reading;
-    reading.person1 = person(1, 8, tavi::kMale);
-    reading.person2 = person(12, 28, tavi::kFemale);
-    tavi::loadCharts(reading, tavi::currentYearDataFolder(tavi::singleFolder(folder.str())), rows);
-    tavi::ComputeReading(reading, answers);
-    tavi::ComposeBothFeelingTexts(reading);
-    tavi::ComposeCompatibilityText(reading);
-    benchmark::DoNotOptimize(reading.compatText);
+    auto [first, second] = tavi::loadCharts(man, woman, tavi::currentYearDataFolder(tavi::singleFolder(folder.str())),
+                                            tavi::StorePair::No, rows);
+    tavi::Reading reading = tavi::computeReading(first, second, {});
+    benchmark::DoNotOptimize(reading);
   }
 }
 BENCHMARK(WholeReading)->Unit(benchmark::kMicrosecond);
+
+// The reading alone, from two charts in memory: what a ranking computes per pair.
+void ReadingFromCharts(benchmark::State& state) {
+  const tavi::ChartedPerson man{person(1, 8, tavi::kMale), tavi::test::sampleDayRecord(1962, 1, 8)};
+  const tavi::ChartedPerson woman{person(12, 28, tavi::kFemale), tavi::test::sampleDayRecord(1962, 12, 28)};
+  for (auto _ : state) {
+    tavi::Reading reading = tavi::computeReading(man, woman, {.first = false, .second = true});
+    benchmark::DoNotOptimize(reading);
+  }
+}
+BENCHMARK(ReadingFromCharts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -70,11 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::optional<tavi::cli::Json> input = tavi::cli::parseInput(std::string(reinterpret_cast<const char*>(data), size));
   if (!input) return 0;
   auto reading = tavi::cli::readingOf(*input, tavi::currentYearDataFolder(folders()));
-  const auto* state = std::get_if<tavi::ReadingState>(&reading);
-  if (!state) return 0;
+  const auto* value = std::get_if<tavi::Reading>(&reading);
+  if (!value) return 0;
   const CalendarDate date{2026, 12, 13};
-  checkReport(buildReport(*state, date));
-  const std::string name = reportFileName(*state, date);
+  checkReport(buildReport(*value, date));
+  const std::string name = reportFileName(*value, date);
   checkText(name);
   check(name.ends_with(".pdf") && name.find_first_of(std::string("/\\:\0", 4)) == std::string::npos);
   return 0;

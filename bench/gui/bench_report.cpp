@@ -11,7 +11,7 @@
 namespace {
 
 void BM_ReportToPdf(benchmark::State& state) {
-  const tavi::ReadingState reading = tavi::test::longTextReading();
+  const tavi::Reading reading = tavi::test::longTextReading();
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("鑑定書.pdf"));
   for (auto _ : state) {

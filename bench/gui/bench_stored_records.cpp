@@ -30,11 +30,10 @@ using tavi::bench::storeWith;
 struct ListWindowBench {
   ListWindowBench() {
     store.openFile(storeWith(kRecords).path());
-    t.state.currentInitial = "KA";
   }
 
   std::unique_ptr<tavi::gui::StoredRecordsWindow> open() {
-    auto window = std::make_unique<tavi::gui::StoredRecordsWindow>(t.services, store, mainWindow);
+    auto window = std::make_unique<tavi::gui::StoredRecordsWindow>("KA", t.services, store, mainWindow);
     window->show();
     window->load();
     QApplication::processEvents();

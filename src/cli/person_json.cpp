@@ -20,7 +20,7 @@ std::string typedText(const Json& object, const char* key) {
   return it->dump();
 }
 
-PersonInput readPersonInput(const Json& object, int person) {
+PersonInput readPersonInput(const Json& object, PairSide person) {
   PersonInput in;
   EntryTexts& t = in.texts;
   t.surname = typedText(object, "surname");
@@ -36,7 +36,7 @@ PersonInput readPersonInput(const Json& object, int person) {
 
   EntryOptions& o = in.options;
   if (object.contains("era")) o.era = typedText(object, "era");
-  o.sex = optionCode(object, "sex", person == 1 ? kMale : kFemale);
+  o.sex = optionCode(object, "sex", person == PairSide::First ? kMale : kFemale);
   o.bloodType = optionCode(object, "bloodType", kBloodA);
   o.eldestChild = optionCode(object, "eldestChild", kNotEldest);
 

@@ -8,6 +8,7 @@
 
 #include "core/chart/day_record.h"
 #include "core/entry/entry_check.h"
+#include "core/entry/pair_side.h"
 #include "core/entry/person_entry.h"
 
 namespace tavi::cli {
@@ -22,8 +23,8 @@ struct PersonInput {
 // their decimal text, a missing value as an empty text.
 std::string typedText(const Json& object, const char* key);
 
-// `person` (1 or 2) chooses the window defaults for options the input leaves out.
-PersonInput readPersonInput(const Json& object, int person);
+// The person's side chooses the window defaults for options the input leaves out.
+PersonInput readPersonInput(const Json& object, PairSide person);
 
 Json personEntryJson(const PersonEntry& entry);
 

@@ -1,5 +1,6 @@
 #include "cli/reading_command.h"
 
+#include <array>
 #include <istream>
 #include <iterator>
 #include <optional>
@@ -16,26 +17,18 @@
 #include "core/chart/year_data_error.h"
 #include "core/chart/year_data_folder.h"
 #include "core/results/liking_texts.h"
-#include "core/state/compute_reading.h"
-#include "core/state/reading_results.h"
-#include "core/state/reading_state.h"
+#include "core/pair/compute_reading.h"
 #include "resources/texts/messages.h"
+#include "resources/texts/result_texts.h"
 
 namespace tavi::cli {
 namespace {
 
-// The experience answers come from the input: "experienced1", "experienced2".
-class AnswersFromInput final : public ExperienceQuestions {
- public:
-  explicit AnswersFromInput(const Json& input) : input_(input) {}
-  std::string ask(int person, std::string_view, std::string_view, std::string_view preset) override {
-    const char* key = person == 1 ? "experienced1" : "experienced2";
-    return input_.contains(key) ? typedText(input_, key) : std::string(preset);
-  }
-
- private:
-  const Json& input_;
-};
+// The experience answers come from the input, "experienced1" and "experienced2"; one not
+// given is answered as the question's preset answer would be.
+bool experienced(const Json& input, const char* key) {
+  return isExperienced(input.contains(key) ? typedText(input, key) : std::string(texts::kExperiencePreset));
+}
 
 Json chartSummaryJson(const ChartRecord& c) {
   return {{"seiNumber", c.seiNumber},
@@ -45,14 +38,14 @@ Json chartSummaryJson(const ChartRecord& c) {
           {"branchMinute", c.branchMinute}};
 }
 
-Json phrasesJson(const ScoreSet& scores, int side) {
+Json phrasesJson(const ScoreSet& scores, PairSide side) {
   AspectPhrases p = aspectPhrases(scores, side);
   return {{"personality", p.personality}, {"looks", p.looks},   {"reliance", p.reliance},
           {"values", p.values},           {"sexual", p.sexual}, {"conversation", p.conversation},
           {"initiative", p.initiative}};
 }
 
-Json readingJson(const ReadingState& s) {
+Json readingJson(const Reading& s) {
   return {
       {"person1", personEntryJson(s.person1)},
       {"person2", personEntryJson(s.person2)},
@@ -65,64 +58,55 @@ Json readingJson(const ReadingState& s) {
       {"compat", compatibilitySetJson(s.compat)},
       {"likingText1", s.likingText1},
       {"likingText2", s.likingText2},
-      {"picture1", facePictureKey(1, s.scores12.likingTotal)},
-      {"picture2", facePictureKey(2, s.scores21.likingTotal)},
-      {"phrases1", phrasesJson(s.scores12, 1)},
-      {"phrases2", phrasesJson(s.scores21, 2)},
-      {"textP1", s.textP1},
-      {"textP2", s.textP2},
-      {"textP3", s.textP3},
-      {"textP4", s.textP4},
-      {"compatText", s.compatText},
+      {"picture1", facePictureKey(PairSide::First, s.scores12.likingTotal)},
+      {"picture2", facePictureKey(PairSide::Second, s.scores21.likingTotal)},
+      {"phrases1", phrasesJson(s.scores12, PairSide::First)},
+      {"phrases2", phrasesJson(s.scores21, PairSide::Second)},
+      {"textP1", s.feeling21.heading},
+      {"textP2", s.feeling21.body},
+      {"textP3", s.feeling12.heading},
+      {"textP4", s.feeling12.body},
+      {"compatText", s.compatibility.whole()},
   };
 }
 
 }  // namespace
 
-std::variant<ReadingState, Json> readingOf(const Json& input, const YearDataFolder& yearData) {
+std::variant<Reading, Json> readingOf(const Json& input, const YearDataFolder& yearData) {
   if (!input.is_object() || !input.contains("person1") || !input.contains("person2") || !input["person1"].is_object() ||
       !input["person2"].is_object())
     return refusal(messages::kReadingInputShape);
 
-  ReadingState state;
-  ResetReadingState(state);
-  PersonInput persons[2] = {readPersonInput(input["person1"], 1), readPersonInput(input["person2"], 2)};
-  PersonEntry* entries[2] = {&state.person1, &state.person2};
-  ChartRecord* charts[2] = {&state.chart1, &state.chart2};
-
+  std::array<ChartedPerson, 2> pair;
+  const std::array<PersonInput, 2> persons = {readPersonInput(input["person1"], PairSide::First),
+                                              readPersonInput(input["person2"], PairSide::Second)};
   for (int i = 0; i < 2; ++i) {
     if (auto tooLong = checkTextLengths(persons[i].texts)) return refusal(tooLong->message, i + 1, tooLong->field);
     auto taken = takeEntry(persons[i].texts, persons[i].options);
     if (auto* refused = std::get_if<EntryRefusal>(&taken))
       return refusal(refused->message, i + 1, entryFieldName(refused->field));
-    *entries[i] = std::get<PersonEntry>(taken);
+    pair[i].person = std::get<PersonEntry>(taken);
   }
   for (int i = 0; i < 2; ++i) {
     if (persons[i].chart) {
       if (auto bad = checkChartCodes(*persons[i].chart)) return refusal(bad->message, i + 1, bad->field);
-      *charts[i] = *persons[i].chart;
+      pair[i].chart = *persons[i].chart;
       continue;
     }
     try {
-      *charts[i] = loadPersonChart(yearData, *entries[i]);
+      pair[i].chart = loadPersonChart(yearData, pair[i].person);
     } catch (const YearDataError& e) {
       bool dayMissing = e.kind() == YearDataError::Kind::MissingDay;
       return refusal(e.what(), i + 1, dayMissing ? "day" : "year");
     }
   }
-
-  AnswersFromInput answers(input);
-  ComputeReading(state, answers);
-  return state;
+  return computeReading(pair[0], pair[1], {experienced(input, "experienced1"), experienced(input, "experienced2")});
 }
 
 ReadingResult runReading(const Json& input, const YearDataFolder& yearData) {
   auto reading = readingOf(input, yearData);
   if (auto* refused = std::get_if<Json>(&reading)) return {std::move(*refused), true};
-  ReadingState& state = std::get<ReadingState>(reading);
-  ComposeBothFeelingTexts(state);
-  ComposeCompatibilityText(state);
-  return {readingJson(state), false};
+  return {readingJson(std::get<Reading>(reading)), false};
 }
 
 ExitStatus runReadingCommand(std::istream& in, std::ostream& out, const DataFolders& folders, bool jsonLines) {

@@ -7,7 +7,7 @@
 #include "cli/json.h"
 #include "core/chart/year_data_folder.h"
 #include "core/platform/data_folders.h"
-#include "core/state/reading_state.h"
+#include "core/pair/reading.h"
 
 namespace tavi::cli {
 
@@ -16,11 +16,11 @@ struct ReadingResult {
   bool refused;  // the input was refused
 };
 
-// The reading of one input object against the year data of `yearData`, up to the
-// liking texts (the composed texts are left to the caller), or the refusal to write: refused,
+// The reading of one input object against the year data of `yearData`, or the refusal to
+// write: refused,
 // naming the person and the field, when a text is longer than its entry field takes, an entry
 // check fails, or a given chart holds a code outside its table.
-std::variant<ReadingState, Json> readingOf(const Json& input, const YearDataFolder& yearData);
+std::variant<Reading, Json> readingOf(const Json& input, const YearDataFolder& yearData);
 
 // The reading of one input object with every text, as JSON, or its refusal (see readingOf).
 ReadingResult runReading(const Json& input, const YearDataFolder& yearData);

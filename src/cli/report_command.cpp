@@ -34,7 +34,7 @@ ExitStatus runReportCommand(std::istream& in, std::ostream& out, const DataFolde
   if (!input) return writeRefusal(out, refusal(messages::kReadingInputNotJson));
   auto reading = readingOf(*input, currentYearDataFolder(folders));
   if (const auto* refused = std::get_if<Json>(&reading)) return writeRefusal(out, *refused);
-  report::Report report = report::buildReport(std::get<ReadingState>(reading), readingDate);
+  report::Report report = report::buildReport(std::get<Reading>(reading), readingDate);
   if (auto failure = report::writeReportPdf(report, QString::fromStdString(pdfPath)))
     return writeRefusal(out, refusal(std::string(texts::kReportNotWritten) + wholeFileFailureText(*failure, pdfPath)));
   return kSuccess;

@@ -102,7 +102,7 @@ PersonInput readPerson(const StoreArguments& a, std::istream& in) {
   if (text.state == BoundedInput::State::TooLarge) throw Refusal(std::string(texts::storeInputTooLarge(a.japanese)));
   std::optional<Json> input = parseInput(text.text);
   if (!input || !input->is_object()) throw Refusal(std::string(texts::storeInputNotJson(a.japanese)));
-  PersonInput person = readPersonInput(*input, 1);
+  PersonInput person = readPersonInput(*input, PairSide::First);
   if (auto tooLong = checkTextLengths(person.texts))
     throw Refusal(texts::storeInputRefused(a.japanese, tooLong->field, tooLong->message));
   return person;

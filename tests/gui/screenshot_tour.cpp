@@ -16,9 +16,8 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "core/pair/compute_reading.h"
 #include "core/platform/fixed_text.h"
-#include "core/state/compute_reading.h"
-#include "core/state/reading_state.h"
 #include "core/store/stored_chart_row.h"
 #include "gui/entry/initial_window.h"
 #include "gui/entry/person_entry_window.h"
@@ -103,25 +102,23 @@ int main(int argc, char* argv[]) {
   file->hide();
 
   {
-    gui::PersonEntryWindow form1(1, real, main);
+    gui::PersonEntryWindow form1(PairSide::First, real, main);
     grabWindow(form1, QStringLiteral("04_form1"));
     form1.field(EntryField::Month)->setText(QStringLiteral("13"));
     grabModal(QStringLiteral("05_message_invalid_data"),
               [&] { test::click(form1, gui::PersonEntryWindow::kNextButton); });
   }
   {
-    gui::PersonEntryWindow form2(2, real, main);
+    gui::PersonEntryWindow form2(PairSide::Second, real, main);
     grabWindow(form2, QStringLiteral("06_form2"));
   }
   {
-    t.state.initialPromptLabel = fixedText("山田");
-    gui::InitialWindow form15(real, main);
+    gui::InitialWindow form15(fixedText("山田"), real, main);
     grabWindow(form15, QStringLiteral("07_form15_surname"));
     grabModal(QStringLiteral("08_message_not_entered"), [&] { test::click(form15, gui::InitialWindow::kNextButton); });
   }
   {
-    t.state.initialPromptLabel = "一人目（男性）";
-    gui::InitialWindow form15(real, main);
+    gui::InitialWindow form15("一人目（男性）", real, main);
     grabWindow(form15, QStringLiteral("09_form15_store"));
   }
   {
@@ -145,15 +142,13 @@ int main(int argc, char* argv[]) {
                         .eldestChild = kNotEldest};
       s.store.appendRecord("KA", chartRow(entry, ChartRecord{}));
     }
-    s.t.state.currentInitial = "KA";
-    gui::StoredRecordsWindow form12(s.services, s.store, main);
+    gui::StoredRecordsWindow form12("KA", s.services, s.store, main);
     form12.load();
     grabWindow(form12, QStringLiteral("09a_form12"));
     test::child(form12, gui::StoredRecordsWindow::kFindText)->setText(QStringLiteral("藤"));
     test::click(form12, gui::StoredRecordsWindow::kFind);
     grabWindow(form12, QStringLiteral("09c_form12_found"));
-    s.t.state.currentInitial = "SA";
-    gui::StoredRecordsWindow empty(s.services, s.store, main);
+    gui::StoredRecordsWindow empty("SA", s.services, s.store, main);
     empty.load();
     grabWindow(empty, QStringLiteral("09d_form12_empty"));
     auto* dataCreation = new gui::DataCreationWindow(s.services, s.store);
@@ -161,7 +156,7 @@ int main(int argc, char* argv[]) {
     delete dataCreation;
   }
   grabModal(QStringLiteral("10_input_box"),
-            [&] { questions.ask(1, texts::kExperiencePrompt1, texts::kExperienceTitle, texts::kExperiencePreset); });
+            [&] { questions.ask(PairSide::First, texts::kExperiencePrompt1, texts::kExperienceTitle, texts::kExperiencePreset); });
   grabModal(QStringLiteral("11_message_confirm"),
             [&] { messages.ConfirmRegister(QStringLiteral("山田 太郎 さんを")); });
   grabModal(QStringLiteral("12_message_year_outside_data"),

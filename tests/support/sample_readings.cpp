@@ -1,45 +1,27 @@
 #include "sample_readings.h"
 
+#include <array>
 #include <string>
 #include <variant>
 
 #include "core/entry/entry_check.h"
-#include "core/state/compute_reading.h"
+#include "core/pair/compute_reading.h"
 
 namespace tavi::test {
-namespace {
 
-class FixedAnswers final : public ExperienceQuestions {
- public:
-  FixedAnswers(std::string first, std::string second) : answers_{std::move(first), std::move(second)} {}
-  std::string ask(int person, std::string_view, std::string_view, std::string_view) override {
-    return answers_[person == 1 ? 0 : 1];
-  }
-
- private:
-  std::string answers_[2];
-};
-
-}  // namespace
-
-ReadingState typedReading(const TypedPerson& a, const TypedPerson& b, const char* experienced1,
-                          const char* experienced2) {
-  ReadingState s;
-  ChartRecord* charts[2] = {&s.chart1, &s.chart2};
-  PersonEntry* entries[2] = {&s.person1, &s.person2};
+Reading typedReading(const TypedPerson& a, const TypedPerson& b, const char* experienced1, const char* experienced2) {
+  std::array<ChartedPerson, 2> pair;
   const TypedPerson* persons[2] = {&a, &b};
   for (int i = 0; i < 2; ++i) {
-    *entries[i] = std::get<PersonEntry>(takeEntry(persons[i]->texts, persons[i]->options));
-    charts[i]->seiNumber = persons[i]->sei;
-    charts[i]->touyouCode = persons[i]->touyou;
-    charts[i]->syuCode = persons[i]->syu;
+    pair[i].person = std::get<PersonEntry>(takeEntry(persons[i]->texts, persons[i]->options));
+    pair[i].chart.seiNumber = persons[i]->sei;
+    pair[i].chart.touyouCode = persons[i]->touyou;
+    pair[i].chart.syuCode = persons[i]->syu;
   }
-  FixedAnswers answers(experienced1, experienced2);
-  ComputeReading(s, answers);
-  return s;
+  return computeReading(pair[0], pair[1], {isExperienced(experienced1), isExperienced(experienced2)});
 }
 
-ReadingState sampleReading() {
+Reading sampleReading() {
   return typedReading({{"山田", "太郎", "37", "1", "8", "12", "1", "3", "埼玉県", "3"},
                        {"昭和", kMale, kBloodA, kNotEldest},
                        "4",
@@ -53,7 +35,7 @@ ReadingState sampleReading() {
                       "0", "2");
 }
 
-ReadingState longTextReading() {
+Reading longTextReading() {
   return typedReading({{"佐藤", "一郎", "24", "1", "21", "2", "28", "3", "東京都", "4"},
                        {"昭和", kMale, kBloodAB, kNotEldest},
                        "2",

@@ -9,8 +9,7 @@
 #include "core/platform/fixed_text.h"
 #include "core/results/liking_texts.h"
 #include "core/results/text_composition.h"
-#include "core/state/reading_results.h"
-#include "core/state/reading_state.h"
+#include "core/pair/reading_grids.h"
 #include "resources/texts/report_texts.h"
 #include "resources/texts/result_texts.h"
 #include "resources/texts/window_texts.h"
@@ -24,7 +23,7 @@ std::string displayName(const PersonEntry& person) {
   return std::string(trimTrailingBlanks(person.surname)) + std::string(trimTrailingBlanks(person.givenName));
 }
 
-std::string pairNames(const ReadingState& s) {
+std::string pairNames(const Reading& s) {
   return displayName(s.person1) + std::string(texts::kReportNameJoin) + displayName(s.person2);
 }
 
@@ -79,7 +78,7 @@ Row row(std::string_view name, std::string first, std::string second) {
   return {std::string(name), std::move(first), std::move(second)};
 }
 
-Section personsSection(const ReadingState& s) {
+Section personsSection(const Reading& s) {
   const PersonEntry& a = s.person1;
   const PersonEntry& b = s.person2;
   Table table{
@@ -107,14 +106,14 @@ std::string_view detailedRowName(std::size_t row) { return texts::kDetailedRowNa
 constexpr std::size_t kPersonalityRow = 7, kLooksRow = 8, kRelianceRow = 9, kValuesRow = 11, kSexualRow = 12,
                       kConversationRow = 13, kInitiativeRow = 14;
 
-Section summarySection(const ReadingState& s) {
+Section summarySection(const Reading& s) {
   const std::string heFeels = oneLine(captions::kHeFeels);
   const std::string sheFeels = oneLine(captions::kSheFeels);
-  FacePair faces{{std::string(facePictureKey(kSide1, s.scores12.likingTotal)), heFeels, s.likingText1},
-                 {std::string(facePictureKey(kSide2, s.scores21.likingTotal)), sheFeels, s.likingText2}};
+  FacePair faces{{std::string(facePictureKey(PairSide::First, s.scores12.likingTotal)), heFeels, s.likingText1},
+                 {std::string(facePictureKey(PairSide::Second, s.scores21.likingTotal)), sheFeels, s.likingText2}};
 
-  const AspectPhrases p1 = aspectPhrases(s.scores12, kSide1);
-  const AspectPhrases p2 = aspectPhrases(s.scores21, kSide2);
+  const AspectPhrases p1 = aspectPhrases(s.scores12, PairSide::First);
+  const AspectPhrases p2 = aspectPhrases(s.scores21, PairSide::Second);
   auto phrases = [&](std::size_t detailedRow, std::string_view AspectPhrases::*phrase) {
     return row(detailedRowName(detailedRow), std::string(p1.*phrase), std::string(p2.*phrase));
   };
@@ -145,16 +144,16 @@ std::string cellText(const GridValue& value) {
   return std::to_string(std::get<int16_t>(value));
 }
 
-Section detailedSection(const ReadingState& s) {
-  const auto column2 = detailedGridColumn(s, 1);
-  const auto column3 = detailedGridColumn(s, 2);
+Section detailedSection(const Reading& s) {
+  const auto column2 = detailedGridColumn(s, PairSide::First);
+  const auto column3 = detailedGridColumn(s, PairSide::Second);
   Table table{{std::string(texts::kItemHeading), displayName(s.person1), displayName(s.person2)}, {}};
   for (std::size_t i = 0; i < texts::kDetailedRowNames.size(); ++i)
     table.rows.push_back(row(texts::kDetailedRowNames[i], cellText(column2[i]), cellText(column3[i])));
   return {std::string(captions::kDetailedTitle), {std::move(table)}};
 }
 
-Section textSection(const ReadingState& s) {
+Section textSection(const Reading& s) {
   const std::string name1 = displayName(s.person1);
   const std::string name2 = displayName(s.person2);
   FeelingText direction1 = feelingTextOf(s.scores12, s.person1.sex, s.person2.sex, name1, name2);
@@ -164,19 +163,18 @@ Section textSection(const ReadingState& s) {
            Subheading{std::move(direction2.heading)}, Paragraph{std::move(direction2.body)}}};
 }
 
-Section compatibilitySection(const ReadingState& s) {
-  const CompatibilityText text = compatibilityTextOf(s);
-  const auto values = compatibilityGridColumn(s);
+Section compatibilitySection(const Reading& s) {
+    const auto values = compatibilityGridColumn(s);
   Table table{{std::string(texts::kItemHeading), std::string(texts::kValueHeading)}, {}};
   for (std::size_t i = 0; i < texts::kCompatibilityRowNames.size(); ++i)
     table.rows.push_back({std::string(texts::kCompatibilityRowNames[i]), cellText(values[i])});
   return {std::string(captions::kCompatibility),
-          {std::move(table), Subheading{std::string(captions::kProseHeading)}, Paragraph{text.whole()}}};
+          {std::move(table), Subheading{std::string(captions::kProseHeading)}, Paragraph{s.compatibility.whole()}}};
 }
 
 }  // namespace
 
-Report buildReport(const ReadingState& state, CalendarDate readingDate) {
+Report buildReport(const Reading& state, CalendarDate readingDate) {
   Report r;
   r.title = texts::kReportTitle;
   r.pairNames = pairNames(state);
@@ -190,7 +188,7 @@ Report buildReport(const ReadingState& state, CalendarDate readingDate) {
   return r;
 }
 
-std::string reportFileName(const ReadingState& state, CalendarDate d) {
+std::string reportFileName(const Reading& state, CalendarDate d) {
   char date[32];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
   return fileNameSafe(std::string(texts::kReportTitle) + " " + pairNames(state) + " " + date + ".pdf");

@@ -5,9 +5,7 @@
 #include <variant>
 #include <vector>
 
-namespace tavi {
-struct ReadingState;
-}
+#include "core/pair/reading.h"
 
 namespace tavi::report {
 
@@ -59,13 +57,11 @@ struct Report {
   std::vector<Section> sections;  // entry data, summary, detailed table, texts, compatibility
 };
 
-// The report of a complete reading (persons, charts, scores, compatibility and liking
-// texts set): the composed texts are made here, so the windows need not have been opened.
-// Names appear without their padding blanks.
-Report buildReport(const ReadingState& state, CalendarDate readingDate);
+// The report of a reading. Names appear without their padding blanks, in the texts too.
+Report buildReport(const Reading& reading, CalendarDate readingDate);
 
 // "鑑定書 山田太郎・鈴木花子 2026-12-13.pdf", without characters a file name cannot hold.
-std::string reportFileName(const ReadingState& state, CalendarDate readingDate);
+std::string reportFileName(const Reading& reading, CalendarDate readingDate);
 
 // "2 / 5" for the second of five pages.
 std::string pageLabel(int page, int pageCount);

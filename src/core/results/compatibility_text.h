@@ -10,6 +10,8 @@ struct CompatibilityText {
   std::string verdict;
   std::string bond;  // opens with its connective
   std::string whole() const { return verdict + bond; }
+
+  bool operator==(const CompatibilityText&) const = default;
 };
 
 // The verdict on compatTotal and the bond of syuDistance; a pair of different sexes

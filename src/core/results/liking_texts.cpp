@@ -29,13 +29,13 @@ std::string_view LikingGrade(int16_t likingTotal) {
   return texts::kLikingGrades[bandIndex(likingTotal, kLikingBounds)];
 }
 
-std::string_view facePictureKey(int side, int16_t likingTotal) {
-  const auto& faces = side == kSide1 ? kFacesSide1 : kFacesSide2;
+std::string_view facePictureKey(PairSide side, int16_t likingTotal) {
+  const auto& faces = side == PairSide::First ? kFacesSide1 : kFacesSide2;
   return faces[bandIndex(likingTotal, kFaceBounds)];
 }
 
-AspectPhrases aspectPhrases(const ScoreSet& scores, int side) {
-  const auto& values = side == kSide1 ? texts::kValuesPhrasesSide1 : texts::kValuesPhrasesSide2;
+AspectPhrases aspectPhrases(const ScoreSet& scores, PairSide side) {
+  const auto& values = side == PairSide::First ? texts::kValuesPhrasesSide1 : texts::kValuesPhrasesSide2;
   AspectPhrases p;
   p.personality = phrase(scores.personalityScore, kPersonalityBounds, texts::kPersonalityPhrases);
   p.looks = phrase(scores.looksScore, kLooksBounds, texts::kLooksPhrases);

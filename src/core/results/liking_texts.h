@@ -3,18 +3,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/entry/pair_side.h"
 #include "core/reading/score_set.h"
 
 namespace tavi {
 
-// Sides of the summary: 1 is person 1 about person 2, 2 is person 2 about person 1.
-inline constexpr int kSide1 = 1;
-inline constexpr int kSide2 = 2;
 
 std::string_view LikingGrade(int16_t likingTotal);
 
-// Key of the face picture for a side ("riga..." for side 1, "rako..." for side 2); any side other than 1 is side 2.
-std::string_view facePictureKey(int side, int16_t likingTotal);
+// Key of the face picture of what one side feels ("riga..." for the first person's side of
+// the summary, "rako..." for the second's).
+std::string_view facePictureKey(PairSide side, int16_t likingTotal);
 
 struct AspectPhrases {
   std::string_view personality;
@@ -26,6 +25,6 @@ struct AspectPhrases {
   std::string_view initiative;
 };
 
-AspectPhrases aspectPhrases(const ScoreSet& scores, int side);
+AspectPhrases aspectPhrases(const ScoreSet& scores, PairSide side);
 
 }  // namespace tavi

@@ -20,6 +20,8 @@ std::string_view ChooseConnective(int16_t previousTone, int16_t currentTone);
 struct FeelingText {
   std::string heading;
   std::string body;
+
+  bool operator==(const FeelingText&) const = default;
 };
 
 // One direction: what the subject feels about the object, from the subject's scores and both sexes.

@@ -7,7 +7,6 @@
 #include <QRadioButton>
 
 #include "core/entry/initials.h"
-#include "core/state/reading_state.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/option_groups.h"
 #include "gui/forms/window_setup.h"
@@ -35,7 +34,7 @@ TwipsRect kanaPlace(const Initial& initial) {
 
 }  // namespace
 
-InitialWindow::InitialWindow(ProgramServices& services, QWidget& mainWindow)
+InitialWindow::InitialWindow(std::string_view prompt, ProgramServices& services, QWidget& mainWindow)
     : ChainWindow(QStringLiteral("Form15"), 10200, 7065, kHelpTopic, services, mainWindow),
       kana_(new QButtonGroup(this)),
       prompt_(placeControl(*this, kPrompt)) {
@@ -72,14 +71,19 @@ InitialWindow::InitialWindow(ProgramServices& services, QWidget& mainWindow)
   connect(next, &QPushButton::clicked, this, &InitialWindow::next);
 
   restorePlacement();
-  prompt_->setText(qs(services.state.initialPromptLabel));
+  prompt_->setText(qs(prompt));
   prompt_->setCursorPosition(0);
+}
+
+std::optional<Initial> InitialWindow::run() {
+  picked_.reset();
+  return exec() == QDialog::Accepted ? picked_ : std::nullopt;
 }
 
 void InitialWindow::next() {
   for (const Initial& initial : kInitials) {
     if (kana_->button(initial.optionNumber)->isChecked()) {
-      services_.state.currentInitial = std::string(initial.code);
+      picked_ = initial;
       goForward();
       return;
     }

@@ -1,9 +1,12 @@
 #pragma once
 // The initial selection Form15: the 44 kana of the kana chart; "次へ" hands back the
-// romaji code of the picked one in currentInitial. "終了" ends the program; the close
-// box goes back to the menu.
+// picked one from the window's run. "終了" ends the program; the close box goes back to
+// the menu.
 #include <QString>
+#include <optional>
+#include <string_view>
 
+#include "core/entry/initials.h"
 #include "gui/forms/chain_window.h"
 #include "gui/forms/control_kit.h"
 #include "resources/texts/window_texts.h"
@@ -31,14 +34,19 @@ class InitialWindow final : public ChainWindow {
   // The object name of the option button of a kana of the chart, by its number.
   static QString kanaButtonName(int optionNumber) { return QStringLiteral("Option%1").arg(optionNumber); }
 
-  // Loads the window: placement, then the prompt from initialPromptLabel. No kana is picked.
-  InitialWindow(ProgramServices& services, QWidget& mainWindow);
+  // Loads the window: placement, then the prompt (initialPromptLabel: whose surname the
+  // initial is asked for). No kana is picked.
+  InitialWindow(std::string_view prompt, ProgramServices& services, QWidget& mainWindow);
+
+  // Shows the window modally: the initial picked, or nothing when the user went back to the menu.
+  std::optional<Initial> run();
 
  private:
   void next();
 
   QButtonGroup* kana_;
   QLineEdit* prompt_;
+  std::optional<Initial> picked_;
 };
 
 }  // namespace tavi::gui

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "core/state/reading_state.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/window_setup.h"
 #include "gui/forms/wrapping_button.h"
@@ -48,14 +47,13 @@ const PersonWindowDesign kPerson2{
     kFemale, kSamplePerson2,
 };
 
-const PersonWindowDesign& design(int person) { return person == 1 ? kPerson1 : kPerson2; }
+const PersonWindowDesign& design(PairSide person) { return person == PairSide::First ? kPerson1 : kPerson2; }
 
 }  // namespace
 
-PersonEntryWindow::PersonEntryWindow(int person, ProgramServices& services, QWidget& mainWindow)
+PersonEntryWindow::PersonEntryWindow(PairSide person, ProgramServices& services, QWidget& mainWindow)
     : ChainWindow(QString::fromLatin1(design(person).name), design(person).widthTwips, design(person).heightTwips,
                   design(person).helpTopic, services, mainWindow),
-      person_(person),
       fields_(*this, design(person).labels) {
   const PersonWindowDesign& d = design(person);
   setWindowTitle(qs(d.caption));
@@ -73,6 +71,11 @@ PersonEntryWindow::PersonEntryWindow(int person, ProgramServices& services, QWid
   restorePlacement();
   fields_.setTexts(d.defaults);
   fields_.selectDefaultOptions(d.sex);
+}
+
+std::optional<PersonEntry> PersonEntryWindow::run() {
+  entry_.reset();
+  return exec() == QDialog::Accepted ? entry_ : std::nullopt;
 }
 
 void PersonEntryWindow::buildButtons() {
@@ -95,10 +98,7 @@ void PersonEntryWindow::next() {
     fields_.refuse(services_.messages, *refusal);
     return;
   }
-  PersonEntry& person = person_ == 1 ? services_.state.person1 : services_.state.person2;
-  PersonEntry entry = std::get<PersonEntry>(taken);
-  entry.initialCode = person.initialCode;  // set by the menu command, not by this window
-  person = entry;
+  entry_ = std::get<PersonEntry>(taken);
   goForward();
   QApplication::beep();
 }

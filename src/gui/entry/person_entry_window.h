@@ -1,7 +1,11 @@
 #pragma once
 // The person entry windows: Form1 for person 1 (the man), Form2 for person 2 (the
-// woman). "次へ" checks the entries, stores them in person1 or person2 and unloads the
-// window; "メニューへ戻る" and the close box go back to the menu.
+// woman). "次へ" checks the entries and unloads the window, whose run returns them;
+// "メニューへ戻る" and the close box go back to the menu.
+#include <optional>
+
+#include "core/entry/pair_side.h"
+#include "core/entry/person_entry.h"
 #include "gui/entry/person_fields.h"
 #include "gui/forms/chain_window.h"
 #include "gui/forms/control_kit.h"
@@ -23,8 +27,13 @@ class PersonEntryWindow final : public ChainWindow {
   static constexpr Control<QPushButton> kHelpButton{"Command2", {9120, 4440, 975, 495}, captions::kHelpButton};
   static constexpr Control<QPushButton> kNextButton{"Command1", {9120, 5040, 975, 495}, captions::kNext};
 
-  // person: 1 (Form1) or 2 (Form2). Loads the window: placement, then the sample defaults.
-  PersonEntryWindow(int person, ProgramServices& services, QWidget& mainWindow);
+  // Form1 for the first person, Form2 for the second. Loads the window: placement, then the
+  // sample defaults.
+  PersonEntryWindow(PairSide person, ProgramServices& services, QWidget& mainWindow);
+
+  // Shows the window modally: the entries that passed the checks (no initial yet), or
+  // nothing when the user went back to the menu.
+  std::optional<PersonEntry> run();
 
   FilteredLineEdit* field(EntryField field) const { return fields_.field(field); }
 
@@ -33,8 +42,8 @@ class PersonEntryWindow final : public ChainWindow {
   void setTabOrder();
   void next();
 
-  int person_;
   PersonFields fields_;
+  std::optional<PersonEntry> entry_;
   QPushButton* next_ = nullptr;
   QPushButton* backToMenu_ = nullptr;
   QPushButton* help_ = nullptr;

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 
 #include "core/platform/twips.h"
-#include "core/state/reading_state.h"
 #include "gui/forms/enter_key.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/window_placement_qt.h"
@@ -28,7 +27,6 @@ void ChainWindow::goForward() { accept(); }
 void ChainWindow::showHelp() { services_.help.ShowHelpTopic(helpTopic_); }
 
 void ChainWindow::reject() {
-  services_.state.returnToMenu = 1;
   QDialog::reject();  // unloads: saved while its frame is still known, then hidden
   parentWidget()->show();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// A window of a reading's modal chain (Form1, Form2, Form15). It restores its
+// A window of a reading's modal chain (Form1, Form2, Form15, Form12). It restores its
 // placement when loaded and saves it whenever it is unloaded. It ends either forward
-// (returnToMenu stays 0 and the command goes on) or back to the menu (returnToMenu 1,
-// the main window shown, the command stops); its close box goes back to the menu.
+// (accepted: its run returns what it asked, and the command goes on) or back to the menu
+// (rejected: the main window shown, its run returns nothing and the command stops); its
+// close box goes back to the menu.
 #include <QDialog>
 #include <cstdint>
 
@@ -19,13 +20,13 @@ class ChainWindow : public QDialog {
   ChainWindow(const QString& name, int widthTwips, int heightTwips, int16_t helpTopic, ProgramServices& services,
               QWidget& mainWindow);
 
-  // Back to the menu: returnToMenu := 1, unload, show the main window.
+  // Back to the menu: unload, show the main window.
   void reject() override;
 
  protected:
   // Load: restores the saved placement (call once the controls exist).
   void restorePlacement();
-  // Forward: unload, leaving returnToMenu as it is.
+  // Forward: unload as accepted.
   void goForward();
   void showHelp();
   void done(int result) override;

@@ -28,8 +28,8 @@ void setUpControl(QPushButton& button, std::string_view caption) {
 
 void setUpControl(QGroupBox& frame, std::string_view caption) { frame.setTitle(qs(caption)); }
 
-QString sideName(std::string_view name, int side) {
-  return qs(name) + QStringLiteral("（") + qs(captions::kSides[side == kSide1 ? 0 : 1]) + QStringLiteral("）");
+QString sideName(std::string_view name, PairSide side) {
+  return qs(name) + QStringLiteral("（") + qs(captions::kSides[side == PairSide::First ? 0 : 1]) + QStringLiteral("）");
 }
 
 }  // namespace tavi::gui

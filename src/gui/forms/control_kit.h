@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/entry/pair_side.h"
 #include "core/platform/twips.h"
 
 class QAbstractButton;
@@ -44,7 +45,7 @@ void setUpControl(QPushButton& button, std::string_view caption);      // captio
 void setUpControl(QGroupBox& frame, std::string_view caption);         // title
 
 // The name a screen reader tells of a box of one side of the result windows: "総合点（彼）".
-QString sideName(std::string_view name, int side);
+QString sideName(std::string_view name, PairSide side);
 
 // Creates the control on `parent` at its place; `args` go to the widget's constructor
 // before the parent.

@@ -1,5 +1,5 @@
 #pragma once
-// What the windows share: the reading state and the services of the platform.
+// What the windows share: the record of the current reading and the services of the platform.
 #include <functional>
 
 #include "core/platform/data_folders.h"

@@ -4,14 +4,15 @@
 #include <QLabel>
 #include <QShortcut>
 
-#include "core/state/reading_state.h"
+#include "gui/forms/reading_state.h"
 #include "gui/platform/window_printer.h"
 
 namespace tavi::gui {
 
-ResultWindow::ResultWindow(ResultWindowKind kind, ProgramServices& services)
+ResultWindow::ResultWindow(ResultWindowKind kind, ProgramServices& services, std::shared_ptr<const Reading> reading)
     : ModelessWindow(designOf(kind).name, designOf(kind).caption, designOf(kind).widthTwips, designOf(kind).heightTwips,
-                     designOf(kind).helpTopic, services) {
+                     designOf(kind).helpTopic, services),
+      reading_(std::move(reading)) {
   restorePlacement();
   services_.results->add(kind, *this);
   auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
@@ -29,7 +30,7 @@ QLabel* ResultWindow::placeTitle(const Control<QLabel>& control, const QFont& fo
 
 void ResultWindow::print() { services_.printer.PrintWindow(*this, printHidden_); }
 
-void ResultWindow::saveReport() { services_.printer.SaveReport(*this, services_.state); }
+void ResultWindow::saveReport() { services_.printer.SaveReport(*this, *reading_); }
 
 void ResultWindow::returnToMenu() {
   services_.state.returnToMenu = 1;

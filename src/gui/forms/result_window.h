@@ -1,16 +1,15 @@
 #pragma once
 // A window of a reading's results (a row of kResultWindowDesigns): modeless, filled from
-// the reading state, which it only reads. It prints itself without its buttons, saves the
+// the reading it is given, which it keeps while it is loaded. It prints itself without its buttons, saves the
 // reading's report (Ctrl+S) and leads back to the menu.
 #include <QList>
+#include <memory>
+
+#include "core/pair/reading.h"
 
 #include "gui/forms/control_kit.h"
 #include "gui/forms/modeless_window.h"
 #include "gui/forms/result_window_set.h"
-
-namespace tavi {
-struct ReadingState;
-}
 
 namespace tavi::gui {
 
@@ -20,10 +19,10 @@ class ResultWindow : public ModelessWindow {
  public:
   // Loads the window as its kind's design row has it (name, caption, client size, help
   // topic) at its saved placement; it is registered as the reading's result window of its kind.
-  ResultWindow(ResultWindowKind kind, ProgramServices& services);
+  ResultWindow(ResultWindowKind kind, ProgramServices& services, std::shared_ptr<const Reading> reading);
 
  protected:
-  const ReadingState& state() const { return services_.state; }
+  const Reading& reading() const { return *reading_; }
   const ProgramServices& services() const { return services_; }
   ResultWindowSet& results() { return *services_.results; }
 
@@ -36,13 +35,15 @@ class ResultWindow : public ModelessWindow {
   void print();
   // The report of the reading (鑑定書), saved where the user chooses.
   void saveReport();
-  // "メニューへ戻る": returnToMenu := 1, the main window shown, every result window unloaded.
+  // "メニューへ戻る": returnToMenu := 1 in the reading's record, the main window shown, every
+  // result window unloaded.
   void returnToMenu();
 
   // Unloading in any way saves the placement and ends the window's tracking.
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  std::shared_ptr<const Reading> reading_;
   QList<QWidget*> printHidden_;
 };
 

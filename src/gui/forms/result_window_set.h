@@ -1,6 +1,9 @@
 #pragma once
 // The result windows of the current reading, as the windows reach them: one of each row of
 // kResultWindowDesigns.
+#include <memory>
+
+#include "core/pair/reading.h"
 #include "gui/forms/result_window_designs.h"
 
 class QWidget;
@@ -11,9 +14,13 @@ class ResultWindowSet {
  public:
   virtual ~ResultWindowSet() = default;
 
+  // Makes the reading the one the windows show, and opens its summary. A reading starts
+  // from the menu, which every result window of the reading before has unloaded.
+  virtual void show(std::shared_ptr<const Reading> reading) = 0;
+
   // Shows the window without modality, restored when minimised, and brings it to the
   // front: one hidden by "閉じる" as it was, one not loaded (never, or closed by its close
-  // box) loaded anew from the reading state.
+  // box) loaded anew from the reading last shown.
   virtual void open(ResultWindowKind kind) = 0;
 
   // Keeps track of a loaded result window of that kind; closing it unloads (deletes) it.

@@ -1,17 +1,20 @@
 #pragma once
 // What the main menu needs from the pair store's windows (the stored-records window
 // Form12 and the data-creation window frmInputTavi) and its files.
+#include <optional>
+
+#include "core/entry/person_entry.h"
 
 namespace tavi::gui {
 
 class StoreCommands {
  public:
   virtual ~StoreCommands() = default;
-  // Asks for person 1's initial ("一人目（男性）") and stored record and fills person1
-  // from it; returnToMenu is 1 when the user went back to the menu instead.
-  virtual void DataFileInput1() = 0;
+  // Asks for person 1's initial ("一人目（男性）") and stored record: the person it holds,
+  // with the initial of its table, or nothing when the user went back to the menu.
+  virtual std::optional<PersonEntry> DataFileInput1() = 0;
   // The same for person 2 ("２人目（女性）").
-  virtual void DataFileInput2() = 0;
+  virtual std::optional<PersonEntry> DataFileInput2() = 0;
   // Shows frmInputTavi without modality; it shows the main window again when it closes.
   virtual void showDataCreation() = 0;
   // The whole store to a file, and back from one (the current store kept with a date).

@@ -8,7 +8,7 @@
 
 namespace tavi::gui {
 
-std::string InputBoxQuestions::ask(int, std::string_view prompt, std::string_view title, std::string_view preset) {
+std::string InputBoxQuestions::ask(PairSide, std::string_view prompt, std::string_view title, std::string_view preset) {
   QInputDialog box(QApplication::activeWindow());
   box.setObjectName(QStringLiteral("inputBox"));
   box.setWindowModality(Qt::ApplicationModal);

@@ -1,6 +1,6 @@
 #pragma once
 // The experience questions of a reading, asked with an input box.
-#include "core/state/compute_reading.h"
+#include "core/pair/compute_reading.h"
 
 namespace tavi::gui {
 
@@ -8,7 +8,7 @@ namespace tavi::gui {
 // キャンセル; Cancel answers with an empty text.
 class InputBoxQuestions final : public ExperienceQuestions {
  public:
-  std::string ask(int person, std::string_view prompt, std::string_view title, std::string_view preset) override;
+  std::string ask(PairSide person, std::string_view prompt, std::string_view title, std::string_view preset) override;
 };
 
 }  // namespace tavi::gui

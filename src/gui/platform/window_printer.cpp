@@ -83,15 +83,15 @@ void QtWindowPrinter::PrintGrid(SpreadGrid& grid, const GridPrintSettings& setti
   printGridJob(grid, settings, messages_, pdfFolder_);
 }
 
-void QtWindowPrinter::SaveReport(QWidget& window, const ReadingState& state) {
+void QtWindowPrinter::SaveReport(QWidget& window, const Reading& reading) {
   const QDate today = QDate::currentDate();
   const report::CalendarDate date{today.year(), today.month(), today.day()};
   QDir().mkpath(pdfFolder_);
-  QString path = choosePath_(window, QDir(pdfFolder_).filePath(qs(report::reportFileName(state, date))));
+  QString path = choosePath_(window, QDir(pdfFolder_).filePath(qs(report::reportFileName(reading, date))));
   if (path.isEmpty()) return;
   std::optional<WholeFileFailure> failure;
   whileBusy([&] {
-    failure = report::writeReportPdf(report::buildReport(state, date), path);
+    failure = report::writeReportPdf(report::buildReport(reading, date), path);
     return !failure;
   });
   if (failure) messages_.ShowWarning(pdfNotSavedText(captions::kReportNotSaved, *failure, path));

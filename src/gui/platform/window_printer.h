@@ -11,7 +11,7 @@ class QPagedPaintDevice;
 class QWidget;
 
 namespace tavi {
-struct ReadingState;
+struct Reading;
 }
 
 namespace tavi::gui {
@@ -28,7 +28,7 @@ class WindowPrinter {
   // The grid's shown columns, with its header, footer, grid lines and border.
   virtual void PrintGrid(SpreadGrid& grid, const GridPrintSettings& settings) = 0;
   // The report of the reading as a PDF file the user names, over the window.
-  virtual void SaveReport(QWidget& window, const ReadingState& state) = 0;
+  virtual void SaveReport(QWidget& window, const Reading& reading) = 0;
 };
 
 // Draws the window on one page, scaled to fit it with its proportions kept, at the top
@@ -55,7 +55,7 @@ class QtWindowPrinter final : public WindowPrinter {
 
   void PrintWindow(QWidget& window, const QList<QWidget*>& buttons) override;
   void PrintGrid(SpreadGrid& grid, const GridPrintSettings& settings) override;
-  void SaveReport(QWidget& window, const ReadingState& state) override;
+  void SaveReport(QWidget& window, const Reading& reading) override;
 
   // The user's documents folder.
   static QString documentsFolder();

@@ -3,8 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/state/reading_results.h"
-#include "core/state/reading_state.h"
+#include "core/pair/reading_grids.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/value_boxes.h"
 #include "gui/platform/fonts.h"
@@ -23,8 +22,8 @@ constexpr int kValueColumnWidth = 270;
 
 }  // namespace
 
-CompatibilityWindow::CompatibilityWindow(ProgramServices& services)
-    : ResultWindow(ResultWindowKind::Compatibility, services),
+CompatibilityWindow::CompatibilityWindow(ProgramServices& services, std::shared_ptr<const Reading> shown)
+    : ResultWindow(ResultWindowKind::Compatibility, services, std::move(shown)),
       grid_(placeControl(*this, kGrid)),
       txtBun_(placeControl(*this, kTxtBun)) {
   setFont(windowsFont(kPMincho, 8.25));
@@ -46,10 +45,10 @@ CompatibilityWindow::CompatibilityWindow(ProgramServices& services)
   grid_->setMaxCols(2);
   grid_->setMaxRows(static_cast<int>(texts::kCompatibilityRowNames.size()));
   fillGridColumn(*grid_, 1, texts::kCompatibilityRowNames);
-  fillGridColumn(*grid_, 2, compatibilityGridColumn(state()));
+  fillGridColumn(*grid_, 2, compatibilityGridColumn(reading()));
   nameGridColumns(*grid_, {qs(captions::kItemHeading), qs(captions::kCompatibilityValueHeading)});
   styleResultGrid(*grid_, {kNameColumnWidth, kValueColumnWidth});
-  txtBun_->display(qs(state().compatText));
+  txtBun_->display(qs(reading().compatibility.whole()));
 }
 
 }  // namespace tavi::gui

@@ -29,7 +29,7 @@ class CompatibilityWindow final : public ResultWindow {
   static constexpr Control<QPushButton> kCommand1{"Command1", {7560, 4560, 1455, 495}, captions::kHelpButton};
 
   // Loads the window: placement, the grid, then the composed compatibility text.
-  explicit CompatibilityWindow(ProgramServices& services);
+  CompatibilityWindow(ProgramServices& services, std::shared_ptr<const Reading> shown);
 
   const SpreadGrid& grid() const { return *grid_; }
 

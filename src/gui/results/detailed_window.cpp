@@ -4,8 +4,7 @@
 #include <QPushButton>
 
 #include "core/entry/person_name.h"
-#include "core/state/reading_results.h"
-#include "core/state/reading_state.h"
+#include "core/pair/reading_grids.h"
 #include "gui/forms/control_kit.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/qt_text.h"
@@ -24,8 +23,8 @@ constexpr int kPersonColumnWidth = 190;
 
 }  // namespace
 
-DetailedWindow::DetailedWindow(ProgramServices& services)
-    : ResultWindow(ResultWindowKind::Detailed, services), grid_(placeControl(*this, kGrid)) {
+DetailedWindow::DetailedWindow(ProgramServices& services, std::shared_ptr<const Reading> shown)
+    : ResultWindow(ResultWindowKind::Detailed, services, std::move(shown)), grid_(placeControl(*this, kGrid)) {
   setFont(windowsFont(kPMincho, 8.25));
   placeTitle(kLabel1, windowsFont(kPGothic, 15.75));
 
@@ -46,10 +45,10 @@ DetailedWindow::DetailedWindow(ProgramServices& services)
   grid_->setMaxCols(3);
   grid_->setMaxRows(static_cast<int>(texts::kDetailedRowNames.size()));
   fillGridColumn(*grid_, 1, texts::kDetailedRowNames);
-  fillGridColumn(*grid_, 2, detailedGridColumn(state(), 1));
-  fillGridColumn(*grid_, 3, detailedGridColumn(state(), 2));
+  fillGridColumn(*grid_, 2, detailedGridColumn(reading(), PairSide::First));
+  fillGridColumn(*grid_, 3, detailedGridColumn(reading(), PairSide::Second));
   nameGridColumns(*grid_,
-                  {qs(captions::kItemHeading), qs(personName(state().person1)), qs(personName(state().person2))});
+                  {qs(captions::kItemHeading), qs(personName(reading().person1)), qs(personName(reading().person2))});
   styleResultGrid(*grid_, {kNameColumnWidth, kPersonColumnWidth, kPersonColumnWidth});
 }
 

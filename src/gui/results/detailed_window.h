@@ -28,8 +28,8 @@ class DetailedWindow final : public ResultWindow {
   static constexpr Control<QPushButton> kCommand2{"Command2", {8040, 3000, 1215, 495}, captions::kSummaryTitle};
   static constexpr Control<QLabel> kLabel1{"Label1", {8040, 3600, 1215, 495}, captions::kDetailedTitle};
 
-  // Loads the window: placement, then the grid cell by cell from the reading state.
-  explicit DetailedWindow(ProgramServices& services);
+  // Loads the window: placement, then the grid cell by cell from the reading.
+  DetailedWindow(ProgramServices& services, std::shared_ptr<const Reading> shown);
 
   const SpreadGrid& grid() const { return *grid_; }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/state/reading_results.h"
 #include "gui/forms/program_services.h"
 #include "gui/results/compatibility_window.h"
 #include "gui/results/detailed_window.h"
@@ -14,31 +13,20 @@ namespace {
 
 struct ResultWindowLoader {
   ResultWindowKind kind;
-  QWidget* (*load)(ProgramServices& services);
+  QWidget* (*load)(ProgramServices& services, std::shared_ptr<const Reading> reading);
 };
 
 template <typename Window>
-QWidget* create(ProgramServices& services) {
-  return new Window(services);
-}
-
-// The composed texts are made each time their window loads, from empty buffers.
-QWidget* composeAndCreateText(ProgramServices& services) {
-  ComposeBothFeelingTexts(services.state);
-  return create<TextWindow>(services);
-}
-
-QWidget* composeAndCreateCompatibility(ProgramServices& services) {
-  ComposeCompatibilityText(services.state);
-  return create<CompatibilityWindow>(services);
+QWidget* create(ProgramServices& services, std::shared_ptr<const Reading> reading) {
+  return new Window(services, std::move(reading));
 }
 
 // In the order of kResultWindowDesigns.
 constexpr std::array<ResultWindowLoader, kResultWindowCount> kLoaders{{
     {ResultWindowKind::Summary, &create<SummaryWindow>},
     {ResultWindowKind::Detailed, &create<DetailedWindow>},
-    {ResultWindowKind::Text, &composeAndCreateText},
-    {ResultWindowKind::Compatibility, &composeAndCreateCompatibility},
+    {ResultWindowKind::Text, &create<TextWindow>},
+    {ResultWindowKind::Compatibility, &create<CompatibilityWindow>},
 }};
 
 static_assert(
@@ -51,8 +39,8 @@ static_assert(
 
 }  // namespace
 
-QWidget* loadResultWindow(ResultWindowKind kind, ProgramServices& services) {
-  return kLoaders[slotOf(kind)].load(services);
+QWidget* loadResultWindow(ResultWindowKind kind, ProgramServices& services, std::shared_ptr<const Reading> reading) {
+  return kLoaders[slotOf(kind)].load(services, std::move(reading));
 }
 
 }  // namespace tavi::gui

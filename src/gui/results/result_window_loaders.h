@@ -1,6 +1,9 @@
 #pragma once
 // How each result window loads: the window of each row of kResultWindowDesigns, made on the
-// services once what it shows is in the reading state.
+// services with the reading it shows.
+#include <memory>
+
+#include "core/pair/reading.h"
 #include "gui/forms/result_window_designs.h"
 
 class QWidget;
@@ -10,6 +13,6 @@ namespace tavi::gui {
 struct ProgramServices;
 
 // Loads the window of that kind, which registers itself with services.results.
-QWidget* loadResultWindow(ResultWindowKind kind, ProgramServices& services);
+QWidget* loadResultWindow(ResultWindowKind kind, ProgramServices& services, std::shared_ptr<const Reading> reading);
 
 }  // namespace tavi::gui

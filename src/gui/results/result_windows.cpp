@@ -7,9 +7,15 @@ namespace tavi::gui {
 
 ResultWindows::ResultWindows(ProgramServices& services) : services_(services) {}
 
+void ResultWindows::show(std::shared_ptr<const Reading> reading) {
+  setReading(std::move(reading));
+  open(ResultWindowKind::Summary);
+}
+
 void ResultWindows::open(ResultWindowKind kind) {
+  if (!reading_) return;  // no reading yet
   QWidget* w = window(kind);
-  if (!w) w = loadResultWindow(kind, services_);
+  if (!w) w = loadResultWindow(kind, services_, reading_);
   bringForward(*w);
 }
 

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "core/results/liking_texts.h"
-#include "core/state/reading_state.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/value_boxes.h"
 #include "gui/platform/fonts.h"
@@ -26,8 +25,8 @@ QString number(int16_t value) { return QString::number(value); }
 
 }  // namespace
 
-SummaryWindow::SummaryWindow(ProgramServices& services)
-    : ResultWindow(ResultWindowKind::Summary, services),
+SummaryWindow::SummaryWindow(ProgramServices& services, std::shared_ptr<const Reading> shown)
+    : ResultWindow(ResultWindowKind::Summary, services, std::move(shown)),
       face1_(placeControl(*this, kImage1)),
       face2_(placeControl(*this, kImage2)),
       likingTotal1_(placeControl(*this, kText9)),
@@ -36,8 +35,8 @@ SummaryWindow::SummaryWindow(ProgramServices& services)
       givenName1_(placeControl(*this, kText25)),
       surname2_(placeControl(*this, kText24)),
       givenName2_(placeControl(*this, kText26)),
-      side1_(placeSide(kSide1Boxes, kSide1)),
-      side2_(placeSide(kSide2Boxes, kSide2)) {
+      side1_(placeSide(kSide1Boxes, PairSide::First)),
+      side2_(placeSide(kSide2Boxes, PairSide::Second)) {
   setFont(windowsFont(kMincho, 9));
   nameSharedBoxes();
 
@@ -60,7 +59,7 @@ SummaryWindow::SummaryWindow(ProgramServices& services)
   fill();
 }
 
-SummaryWindow::SideBoxes SummaryWindow::placeSide(const SideDesign& d, int side) {
+SummaryWindow::SideBoxes SummaryWindow::placeSide(const SideDesign& d, PairSide side) {
   SideBoxes boxes{placeControl(*this, d.liking),           placeControl(*this, d.personality),
                   placeControl(*this, d.personalityScore), placeControl(*this, d.looks),
                   placeControl(*this, d.looksScore),       placeControl(*this, d.reliance),
@@ -87,20 +86,20 @@ SummaryWindow::SideBoxes SummaryWindow::placeSide(const SideDesign& d, int side)
 
 void SummaryWindow::nameSharedBoxes() {
   const std::pair<QWidget*, QString> names[] = {
-      {likingTotal1_, sideName(captions::kLikingTotalName, kSide1)},
-      {likingTotal2_, sideName(captions::kLikingTotalName, kSide2)},
-      {surname1_, sideName(captions::kSurnameName, kSide1)},
-      {givenName1_, sideName(captions::kGivenNameName, kSide1)},
-      {surname2_, sideName(captions::kSurnameName, kSide2)},
-      {givenName2_, sideName(captions::kGivenNameName, kSide2)},
-      {face1_, sideName(captions::kFacePictureName, kSide1)},
-      {face2_, sideName(captions::kFacePictureName, kSide2)},
+      {likingTotal1_, sideName(captions::kLikingTotalName, PairSide::First)},
+      {likingTotal2_, sideName(captions::kLikingTotalName, PairSide::Second)},
+      {surname1_, sideName(captions::kSurnameName, PairSide::First)},
+      {givenName1_, sideName(captions::kGivenNameName, PairSide::First)},
+      {surname2_, sideName(captions::kSurnameName, PairSide::Second)},
+      {givenName2_, sideName(captions::kGivenNameName, PairSide::Second)},
+      {face1_, sideName(captions::kFacePictureName, PairSide::First)},
+      {face2_, sideName(captions::kFacePictureName, PairSide::Second)},
   };
   for (const auto& [box, name] : names) box->setAccessibleName(name);
 }
 
 void SummaryWindow::fill() {
-  const ReadingState& s = state();
+  const Reading& s = reading();
   // Numbers and pictures first, then person 1's side and person 2's side top to bottom.
   likingTotal1_->display(number(s.scores12.likingTotal));
   likingTotal2_->display(number(s.scores21.likingTotal));
@@ -109,20 +108,19 @@ void SummaryWindow::fill() {
   surname2_->display(qs(s.person2.surname));
   givenName2_->display(qs(s.person2.givenName));
   // A listener hears the liking sentence as the picture's description.
-  for (auto [image, side, liking, text] : {std::tuple{face1_, kSide1, s.scores12.likingTotal, &s.likingText1},
-                                           std::tuple{face2_, kSide2, s.scores21.likingTotal, &s.likingText2}}) {
+  for (auto [image, side, liking, text] : {std::tuple{face1_, PairSide::First, s.scores12.likingTotal, &s.likingText1},
+                                           std::tuple{face2_, PairSide::Second, s.scores21.likingTotal, &s.likingText2}}) {
     image->setPicture(services().images.picture(facePictureKey(side, liking)));
     image->setAccessibleDescription(qs(*text));
   }
-  fillSide(side1_, kSide1);
-  fillSide(side2_, kSide2);
+  fillSide(side1_, PairSide::First);
+  fillSide(side2_, PairSide::Second);
 }
 
-void SummaryWindow::fillSide(const SideBoxes& boxes, int side) {
-  const ReadingState& s = state();
-  const ScoreSet& scores = side == kSide1 ? s.scores12 : s.scores21;
+void SummaryWindow::fillSide(const SideBoxes& boxes, PairSide side) {
+  const ScoreSet& scores = reading().scoresOf(side);
   AspectPhrases p = aspectPhrases(scores, side);
-  boxes.liking->display(qs(side == kSide1 ? s.likingText1 : s.likingText2));
+  boxes.liking->display(qs(reading().likingTextOf(side)));
   boxes.personality->display(qs(p.personality));
   boxes.personalityScore->display(number(scores.personalityScore));
   boxes.looks->display(qs(p.looks));

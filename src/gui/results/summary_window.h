@@ -59,8 +59,8 @@ class SummaryWindow final : public ResultWindow {
   // In the button column's gap above "ヘルプ", as high as it.
   static constexpr Control<QPushButton> kReport{"cmdKanteisyo", {4020, 5475, 1350, 450}, captions::kReportButton};
 
-  // Loads the window: placement, then every box and picture from the reading state.
-  explicit SummaryWindow(ProgramServices& services);
+  // Loads the window: placement, then every box and picture from the reading.
+  SummaryWindow(ProgramServices& services, std::shared_ptr<const Reading> shown);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -80,11 +80,11 @@ class SummaryWindow final : public ResultWindow {
     ValueBox* initiative;
   };
   // Places one side's boxes, each named by its heading and the side.
-  SideBoxes placeSide(const SideDesign& design, int side);
+  SideBoxes placeSide(const SideDesign& design, PairSide side);
   // Names the boxes of both persons' names and scores and the face pictures.
   void nameSharedBoxes();
   void fill();
-  void fillSide(const SideBoxes& boxes, int side);
+  void fillSide(const SideBoxes& boxes, PairSide side);
 
   PictureBox* face1_;
   PictureBox* face2_;

@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "core/results/liking_texts.h"
-#include "core/state/reading_state.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/value_boxes.h"
 #include "gui/platform/fonts.h"
@@ -14,8 +13,8 @@
 
 namespace tavi::gui {
 
-TextWindow::TextWindow(ProgramServices& services)
-    : ResultWindow(ResultWindowKind::Text, services),
+TextWindow::TextWindow(ProgramServices& services, std::shared_ptr<const Reading> shown)
+    : ResultWindow(ResultWindowKind::Text, services, std::move(shown)),
       heading1_(placeControl(*this, kText1)),
       body1_(placeControl(*this, kText2)),
       heading2_(placeControl(*this, kText3)),
@@ -23,10 +22,10 @@ TextWindow::TextWindow(ProgramServices& services)
   setFont(windowsFont(kMincho, 9));
   for (ProseBox* box : {heading1_, body1_, heading2_, body2_}) box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   for (ProseBox* heading : {heading1_, heading2_}) heading->setFont(windowsFont(kMincho, 10.5, true));
-  heading1_->setAccessibleName(sideName(captions::kProseHeadingName, kSide1));
-  body1_->setAccessibleName(sideName(captions::kProseBodyName, kSide1));
-  heading2_->setAccessibleName(sideName(captions::kProseHeadingName, kSide2));
-  body2_->setAccessibleName(sideName(captions::kProseBodyName, kSide2));
+  heading1_->setAccessibleName(sideName(captions::kProseHeadingName, PairSide::First));
+  body1_->setAccessibleName(sideName(captions::kProseBodyName, PairSide::First));
+  heading2_->setAccessibleName(sideName(captions::kProseHeadingName, PairSide::Second));
+  body2_->setAccessibleName(sideName(captions::kProseBodyName, PairSide::Second));
   placeTitle(kLabel1, windowsFont(kPGothic, 14.25));
 
   QPushButton* print = placeControl(*this, kINSATU);
@@ -40,11 +39,11 @@ TextWindow::TextWindow(ProgramServices& services)
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
   connect(help, &QPushButton::clicked, this, &TextWindow::showHelp);
 
-  const ReadingState& s = state();
-  heading1_->display(qs(s.textP3));
-  body1_->display(qs(s.textP4));
-  heading2_->display(qs(s.textP1));
-  body2_->display(qs(s.textP2));
+  const Reading& r = reading();
+  heading1_->display(qs(r.feeling12.heading));
+  body1_->display(qs(r.feeling12.body));
+  heading2_->display(qs(r.feeling21.heading));
+  body2_->display(qs(r.feeling21.body));
 }
 
 }  // namespace tavi::gui

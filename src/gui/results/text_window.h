@@ -30,7 +30,7 @@ class TextWindow final : public ResultWindow {
   static constexpr Control<ProseBox> kText4{"Text4", {120, 4800, 9375, 1695}};
 
   // Loads the window: placement, then the four boxes from the composed texts.
-  explicit TextWindow(ProgramServices& services);
+  TextWindow(ProgramServices& services, std::shared_ptr<const Reading> shown);
 
  private:
   ProseBox* heading1_;

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "core/platform/twips.h"
-#include "core/state/reading_state.h"
+#include "gui/forms/reading_state.h"
 #include "gui/forms/control_kit.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/picture_box.h"

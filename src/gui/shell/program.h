@@ -3,7 +3,7 @@
 // result windows and the main window.
 #include <memory>
 
-#include "core/state/reading_state.h"
+#include "gui/forms/reading_state.h"
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
 #include "gui/forms/program_services.h"

@@ -2,15 +2,15 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <memory>
 
 #include "core/chart/year_data_error.h"
 #include "core/chart/year_data_folder.h"
-#include "core/state/compute_reading.h"
-#include "core/state/load_charts.h"
-#include "core/state/reading_state.h"
+#include "core/pair/compute_reading.h"
 #include "core/store/store_error.h"
 #include "gui/entry/initial_window.h"
 #include "gui/entry/person_entry_window.h"
+#include "gui/forms/reading_state.h"
 #include "gui/forms/result_window_set.h"
 #include "gui/forms/store_commands.h"
 #include "gui/platform/busy_cursor.h"
@@ -27,64 +27,70 @@ void ReadingCommands::startReading() {
   services_.state.returnToMenu = 0;
 }
 
-bool ReadingCommands::stoppedAtMenu() {
-  if (services_.state.returnToMenu != 1) return false;
-  services_.state.returnToMenu = 0;
+std::optional<PersonEntry> ReadingCommands::enterPerson(PairSide side) {
+  std::optional<PersonEntry> person = PersonEntryWindow(side, services_, mainWindow_).run();
+  if (person) (side == PairSide::First ? services_.state.person1 : services_.state.person2) = *person;
+  return person;
+}
+
+bool ReadingCommands::pickInitial(PairSide side, PersonEntry& person) {
+  ReadingState& s = services_.state;
+  s.initialPromptLabel = person.surname;
+  std::optional<Initial> initial = InitialWindow(s.initialPromptLabel, services_, mainWindow_).run();
+  if (!initial) return false;
+  s.currentInitial = initial->code;
+  person.initialCode = s.currentInitial;
+  (side == PairSide::First ? s.person1 : s.person2).initialCode = s.currentInitial;
   return true;
 }
 
-bool ReadingCommands::showPersonEntry(int person) {
-  PersonEntryWindow window(person, services_, mainWindow_);
-  window.exec();
-  return !stoppedAtMenu();
-}
-
-bool ReadingCommands::showInitial() {
-  InitialWindow window(services_, mainWindow_);
-  window.exec();
-  return !stoppedAtMenu();
+std::optional<PersonEntry> ReadingCommands::takeStoredPerson(PairSide side) {
+  std::optional<PersonEntry> person =
+      side == PairSide::First ? services_.store->DataFileInput1() : services_.store->DataFileInput2();
+  if (!person) return std::nullopt;
+  ReadingState& s = services_.state;
+  s.pickedEntry = *person;
+  s.currentInitial = person->initialCode;
+  (side == PairSide::First ? s.person1 : s.person2) = *person;
+  return person;
 }
 
 void ReadingCommands::MENUNEW() {
-  ReadingState& s = services_.state;
   startReading();
-  s.writeFlag = 1;
+  services_.state.writeFlag = 1;
   mainWindow_.hide();
-  if (!showPersonEntry(1)) return;
-  s.initialPromptLabel = s.person1.surname;
-  if (!showInitial()) return;
-  s.person1.initialCode = s.currentInitial;
-  if (!showPersonEntry(2)) return;
-  s.initialPromptLabel = s.person2.surname;
-  if (!showInitial()) return;
-  s.person2.initialCode = s.currentInitial;
-  if (!loadChartsOrReport()) return;
-  computeAndShowSummary();
+  std::optional<PersonEntry> first = enterPerson(PairSide::First);
+  if (!first || !pickInitial(PairSide::First, *first)) return;
+  std::optional<PersonEntry> second = enterPerson(PairSide::Second);
+  if (!second || !pickInitial(PairSide::Second, *second)) return;
+  if (auto pair = loadChartsOrReport(*first, *second)) computeAndShowSummary(*pair);
 }
 
 void ReadingCommands::MENUNEWFNO() {
   startReading();
   mainWindow_.hide();
   QApplication::processEvents();
-  if (!showPersonEntry(1)) return;
+  std::optional<PersonEntry> first = enterPerson(PairSide::First);
+  if (!first) return;
   QApplication::processEvents();
-  if (!showPersonEntry(2)) return;
-  if (!loadChartsOrReport()) return;
-  computeAndShowSummary();
+  std::optional<PersonEntry> second = enterPerson(PairSide::Second);
+  if (!second) return;
+  if (auto pair = loadChartsOrReport(*first, *second)) computeAndShowSummary(*pair);
 }
 
 void ReadingCommands::MENUOPEN() {
   startReading();
   mainWindow_.hide();
-  services_.store->DataFileInput1();
-  if (stoppedAtMenu()) return;
-  services_.store->DataFileInput2();
-  if (stoppedAtMenu()) return;
+  std::optional<PersonEntry> first = takeStoredPerson(PairSide::First);
+  if (!first) return;
+  std::optional<PersonEntry> second = takeStoredPerson(PairSide::Second);
+  if (!second) return;
   QApplication::processEvents();
   QApplication::processEvents();
-  if (!loadChartsOrReport() || stoppedAtMenu()) return;
+  auto pair = loadChartsOrReport(*first, *second);
+  if (!pair) return;
   QApplication::processEvents();
-  computeAndShowSummary();
+  computeAndShowSummary(*pair);
 }
 
 void ReadingCommands::MAKE_DATA() {
@@ -93,11 +99,16 @@ void ReadingCommands::MAKE_DATA() {
   services_.store->showDataCreation();
 }
 
-bool ReadingCommands::loadChartsOrReport() {
+std::optional<std::array<ChartedPerson, 2>> ReadingCommands::loadChartsOrReport(const PersonEntry& first,
+                                                                               const PersonEntry& second) {
+  ReadingState& s = services_.state;
   try {
     BusyCursor busy;  // the store may be held by another program
-    loadCharts(services_.state, currentYearDataFolder(services_.folders), services_.chartRows);
-    return true;
+    auto pair = loadCharts(first, second, currentYearDataFolder(services_.folders),
+                           s.writeFlag == 1 ? StorePair::Yes : StorePair::No, services_.chartRows);
+    s.chart1 = pair[0].chart;
+    s.chart2 = pair[1].chart;
+    return pair;
   } catch (const YearDataError& error) {
     reportYearDataError(error);
   } catch (const StoreError& error) {
@@ -105,7 +116,7 @@ bool ReadingCommands::loadChartsOrReport() {
     services_.messages.ShowWarning(QString::fromUtf8(error.what()));
     mainWindow_.show();
   }
-  return false;
+  return std::nullopt;
 }
 
 void ReadingCommands::reportYearDataError(const YearDataError& error) {
@@ -119,9 +130,10 @@ void ReadingCommands::reportYearDataError(const YearDataError& error) {
   mainWindow_.show();
 }
 
-void ReadingCommands::computeAndShowSummary() {
-  ComputeReading(services_.state, services_.questions);
-  services_.results->open(ResultWindowKind::Summary);
+void ReadingCommands::computeAndShowSummary(const std::array<ChartedPerson, 2>& pair) {
+  auto reading = std::make_shared<const Reading>(computeReading(pair[0], pair[1], askExperience(services_.questions)));
+  recordReading(services_.state, *reading);
+  services_.results->show(std::move(reading));
 }
 
 }  // namespace tavi::gui

@@ -1,7 +1,14 @@
 #pragma once
-// The reading commands of the main menu. Each resets the reading state, hides the main
+// The reading commands of the main menu. Each resets the reading's record, hides the main
 // window and runs its chain of modal windows, stopping as soon as one of them went
-// back to the menu; then the charts, the reading and the summary window.
+// back to the menu; then the charts, the reading and the summary window. The commands
+// alone copy what the windows return, and the reading, into the record.
+#include <array>
+#include <optional>
+
+#include "core/chart/chart_rows.h"
+#include "core/entry/pair_side.h"
+#include "core/pair/load_charts.h"
 #include "gui/forms/program_services.h"
 
 class QWidget;
@@ -27,14 +34,18 @@ class ReadingCommands {
 
  private:
   void startReading();
-  // True when the last window went back to the menu; the flag is cleared for the next command.
-  bool stoppedAtMenu();
-  bool showPersonEntry(int person);
-  bool showInitial();
-  // Charts (stored when writeFlag is 1); false when a failure was reported.
-  bool loadChartsOrReport();
+  // Form1 or Form2: the person entered, copied into person1 or person2.
+  std::optional<PersonEntry> enterPerson(PairSide side);
+  // Form15 asking for the initial of the person's surname, which the person (and the
+  // record's person of that side) takes.
+  bool pickInitial(PairSide side, PersonEntry& person);
+  // The stored person the store's windows return, copied into the record as picked.
+  std::optional<PersonEntry> takeStoredPerson(PairSide side);
+  // Both persons' charts (stored when writeFlag is 1); nothing when a failure was reported.
+  std::optional<std::array<ChartedPerson, 2>> loadChartsOrReport(const PersonEntry& first, const PersonEntry& second);
   void reportYearDataError(const YearDataError& error);
-  void computeAndShowSummary();
+  // The whole reading, asked the experience questions, into the record and onto the screen.
+  void computeAndShowSummary(const std::array<ChartedPerson, 2>& pair);
 
   ProgramServices& services_;
   QWidget& mainWindow_;

@@ -1,6 +1,5 @@
 #include "gui/store/store_windows.h"
 
-#include "core/state/reading_state.h"
 #include "core/store/dbase.h"
 #include "gui/entry/initial_window.h"
 #include "gui/forms/program_services.h"
@@ -13,20 +12,17 @@ namespace tavi::gui {
 StoreWindows::StoreWindows(ProgramServices& services, DBase& store)
     : services_(services), store_(store), transfers_(services, store) {}
 
-void StoreWindows::DataFileInput1() { takeStoredPerson(captions::kStoredPerson1, services_.state.person1); }
+std::optional<PersonEntry> StoreWindows::DataFileInput1() { return takeStoredPerson(captions::kStoredPerson1); }
 
-void StoreWindows::DataFileInput2() { takeStoredPerson(captions::kStoredPerson2, services_.state.person2); }
+std::optional<PersonEntry> StoreWindows::DataFileInput2() { return takeStoredPerson(captions::kStoredPerson2); }
 
-void StoreWindows::takeStoredPerson(std::string_view label, PersonEntry& person) {
-  ReadingState& s = services_.state;
+std::optional<PersonEntry> StoreWindows::takeStoredPerson(std::string_view label) {
   QWidget& mainWindow = *services_.mainWindow;
   for (;;) {
-    s.initialPromptLabel = std::string(label);
-    InitialWindow(services_, mainWindow).exec();
-    // The flag stays set: the menu command stops at it.
-    if (s.returnToMenu == 1) return;
+    std::optional<Initial> initial = InitialWindow(label, services_, mainWindow).run();
+    if (!initial) return std::nullopt;
 
-    StoredRecordsWindow list(services_, store_, mainWindow);
+    StoredRecordsWindow list(std::string(initial->code), services_, store_, mainWindow);
     list.show();
     if (!list.load()) {
       // The store could not list the table (already said): back to the initial window,
@@ -34,12 +30,8 @@ void StoreWindows::takeStoredPerson(std::string_view label, PersonEntry& person)
       list.giveUp();
       continue;
     }
-    list.exec();
-    if (s.returnToMenu == 1) return;
-    // Every field of the picked record; the initial is the one just chosen.
-    person = s.pickedEntry;
-    person.initialCode = s.currentInitial;
-    return;
+    // Every field of the picked record, with the initial of its table.
+    return list.run();
   }
 }
 

@@ -9,7 +9,6 @@
 
 namespace tavi {
 class DBase;
-struct PersonEntry;
 }  // namespace tavi
 
 namespace tavi::gui {
@@ -20,8 +19,8 @@ class StoreWindows final : public StoreCommands {
  public:
   StoreWindows(ProgramServices& services, DBase& store);
 
-  void DataFileInput1() override;
-  void DataFileInput2() override;
+  std::optional<PersonEntry> DataFileInput1() override;
+  std::optional<PersonEntry> DataFileInput2() override;
   void showDataCreation() override;
   void backUpStore() override { transfers_.backUp(); }
   void restoreStore() override { transfers_.restore(); }
@@ -29,9 +28,9 @@ class StoreWindows final : public StoreCommands {
   void importCsv() override { transfers_.importCsv(); }
 
  private:
-  // One person: the initial window with the label, then the list of that initial; the
-  // picked record becomes the person. Stops with returnToMenu 1 when a window went back.
-  void takeStoredPerson(std::string_view label, PersonEntry& person);
+  // One person: the initial window with the label, then the list of that initial, until a
+  // record is picked; nothing when a window went back to the menu.
+  std::optional<PersonEntry> takeStoredPerson(std::string_view label);
 
   ProgramServices& services_;
   DBase& store_;

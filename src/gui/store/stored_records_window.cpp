@@ -11,7 +11,6 @@
 #include "core/entry/data_years.h"
 #include "core/entry/person_name.h"
 #include "core/platform/decimal_text.h"
-#include "core/state/reading_state.h"
 #include "core/store/dbase.h"
 #include "core/store/found_list.h"
 #include "core/store/picked_entry.h"
@@ -62,12 +61,14 @@ std::array<int, 13> columnWidthsWithin(int width) {
 
 }  // namespace
 
-StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store, QWidget& mainWindow)
+StoredRecordsWindow::StoredRecordsWindow(std::string initial, ProgramServices& services, DBase& store,
+                                         QWidget& mainWindow)
     : ChainWindow(QStringLiteral("Form12"), 9705, kHeightTwips, kHelpTopic, services, mainWindow),
       store_(store),
       grid_(placeControl(*this, kGrid)),
       number_(placeControl(*this, kText1)),
-      guide_(placeControl(*this, kLabel1)) {
+      guide_(placeControl(*this, kLabel1)),
+      listedInitial_(std::move(initial)) {
   setWindowTitle(qs(captions::kStoredCaption));
   fillBackground(*this, QColor(0xC0, 0xC0, 0xC0));
 
@@ -121,7 +122,7 @@ StoredRecordsWindow::StoredRecordsWindow(ProgramServices& services, DBase& store
 
   restorePlacement();
   for (int col = kFirstHiddenColumn; col <= grid_->maxCols(); ++col) grid_->setColumnHidden(col, true);
-  initial_->setText(qs(services_.state.currentInitial));
+  initial_->setText(qs(listedInitial_));
   grid_->lockAll();
   number_->display(QStringLiteral("1"));
 }
@@ -136,8 +137,13 @@ bool StoredRecordsWindow::load() {
 
 void StoredRecordsWindow::giveUp() { done(QDialog::Rejected); }
 
+std::optional<PersonEntry> StoredRecordsWindow::run() {
+  picked_.reset();
+  return exec() == QDialog::Accepted ? picked_ : std::nullopt;
+}
+
 void StoredRecordsWindow::showWhetherEmpty() {
-  emptyNote_->setText(search_.empty() ? qs(messages::nobodyStored(services_.state.currentInitial))
+  emptyNote_->setText(search_.empty() ? qs(messages::nobodyStored(listedInitial_))
                                       : qs(messages::nobodyFound(search_)));
   emptyNote_->setAccessibleName(emptyNote_->text());
   emptyNote_->setVisible(rows_->rowCount() == 0);
@@ -149,8 +155,8 @@ void StoredRecordsWindow::fillFromStore() {
   std::shared_ptr<ListedRows> rows;
   std::vector<QString> headings;
   if (search_.empty()) {
-    rows = std::make_shared<ListedRows>(store_.DataListSet(services_.state.currentInitial),
-                                        services_.state.currentInitial);
+    rows = std::make_shared<ListedRows>(store_.DataListSet(listedInitial_),
+                                        listedInitial_);
   } else {
     rows = std::make_shared<ListedRows>(store_.findPersons(search_));
     for (std::size_t person = 0; person < rows->rowCount(); ++person)
@@ -161,7 +167,7 @@ void StoredRecordsWindow::fillFromStore() {
   grid_->setRowHeadings(std::move(headings));
   grid_->setRedraw(true);
   rows_ = std::move(rows);
-  initial_->setText(search_.empty() ? qs(services_.state.currentInitial) : qs(captions::kFoundMark));
+  initial_->setText(search_.empty() ? qs(listedInitial_) : qs(captions::kFoundMark));
   showWhetherEmpty();
 }
 
@@ -186,7 +192,7 @@ std::optional<int> StoredRecordsWindow::boxRow() {
     return std::nullopt;
   }
   if (rows_->rowCount() == 0) {
-    services_.messages.ShowWarning(qs(messages::nobodyStored(services_.state.currentInitial)));
+    services_.messages.ShowWarning(qs(messages::nobodyStored(listedInitial_)));
     return std::nullopt;
   }
   if (row > static_cast<int>(rows_->rowCount())) {
@@ -233,9 +239,9 @@ void StoredRecordsWindow::takeRow() {
   }
   std::optional<PersonEntry> person = rowPerson(grid_->activeRow());
   if (!person) return;
-  services_.state.pickedEntry = *person;
+  picked_ = *person;
   // A found person is filed under its own initial.
-  services_.state.currentInitial = rows_->initial(static_cast<std::size_t>(*row - 1));
+  picked_->initialCode = rows_->initial(static_cast<std::size_t>(*row - 1));
   goForward();
 }
 

@@ -53,10 +53,11 @@ class StoredRecordsWindow final : public ChainWindow {
   // Over the grid while the table holds nobody.
   static constexpr Control<QLabel> kEmptyNote{"lblEmpty", {240, 1560, 8955, 600}};
 
-  // Builds the window at its placement; the table is listed by load().
-  StoredRecordsWindow(ProgramServices& services, DBase& store, QWidget& mainWindow);
+  // Builds the window at its placement for the table of `initial` (currentInitial), which
+  // load() lists.
+  StoredRecordsWindow(std::string initial, ProgramServices& services, DBase& store, QWidget& mainWindow);
 
-  // Lists the table of currentInitial, renumbered, into the shown window. While another
+  // Lists the table, renumbered, into the shown window. While another
   // program holds the store the windows repaint under the busy cursor, then the user may
   // try again. False, after the message, when the table could not be listed.
   bool load();
@@ -64,6 +65,13 @@ class StoredRecordsWindow final : public ChainWindow {
   // Unloads the window without a pick and without going back to the menu: the caller
   // goes back to the window before it.
   void giveUp();
+
+  // Shows the loaded window modally: the person of the record "①" took, with the initial
+  // of its table (a person found by 検索 may be filed under another), or nothing when the
+  // user went back to the menu.
+  std::optional<PersonEntry> run();
+  // What "①" took so far (run() returns it once the window is accepted).
+  const std::optional<PersonEntry>& picked() const { return picked_; }
   SpreadGrid& grid() { return *grid_; }
 
   // How "印刷" prints the list: header "データ一覧印刷" top left, "Nﾍﾟｰｼﾞ" centred below.
@@ -102,6 +110,8 @@ class StoredRecordsWindow final : public ChainWindow {
   QLabel* emptyNote_;
   std::shared_ptr<ListedRows> rows_ = std::make_shared<ListedRows>();  // what the grid shows, row 1 first
   std::string search_;  // what the shown persons were found by; empty for the table
+  const std::string listedInitial_;     // the table listed when search_ is empty
+  std::optional<PersonEntry> picked_;   // what "①" took
   QLineEdit* findText_;
   QLabel* initial_;
   bool current_ = true;  // false while the list could not be read anew: "②" then only reads it anew

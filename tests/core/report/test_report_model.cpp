@@ -8,8 +8,6 @@
 
 #include "core/platform/fixed_text.h"
 #include "core/results/liking_texts.h"
-#include "core/state/reading_results.h"
-#include "core/state/reading_state.h"
 #include "sample_readings.h"
 
 namespace tavi::report {
@@ -42,7 +40,7 @@ TEST(ReportModel, TitleFooterAndTheSectionsInReadingOrder) {
 }
 
 TEST(ReportModel, EntryDataWithTheYearInTheEraTypedAndInTheWesternCalendar) {
-  ReadingState s = test::sampleReading();
+  Reading s = test::sampleReading();
   s.person2.birthEra.clear();  // a person taken from the store: the era is not known
   Report r = buildReport(s, {2026, 12, 13});
   const Table& t = tableOf(r.sections[0]);
@@ -64,17 +62,14 @@ TEST(ReportModel, EntryDataWithTheYearInTheEraTypedAndInTheWesternCalendar) {
 }
 
 TEST(ReportModel, EveryTextIsTheOneTheWindowsShowAndLongTextsAreWhole) {
-  for (const ReadingState& reading : {test::sampleReading(), test::longTextReading()}) {
-    ReadingState s = reading;
+  for (const Reading& s : {test::sampleReading(), test::longTextReading()}) {
     Report r = buildReport(s, {2026, 12, 13});
-    ComposeBothFeelingTexts(s);
-    ComposeCompatibilityText(s);
 
     // Summary: both faces with their liking texts, the phrases and numbers of both sides.
     const Section& summary = r.sections[1];
     const auto& faces = std::get<FacePair>(summary.blocks.at(0));
-    EXPECT_EQ(faces.left.pictureKey, facePictureKey(1, s.scores12.likingTotal));
-    EXPECT_EQ(faces.right.pictureKey, facePictureKey(2, s.scores21.likingTotal));
+    EXPECT_EQ(faces.left.pictureKey, facePictureKey(PairSide::First, s.scores12.likingTotal));
+    EXPECT_EQ(faces.right.pictureKey, facePictureKey(PairSide::Second, s.scores21.likingTotal));
     EXPECT_EQ(faces.left.caption, "彼が彼女に対して感じていること");
     EXPECT_EQ(faces.left.likingText, s.likingText1);
     EXPECT_EQ(faces.right.likingText, s.likingText2);
@@ -82,8 +77,8 @@ TEST(ReportModel, EveryTextIsTheOneTheWindowsShowAndLongTextsAreWhole) {
     EXPECT_EQ(rowNamed(phrases, "相手を好きな程度"),
               (std::vector<std::string>{"相手を好きな程度", std::to_string(s.scores12.likingTotal),
                                         std::to_string(s.scores21.likingTotal)}));
-    EXPECT_EQ(rowNamed(phrases, "価値観").at(1), aspectPhrases(s.scores12, 1).values);
-    EXPECT_EQ(rowNamed(phrases, "価値観").at(2), aspectPhrases(s.scores21, 2).values);
+    EXPECT_EQ(rowNamed(phrases, "価値観").at(1), aspectPhrases(s.scores12, PairSide::First).values);
+    EXPECT_EQ(rowNamed(phrases, "価値観").at(2), aspectPhrases(s.scores21, PairSide::Second).values);
     EXPECT_EQ(rowNamed(phrases, "容姿の点数").at(2), std::to_string(s.scores21.looksScore));
     EXPECT_EQ(phrases.rows.size(), 10u);
 
@@ -99,8 +94,8 @@ TEST(ReportModel, EveryTextIsTheOneTheWindowsShowAndLongTextsAreWhole) {
 
     // The composed texts, whole, with headings naming the persons without padding.
     const Section& texts = r.sections[3];
-    EXPECT_EQ(textOf(texts, 1), s.textP4);
-    EXPECT_EQ(textOf(texts, 3), s.textP2);
+    EXPECT_EQ(textOf(texts, 1), s.feeling12.body);
+    EXPECT_EQ(textOf(texts, 3), s.feeling21.body);
     const std::string name1 = rowNamed(tableOf(r.sections[0]), "氏名")[1];
     const std::string name2 = rowNamed(tableOf(r.sections[0]), "氏名")[2];
     EXPECT_EQ(textOf(texts, 0), "*[" + name1 + "が" + name2 + "に対して感じていること]");
@@ -111,7 +106,7 @@ TEST(ReportModel, EveryTextIsTheOneTheWindowsShowAndLongTextsAreWhole) {
     EXPECT_EQ(rowNamed(tableOf(compat), "相性総合点").at(1), std::to_string(s.compat.compatTotal));
     EXPECT_EQ(rowNamed(tableOf(compat), "波長").at(1), s.compat.wavelengthLabel);
     EXPECT_EQ(textOf(compat, 1), "＜文章化＞");
-    EXPECT_EQ(textOf(compat, 2), s.compatText);
+    EXPECT_EQ(textOf(compat, 2), s.compatibility.whole());
   }
 }
 
@@ -123,7 +118,7 @@ TEST(ReportModel, TheLongCaseIsWhole) {
 }
 
 TEST(ReportFileName, NamesDateAndNoCharacterAFileNameCannotHold) {
-  ReadingState s = test::sampleReading();
+  Reading s = test::sampleReading();
   EXPECT_EQ(reportFileName(s, {2026, 1, 9}), "鑑定書 山田太郎・鈴木花子 2026-01-09.pdf");
   s.person1.surname = fixedText("a/b");
   s.person2.givenName = fixedText("c:d");

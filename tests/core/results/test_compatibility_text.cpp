@@ -5,8 +5,6 @@
 #include <string>
 
 #include "core/entry/person_entry.h"
-#include "core/state/reading_results.h"
-#include "core/state/reading_state.h"
 
 namespace tavi {
 namespace {
@@ -25,13 +23,8 @@ const std::string kExtra =
     "他方がＳＥＸしたい時に一方がしたくなかったりする等のチグハグが生じて"
     "いつしか二人の間にすきま風が吹いていくでしょう。";
 
-ReadingState pair(int16_t sex1, int16_t sex2, int16_t compatTotal, int16_t syuDistance) {
-  ReadingState state;
-  state.person1.sex = sex1;
-  state.person2.sex = sex2;
-  state.compat.compatTotal = compatTotal;
-  state.compat.syuDistance = syuDistance;
-  return state;
+CompatibilityText pair(int16_t sex1, int16_t sex2, int16_t compatTotal, int16_t syuDistance) {
+  return compatibilityTextOf(compatTotal, syuDistance, sex1 != sex2);
 }
 
 TEST(ComposeCompatibilityTextTest, VerdictChangesAtZeroTenAndFifty) {
@@ -50,11 +43,10 @@ TEST(ComposeCompatibilityTextTest, VerdictChangesAtZeroTenAndFifty) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.total);
-    ReadingState state = pair(kMale, kFemale, c.total, 0);
-    ComposeCompatibilityText(state);
-    EXPECT_EQ(state.verdictText, c.verdict);
-    EXPECT_EQ(state.bondText, c.connective + kBond1);
-    EXPECT_EQ(state.compatText, c.verdict + c.connective + kBond1);
+    const CompatibilityText text = pair(kMale, kFemale, c.total, 0);
+    EXPECT_EQ(text.verdict, c.verdict);
+    EXPECT_EQ(text.bond, c.connective + kBond1);
+    EXPECT_EQ(text.whole(), c.verdict + c.connective + kBond1);
   }
 }
 
@@ -76,25 +68,19 @@ TEST(ComposeCompatibilityTextTest, BondChangesAtSevenAndTenWithTheExtraSentenceF
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.distance) + (c.sex2 == kMale ? " same sex" : " mixed"));
-    ReadingState state = pair(kMale, c.sex2, 20, c.distance);
-    ComposeCompatibilityText(state);
-    EXPECT_EQ(state.bondText, c.bond);
+    const CompatibilityText text = pair(kMale, c.sex2, 20, c.distance);
+    EXPECT_EQ(text.bond, c.bond);
   }
 }
 
 TEST(ComposeCompatibilityTextTest, BadVerdictAndWeakBondJoinWithAnd) {
-  ReadingState state = pair(kMale, kFemale, -5, 8);
-  ComposeCompatibilityText(state);
-  EXPECT_EQ(state.compatText, "相性は悪いです。そして、" + kBond2);
+  const CompatibilityText text = pair(kMale, kFemale, -5, 8);
+  EXPECT_EQ(text.whole(), "相性は悪いです。そして、" + kBond2);
 }
 
-TEST(ComposeCompatibilityTextTest, ComposingAgainGivesTheSameText) {
-  ReadingState state = pair(kFemale, kMale, 12, 12);
-  ComposeCompatibilityText(state);
-  const std::string first = state.compatText;
-  ComposeCompatibilityText(state);
-  EXPECT_EQ(state.compatText, first);
-  EXPECT_EQ(state.compatText, "相性は良いです。しかし、" + kBond3 + kExtra);
+TEST(ComposeCompatibilityTextTest, SexesApartWithoutBondGetTheExtraSentence) {
+  const CompatibilityText text = pair(kFemale, kMale, 12, 12);
+  EXPECT_EQ(text.whole(), "相性は良いです。しかし、" + kBond3 + kExtra);
 }
 
 }  // namespace

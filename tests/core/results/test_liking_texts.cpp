@@ -4,9 +4,6 @@
 
 #include <string>
 
-#include "core/state/reading_results.h"
-#include "core/state/reading_state.h"
-
 namespace tavi {
 namespace {
 
@@ -33,18 +30,9 @@ TEST(LikingGradeTest, GradeAndFaceChangeAtTheBandEdges) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.total);
     EXPECT_EQ(LikingGrade(c.total), c.grade);
-    EXPECT_EQ(facePictureKey(kSide1, c.total), c.face1);
-    EXPECT_EQ(facePictureKey(kSide2, c.total), c.face2);
+    EXPECT_EQ(facePictureKey(PairSide::First, c.total), c.face1);
+    EXPECT_EQ(facePictureKey(PairSide::Second, c.total), c.face2);
   }
-}
-
-TEST(LikingGradeTest, SetLikingTextsGradesEachDirection) {
-  ReadingState state;
-  state.scores12.likingTotal = 212;
-  state.scores21.likingTotal = -3;
-  SetLikingTexts(state);
-  EXPECT_EQ(state.likingText1, "相手をとても好きです");
-  EXPECT_EQ(state.likingText2, "相手を嫌いです");
 }
 
 struct PhraseCase {
@@ -89,7 +77,7 @@ TEST(AspectPhrasesTest, PhrasesChangeAtTheBandEdges) {
     SCOPED_TRACE(c.expected + " at " + std::to_string(c.value));
     ScoreSet scores;
     scores.*c.score = c.value;
-    for (int side : {kSide1, kSide2}) EXPECT_EQ(aspectPhrases(scores, side).*c.phrase, c.expected);
+    for (PairSide side : {PairSide::First, PairSide::Second}) EXPECT_EQ(aspectPhrases(scores, side).*c.phrase, c.expected);
   }
 }
 
@@ -110,8 +98,8 @@ TEST(AspectPhrasesTest, ValuesPhraseDependsOnTheSide) {
     SCOPED_TRACE(c.value);
     ScoreSet scores;
     scores.valuesScore = c.value;
-    EXPECT_EQ(aspectPhrases(scores, kSide1).values, c.side1);
-    EXPECT_EQ(aspectPhrases(scores, kSide2).values, c.side2);
+    EXPECT_EQ(aspectPhrases(scores, PairSide::First).values, c.side1);
+    EXPECT_EQ(aspectPhrases(scores, PairSide::Second).values, c.side2);
   }
 }
 

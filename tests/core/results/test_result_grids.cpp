@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/platform/fixed_text.h"
-#include "core/state/reading_results.h"
-#include "core/state/reading_state.h"
+#include "core/pair/reading_grids.h"
 
 namespace tavi {
 namespace {
@@ -12,8 +11,8 @@ namespace {
 std::string text(const GridValue& v) { return std::get<std::string>(v); }
 int16_t number(const GridValue& v) { return std::get<int16_t>(v); }
 
-ReadingState reading() {
-  ReadingState s;
+Reading reading() {
+  Reading s;
   s.person1.surname = fixedText("山田");
   s.person1.givenName = fixedText("太郎");
   s.person1.sex = 1;
@@ -33,9 +32,9 @@ ReadingState reading() {
 }
 
 TEST(DetailedGridTest, EachColumnHoldsItsPersonWithTheOtherCrossedInRowsThreeAndFour) {
-  ReadingState s = reading();
-  auto column2 = detailedGridColumn(s, 1);
-  auto column3 = detailedGridColumn(s, 2);
+  const Reading s = reading();
+  auto column2 = detailedGridColumn(s, PairSide::First);
+  auto column3 = detailedGridColumn(s, PairSide::Second);
   EXPECT_EQ(text(column2[0]), fixedText("山田"));  // own surname, blanks kept
   EXPECT_EQ(text(column2[2]), fixedText("鈴木"));  // other's surname
   EXPECT_EQ(text(column2[3]), fixedText("花子"));
@@ -57,7 +56,7 @@ TEST(DetailedGridTest, EachColumnHoldsItsPersonWithTheOtherCrossedInRowsThreeAnd
 }
 
 TEST(CompatibilityGridTest, NamesThenTheCompatibilityValues) {
-  ReadingState s = reading();
+  Reading s = reading();
   s.compat = {.bloodCompat = 9,
               .relianceRelation = -8,
               .valuesCompat = 5,

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "core/entry/person_entry.h"
-#include "core/state/reading_results.h"
-#include "core/state/reading_state.h"
 #include "resources/texts/result_texts.h"
 
 namespace tavi {
@@ -118,28 +116,13 @@ TEST(ComposeFeelingTextTest, RowsChosenByStepsLooksAndSexes) {
   }
 }
 
-TEST(ComposeFeelingTextTest, StateStepFillsBothDirectionsWithTheirHeadings) {
-  ReadingState state;
-  state.person1.sex = kMale;
-  state.person2.sex = kFemale;
-  state.fullName1 = kName1;
-  state.fullName2 = kName2;
-  state.scores12 = scores(3, 4, 1, -15);
-  state.scores21 = scores(2, 2, 0, 5);
-
-  ComposeBothFeelingTexts(state);
-
-  EXPECT_EQ(state.textP3, "*[" + kName1 + "が" + kName2 + "に対して感じていること]");
-  EXPECT_EQ(state.textP4, body(state.scores12, kMale, kFemale));
-  EXPECT_EQ(state.textP1, "*[" + kName2 + "が" + kName1 + "に対して感じていること]");
-  EXPECT_EQ(state.textP2, join({"彼", T(T16), "そして、", T(T39), "彼", T(T60)}));
-
-  const ReadingState first = state;
-  ComposeBothFeelingTexts(state);
-  EXPECT_EQ(state.textP1, first.textP1);
-  EXPECT_EQ(state.textP2, first.textP2);
-  EXPECT_EQ(state.textP3, first.textP3);
-  EXPECT_EQ(state.textP4, first.textP4);
+TEST(ComposeFeelingTextTest, EachDirectionHasItsHeading) {
+  FeelingText oneToTwo = feelingTextOf(scores(3, 4, 1, -15), kMale, kFemale, kName1, kName2);
+  FeelingText twoToOne = feelingTextOf(scores(2, 2, 0, 5), kFemale, kMale, kName2, kName1);
+  EXPECT_EQ(oneToTwo.heading, "*[" + kName1 + "が" + kName2 + "に対して感じていること]");
+  EXPECT_EQ(oneToTwo.body, body(scores(3, 4, 1, -15), kMale, kFemale));
+  EXPECT_EQ(twoToOne.heading, "*[" + kName2 + "が" + kName1 + "に対して感じていること]");
+  EXPECT_EQ(twoToOne.body, join({"彼", T(T16), "そして、", T(T39), "彼", T(T60)}));
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 
 #include "core/chart/year_data_error.h"
 #include "core/settings/program_settings.h"
-#include "core/state/load_charts.h"
-#include "core/state/reading_state.h"
+#include "core/pair/load_charts.h"
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
 #include "program_folder.h"
@@ -193,36 +192,35 @@ TEST_F(DataCreationTest, UpdateThatIsRefusedOrFindsAnotherRecordWritesNothing) {
 class StoredReadingTest : public DataCreationTest {
  protected:
   StoredReadingTest() {
-    state.writeFlag = 1;
-    state.person1 = std::get<PersonEntry>(takeEntry(typedBoxes(), options()));
-    state.person1.initialCode = "KA";
-    state.person2 = state.person1;
-    state.person2.sex = kFemale;
-    state.person2.initialCode = "SA";
+    first = std::get<PersonEntry>(takeEntry(typedBoxes(), options()));
+    first.initialCode = "KA";
+    second = first;
+    second.sex = kFemale;
+    second.initialCode = "SA";
   }
-  ReadingState state;
+  void load(StorePair store) { loadCharts(first, second, program.yearData(), store, rows); }
+  PersonEntry first, second;
 };
 
-TEST_F(StoredReadingTest, WriteFlagStoresBothPersonsUnderTheirInitials) {
-  loadCharts(state, program.yearData(), rows);
+TEST_F(StoredReadingTest, StoringThePairStoresBothPersonsUnderTheirInitials) {
+  load(StorePair::Yes);
   EXPECT_EQ(store.DataListSet("KA").cell(0, 12), "男");
   EXPECT_EQ(store.DataListSet("SA").cell(0, 12), "女");
-  state.writeFlag = 0;
-  loadCharts(state, program.yearData(), rows);
+  load(StorePair::No);
   EXPECT_EQ(store.DataListSet("KA").size(), 1u);
 }
 
 TEST_F(StoredReadingTest, PairIsStoredWholeOrNotAtAll) {
-  state.person2.birthYear = 1999;  // no year data
-  EXPECT_THROW(loadCharts(state, program.yearData(), rows), YearDataError);
-  state.person2.birthYear = state.person1.birthYear;
-  state.person2.initialCode = "XX";  // no such table: person 1's append is taken back
-  EXPECT_THROW(loadCharts(state, program.yearData(), rows), StoreError);
+  second.birthYear = 1999;  // no year data
+  EXPECT_THROW(load(StorePair::Yes), YearDataError);
+  second.birthYear = first.birthYear;
+  second.initialCode = "XX";  // no such table: person 1's append is taken back
+  EXPECT_THROW(load(StorePair::Yes), StoreError);
   EXPECT_TRUE(store.DataListSet("KA").empty());
   EXPECT_TRUE(store.DataListSet("SA").empty());
 
-  state.person2.initialCode = "KA";  // both to one table: numbered one after the other
-  loadCharts(state, program.yearData(), rows);
+  second.initialCode = "KA";  // both to one table: numbered one after the other
+  load(StorePair::Yes);
   EXPECT_EQ(rows.lastNum(), 2);
   EXPECT_EQ(store.DataListSet("KA").size(), 2u);
 }

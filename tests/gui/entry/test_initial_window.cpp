@@ -21,8 +21,8 @@ class TestInitialWindow : public QObject {
   std::unique_ptr<test::TestServices> t_;
   std::unique_ptr<QWidget> main_;
 
-  std::unique_ptr<InitialWindow> open() {
-    auto window = std::make_unique<InitialWindow>(t_->services, *main_);
+  std::unique_ptr<InitialWindow> open(std::string_view prompt = {}) {
+    auto window = std::make_unique<InitialWindow>(prompt, t_->services, *main_);
     window->show();
     return window;
   }
@@ -36,8 +36,7 @@ class TestInitialWindow : public QObject {
   }
 
   void showsThePromptAndTheKanaChartWithNothingPicked() {
-    t_->state.initialPromptLabel = fixedText("山田");
-    auto form15 = open();
+    auto form15 = open(fixedText("山田"));
     QCOMPARE(form15->windowTitle(), QString("名前の頭文字の入力"));
     QCOMPARE(child(*form15, gui::InitialWindow::kPrompt)->text(), QString("山田") + QString(18, ' '));
     auto buttons = form15->findChildren<QRadioButton*>();
@@ -86,22 +85,22 @@ class TestInitialWindow : public QObject {
     QFETCH(QString, button);
     QFETCH(QString, code);
     auto form15 = open();
-    test::childNamed<QRadioButton>(*form15, button)->click();
-    click(*form15, gui::InitialWindow::kNextButton);
-    QCOMPARE(QString::fromStdString(t_->state.currentInitial), code);
+    std::optional<Initial> picked = test::runModal(*form15, [&](QWidget& w) {
+      test::childNamed<QRadioButton>(w, button)->click();
+      click(w, gui::InitialWindow::kNextButton);
+    });
+    QVERIFY(picked.has_value());
+    QCOMPARE(QString::fromUtf8(picked->code.data(), picked->code.size()), code);
     QCOMPARE(form15->result(), int(QDialog::Accepted));
-    QCOMPARE(t_->state.returnToMenu, 0);
     QVERIFY(RestoreWindowPlacement(t_->placements, "Form15").has_value());
   }
 
   void nextWithoutAPickSaysSoAndStays() {
-    t_->state.currentInitial = "KA";
     auto form15 = open();
     click(*form15, gui::InitialWindow::kNextButton);
     QCOMPARE(t_->messages.shown.size(), size_t(1));
     QCOMPARE(t_->messages.shown[0].text, QString("データが入力されてません"));
     QVERIFY(form15->isVisible());
-    QCOMPARE(t_->state.currentInitial, std::string("KA"));
   }
 
   void quitEndsTheProgramAndSavesNothing() {
@@ -114,8 +113,7 @@ class TestInitialWindow : public QObject {
 
   void closeBoxGoesBackToTheMenu() {
     auto form15 = open();
-    form15->close();
-    QCOMPARE(t_->state.returnToMenu, 1);
+    QVERIFY(!test::runModal(*form15, [](QWidget& w) { w.close(); }));
     QVERIFY(main_->isVisible());
     QCOMPARE(t_->endProgramCalls, 0);
   }

@@ -43,7 +43,7 @@ class TestPersonEntryWindow : public QObject {
   std::unique_ptr<test::TestServices> t_;
   std::unique_ptr<QWidget> main_;
 
-  std::unique_ptr<PersonEntryWindow> open(int person) {
+  std::unique_ptr<PersonEntryWindow> open(PairSide person) {
     auto window = std::make_unique<PersonEntryWindow>(person, t_->services, *main_);
     window->show();
     activate(*window);
@@ -59,7 +59,7 @@ class TestPersonEntryWindow : public QObject {
   }
 
   void opensWithTheSampleDefaults() {
-    auto form1 = open(1);
+    auto form1 = open(PairSide::First);
     QCOMPARE(form1->objectName(), QString("Form1"));
     QCOMPARE(form1->windowTitle(), QString("１人目（男性）のデータを入力してね。入力したらボタンをクリックしてね"));
     QStringList values;
@@ -71,7 +71,7 @@ class TestPersonEntryWindow : public QObject {
     for (const QString& name : form1Options) QVERIFY2(checked(*form1, name), qPrintable(name));
     QCOMPARE(test::childNamed<QRadioButton>(*form1, test::eraOption("令和"))->text(), QString("令和"));
 
-    auto form2 = open(2);
+    auto form2 = open(PairSide::Second);
     QCOMPARE(form2->windowTitle(), QString("2人目（女性）のデータを入力してね。入力したらボタン押してね！"));
     values.clear();
     for (Field field : {Field::GivenName, Field::Year, Field::Month, Field::Day, Field::Birthplace})
@@ -84,14 +84,16 @@ class TestPersonEntryWindow : public QObject {
   }
 
   void nextStoresThePersonAndUnloads() {
-    auto form1 = open(1);
+    auto form1 = open(PairSide::First);
     setText(*form1, Field::Surname, "長谷川長谷川長谷川長");  // 10 characters
     child(*form1, test::eldestOption(kEldest))->setChecked(true);
     child(*form1, test::bloodOption(kBloodAB))->setChecked(true);
-    click(*form1, PersonEntryWindow::kNextButton);
+    std::optional<PersonEntry> entered =
+        test::runModal(*form1, [](QWidget& w) { click(w, PersonEntryWindow::kNextButton); });
     QCOMPARE(form1->result(), int(QDialog::Accepted));
     QVERIFY(!form1->isVisible());
-    const PersonEntry& p = t_->state.person1;
+    QVERIFY(entered.has_value());
+    const PersonEntry& p = *entered;
     QCOMPARE(QString::fromStdString(p.surname), QString("長谷川長谷川長谷川長") + QString(10, ' '));
     QCOMPARE(QString::fromStdString(p.givenName), QString("太郎") + QString(18, ' '));
     QCOMPARE(p.birthYear, 1962);
@@ -104,7 +106,7 @@ class TestPersonEntryWindow : public QObject {
     QCOMPARE(p.eldestChild, kEldest);
     QCOMPARE(p.workSuccess, 3);
     QCOMPARE(p.looks, 3);
-    QCOMPARE(t_->state.returnToMenu, 0);
+    QCOMPARE(p.initialCode, std::string());  // the menu command asks for it
     QVERIFY(t_->messages.shown.empty());
     QVERIFY(RestoreWindowPlacement(t_->placements, "Form1").has_value());
   }
@@ -126,13 +128,15 @@ class TestPersonEntryWindow : public QObject {
     QFETCH(QString, era);
     QFETCH(QString, year);
     QFETCH(int, western);
-    auto form2 = open(2);
+    auto form2 = open(PairSide::Second);
     test::childNamed<QRadioButton>(*form2, era)->setChecked(true);
     setText(*form2, Field::Year, year);
-    click(*form2, PersonEntryWindow::kNextButton);
+    std::optional<PersonEntry> entered =
+        test::runModal(*form2, [](QWidget& w) { click(w, PersonEntryWindow::kNextButton); });
     QVERIFY(t_->messages.shown.empty());
-    QCOMPARE(int(t_->state.person2.birthYear), western);
-    QCOMPARE(t_->state.person2.sex, kFemale);
+    QVERIFY(entered.has_value());
+    QCOMPARE(int(entered->birthYear), western);
+    QCOMPARE(entered->sex, kFemale);
   }
 
   void refusals_data() {
@@ -162,7 +166,7 @@ class TestPersonEntryWindow : public QObject {
     QFETCH(QString, value);
     QFETCH(QString, message);
     QFETCH(QString, focus);
-    auto form1 = open(1);
+    auto form1 = open(PairSide::First);
     setText(*form1, Field::WorkSuccess, "5");
     test::childNamed<QLineEdit>(*form1, field)->setText(value);
     form1->field(Field::Surname)->setFocus();
@@ -177,7 +181,7 @@ class TestPersonEntryWindow : public QObject {
   }
 
   void edgeValuesAreAccepted() {
-    auto form1 = open(1);
+    auto form1 = open(PairSide::First);
     setText(*form1, Field::Day, "31");
     setText(*form1, Field::Month, "2");
     setText(*form1, Field::Hour, "24");
@@ -190,7 +194,7 @@ class TestPersonEntryWindow : public QObject {
   }
 
   void enterWalksTheFieldsToNextWhichEnterPresses() {
-    auto form1 = open(1);
+    auto form1 = open(PairSide::First);
     form1->field(Field::Surname)->setFocus();
     QStringList walked;
     for (int i = 0; i < 10; ++i) {
@@ -204,7 +208,7 @@ class TestPersonEntryWindow : public QObject {
   }
 
   void tabOrderEndsWithTheButtonsAndTheGroupsAtTheirSelectedButtons() {
-    auto form1 = open(1);
+    auto form1 = open(PairSide::First);
     QStringList order;
     QWidget* w = child(*form1, PersonEntryWindow::kNextButton);
     for (; order.size() < 8; w = w->nextInFocusChain()) {
@@ -219,7 +223,7 @@ class TestPersonEntryWindow : public QObject {
   }
 
   void tabEntersAGroupAtItsSelectedButtonAndTheArrowsMoveWithin() {
-    auto form1 = open(1);
+    auto form1 = open(PairSide::First);
     test::activate(*form1);
     child(*form1, test::sexOption(kMale))->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form1->focusWidget(), Qt::Key_Tab);
@@ -237,32 +241,32 @@ class TestPersonEntryWindow : public QObject {
     for (bool closeBox : {false, true}) {
       t_->placements.values.clear();
       main_->hide();
-      auto form2 = open(2);
-      if (closeBox)
-        form2->close();
-      else
-        click(*form2, PersonEntryWindow::kBackButton);
+      auto form2 = open(PairSide::Second);
+      std::optional<PersonEntry> entered = test::runModal(*form2, [closeBox](QWidget& w) {
+        if (closeBox)
+          w.close();
+        else
+          click(w, PersonEntryWindow::kBackButton);
+      });
+      QVERIFY(!entered);
       QCOMPARE(form2->result(), int(QDialog::Rejected));
       QVERIFY(!form2->isVisible());
-      QCOMPARE(t_->state.returnToMenu, 1);
       QVERIFY(main_->isVisible());
       QVERIFY(RestoreWindowPlacement(t_->placements, "Form2").has_value());
-      t_->state.returnToMenu = 0;
     }
   }
 
   void enterAndEscapeOnAnOptionDoNothing() {
-    auto form1 = open(1);
+    auto form1 = open(PairSide::First);
     QRadioButton* bloodA = child(*form1, test::bloodOption(kBloodA));
     bloodA->setFocus();
     QTest::keyClick(bloodA, Qt::Key_Return);
     QTest::keyClick(bloodA, Qt::Key_Escape);
     QVERIFY(form1->isVisible());
-    QCOMPARE(t_->state.returnToMenu, 0);
   }
 
   void theFocusFrameStandsOutFromTheDarkBackground() {
-    for (int person : {1, 2}) {
+    for (PairSide person : kPairSides) {
       auto window = open(person);
       QColor focus = window->palette().color(QPalette::Highlight);
       QColor background = window->palette().color(QPalette::Window);
@@ -271,14 +275,14 @@ class TestPersonEntryWindow : public QObject {
   }
 
   void helpOpensTheWindowsTopic() {
-    click(*open(1), PersonEntryWindow::kHelpButton);
-    click(*open(2), PersonEntryWindow::kHelpButton);
+    click(*open(PairSide::First), PersonEntryWindow::kHelpButton);
+    click(*open(PairSide::Second), PersonEntryWindow::kHelpButton);
     QCOMPARE(t_->help.topics, std::vector<int>({8, 13}));
   }
 
   void restoresItsSavedPlacement() {
     SaveWindowPlacement(t_->placements, "Form1", {1500, 1800, 6255, 10170});
-    auto form1 = open(1);
+    auto form1 = open(PairSide::First);
     QCOMPARE(form1->pos(), QPoint(120, 100));
     QCOMPARE(form1->size(), QSize(678, 417));
   }

@@ -60,7 +60,7 @@ class TestPrintedLook : public QObject {
   void initTestCase() { gui::installProgramLooks(*qApp); }
   void init() {
     f_ = std::make_unique<test::ResultWindowsFixture>();
-    f_->t.state = test::longTextReading();
+    f_->reading = test::longTextReading();
   }
   void cleanup() { f_.reset(); }
 

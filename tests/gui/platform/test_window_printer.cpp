@@ -138,7 +138,7 @@ class TestWindowPrinter : public QObject {
       proposed << path;
       return answer;
     });
-    const ReadingState reading = test::sampleReading();
+    const Reading reading = test::sampleReading();
     QWidget window;
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
     const QString expected = documents.filePath("書類/鑑定書 山田太郎・鈴木花子 " + today + ".pdf");

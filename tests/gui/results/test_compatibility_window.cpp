@@ -26,8 +26,8 @@ class TestCompatibilityWindow : public QObject {
   }
 
   QString verdictAndBond(int16_t total, int16_t distance) {
-    f_->t.state.compat.compatTotal = total;
-    f_->t.state.compat.syuDistance = distance;
+    f_->reading.compat.compatTotal = total;
+    f_->reading.compat.syuDistance = distance;
     auto* form10 = open();
     QString text = child<QPlainTextEdit>(*form10, CompatibilityWindow::kTxtBun)->toPlainText();
     form10->close();
@@ -40,7 +40,7 @@ class TestCompatibilityWindow : public QObject {
 
   void init() {
     f_ = std::make_unique<test::ResultWindowsFixture>();
-    ReadingState& s = f_->t.state;
+    Reading& s = f_->reading;
     s.person1 = {.surname = fixedText("山田"), .givenName = fixedText("太郎"), .sex = kMale, .initialCode = ""};
     s.person2 = {.surname = fixedText("鈴木"), .givenName = fixedText("花子"), .sex = kFemale, .initialCode = ""};
     s.compat = {.bloodCompat = 9,

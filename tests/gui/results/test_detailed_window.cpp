@@ -26,7 +26,7 @@ class TestDetailedWindow : public QObject {
 
   void init() {
     f_ = std::make_unique<test::ResultWindowsFixture>();
-    ReadingState& s = f_->t.state;
+    Reading& s = f_->reading;
     s.person1.surname = fixedText("山田");
     s.person1.givenName = fixedText("太郎");
     s.person1.sex = 1;

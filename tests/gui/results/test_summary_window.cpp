@@ -11,7 +11,6 @@
 #include "core/platform/fixed_text.h"
 #include "core/results/liking_texts.h"
 #include "core/settings/window_placement.h"
-#include "core/state/reading_results.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/program_looks.h"
 #include "gui/platform/window_printer.h"
@@ -81,9 +80,8 @@ class TestSummaryWindow : public QObject {
     QFETCH(int, liking);
     QFETCH(QString, text);
     QFETCH(QString, face);
-    f_->t.state.scores12.likingTotal = static_cast<int16_t>(liking);
-    f_->t.state.scores21.likingTotal = static_cast<int16_t>(liking);
-    SetLikingTexts(f_->t.state);
+    f_->reading.scores12.likingTotal = static_cast<int16_t>(liking);
+    f_->reading.scores21.likingTotal = static_cast<int16_t>(liking);
     auto form17 = open();
     QCOMPARE(boxText(*form17, Form17::kText9), QString::number(liking));
     QCOMPARE(boxText(*form17, Form17::kText10), QString::number(liking));
@@ -95,7 +93,7 @@ class TestSummaryWindow : public QObject {
   }
 
   void phrasesNumbersAndNames() {
-    ReadingState& s = f_->t.state;
+    Reading& s = f_->reading;
     s.person1.surname = fixedText("佐藤");
     s.person2.givenName = fixedText("花子");
     s.scores12 = {.relianceScore = -15,
@@ -129,7 +127,7 @@ class TestSummaryWindow : public QObject {
   }
 
   void theNamesShowFromTheirFirstCharacterAfterFocusAndInThePrintout() {
-    f_->t.state.person1.surname = fixedText("佐藤");
+    f_->reading.person1.surname = fixedText("佐藤");
     auto form17 = open();
     test::activate(*form17);
     auto* surname = child<QLineEdit>(*form17, Form17::kText23);

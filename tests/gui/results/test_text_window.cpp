@@ -39,7 +39,7 @@ class TestTextWindow : public QObject {
   void init() {
     f_ = std::make_unique<test::ResultWindowsFixture>();
     // The worked example of direction 1: a man about a woman.
-    ReadingState& s = f_->t.state;
+    Reading& s = f_->reading;
     s.person1.sex = kMale;
     s.person2.sex = kFemale;
     s.fullName1 = std::string("山田") + std::string(34, ' ') + "太郎" + std::string(34, ' ');
@@ -65,7 +65,7 @@ class TestTextWindow : public QObject {
             "しかし、あなたは、彼女に対し主導権をとれないので自分から積極的に話しかけたりはしずらいと思っています。"));
     QVERIFY(boxText(*form7, TextWindow::kText1).contains("山田"));
     QVERIFY(boxText(*form7, TextWindow::kText3).contains("鈴木"));
-    const ReadingState& s = f_->t.state;
+    const Reading& s = f_->reading;
     QCOMPARE(boxText(*form7, TextWindow::kText4),
              QString::fromStdString(feelingTextOf(s.scores21, kFemale, kMale, s.fullName2, s.fullName1).body));
   }

@@ -99,17 +99,16 @@ class TestAccessibleNames : public QObject {
     s_ = std::make_unique<test::StoreTestServices>();
     main_ = std::make_unique<QWidget>();
     r_ = std::make_unique<test::ResultWindowsFixture>();
-    ReadingState& reading = r_->t.state;
+    Reading& reading = r_->reading;
     reading.person1.surname = fixedText("山田");
     reading.person1.givenName = fixedText("太郎");
     reading.person2.surname = fixedText("川口");
     reading.person2.givenName = fixedText("花子");
-    reading.likingText1 = "相手をやや好きです";
+    reading.scores12.likingTotal = 99;  // 相手をやや好きです
     PersonEntry stored;
     stored.surname = fixedText("佐藤");
     stored.givenName = fixedText("花子");
     s_->store.appendRecord("KA", chartRow(stored, ChartRecord{}));
-    s_->t.state.currentInitial = "KA";
   }
 
   void cleanup() {
@@ -123,12 +122,12 @@ class TestAccessibleNames : public QObject {
     using Open = std::function<std::unique_ptr<QWidget>()>;
     std::vector<std::pair<std::string_view, Open>> windows = {
         {"Form11", [&] { return std::make_unique<gui::MainWindow>(services); }},
-        {"Form1", [&] { return std::make_unique<gui::PersonEntryWindow>(1, services, *main_); }},
-        {"Form2", [&] { return std::make_unique<gui::PersonEntryWindow>(2, services, *main_); }},
-        {"Form15", [&] { return std::make_unique<gui::InitialWindow>(services, *main_); }},
+        {"Form1", [&] { return std::make_unique<gui::PersonEntryWindow>(PairSide::First, services, *main_); }},
+        {"Form2", [&] { return std::make_unique<gui::PersonEntryWindow>(PairSide::Second, services, *main_); }},
+        {"Form15", [&] { return std::make_unique<gui::InitialWindow>("", services, *main_); }},
         {"Form12",
          [&] {
-           auto list = std::make_unique<gui::StoredRecordsWindow>(services, s_->store, *main_);
+           auto list = std::make_unique<gui::StoredRecordsWindow>("KA", services, s_->store, *main_);
            list->load();
            return list;
          }},
@@ -158,7 +157,7 @@ class TestAccessibleNames : public QObject {
     };
     script.then(check).then(check);
     gui::QtMessageBoxes().show({gui::MessageIcon::Exclamation, QStringLiteral("データが不正です")});
-    gui::InputBoxQuestions().ask(1, "恋愛経験豊富なら１以上を入力してください。", "恋愛経験", "0");
+    gui::InputBoxQuestions().ask(PairSide::First, "恋愛経験豊富なら１以上を入力してください。", "恋愛経験", "0");
     QVERIFY(script.done());
     QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
   }
@@ -170,7 +169,7 @@ class TestAccessibleNames : public QObject {
     QVERIFY(table);
     QCOMPARE(columnHeadings(*table), QStringList({"項目", "山田 太郎", "川口 花子"}));
 
-    gui::StoredRecordsWindow list(s_->services, s_->store, *main_);
+    gui::StoredRecordsWindow list("KA", s_->services, s_->store, *main_);
     table = grid(list);
     QVERIFY(table);
     QCOMPARE(columnHeadings(*table).mid(0, 3), QStringList({"姓", "名", "生年"}));
@@ -193,7 +192,7 @@ class TestAccessibleNames : public QObject {
     QCOMPARE(face->text(QAccessible::Name), QString("表情（彼）"));
     QCOMPARE(face->text(QAccessible::Description), QString("相手をやや好きです"));
 
-    gui::PersonEntryWindow form2(2, s_->services, *main_);
+    gui::PersonEntryWindow form2(PairSide::Second, s_->services, *main_);
     QCOMPARE(QAccessible::queryAccessibleInterface(form2.field(EntryField::Surname))->text(QAccessible::Name),
              QString("2人目の名前の姓は？"));
   }

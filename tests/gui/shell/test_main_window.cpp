@@ -26,8 +26,8 @@ QStringList captionsOf(const QList<QAction*>& actions) {
 }
 
 class NoStore final : public gui::StoreCommands {
-  void DataFileInput1() override {}
-  void DataFileInput2() override {}
+  std::optional<PersonEntry> DataFileInput1() override { return std::nullopt; }
+  std::optional<PersonEntry> DataFileInput2() override { return std::nullopt; }
   void showDataCreation() override {}
   void backUpStore() override {}
   void restoreStore() override {}

@@ -28,12 +28,11 @@ void setText(QWidget& window, EntryField field, const QString& value) {
   test::childNamed<QLineEdit>(window, test::fieldName(field))->setText(value);
 }
 
-// The store's windows, filling the persons as a picked record would.
+// The store's windows, returning the persons a picked record would.
 class FakeStore final : public gui::StoreCommands {
  public:
-  explicit FakeStore(ReadingState& state) : state_(state) {}
-  void DataFileInput1() override { fill(1, state_.person1); }
-  void DataFileInput2() override { fill(2, state_.person2); }
+  std::optional<PersonEntry> DataFileInput1() override { return pick(1); }
+  std::optional<PersonEntry> DataFileInput2() override { return pick(2); }
   void showDataCreation() override { calls.push_back("showDataCreation"); }
   void backUpStore() override { calls.push_back("backUpStore"); }
   void restoreStore() override { calls.push_back("restoreStore"); }
@@ -44,12 +43,10 @@ class FakeStore final : public gui::StoreCommands {
   QStringList calls;
 
  private:
-  void fill(int person, PersonEntry& entry) {
+  std::optional<PersonEntry> pick(int person) {
     calls.push_back(QStringLiteral("DataFileInput%1").arg(person));
-    if (person == backToMenuAt) {
-      state_.returnToMenu = 1;
-      return;
-    }
+    if (person == backToMenuAt) return std::nullopt;
+    PersonEntry entry;
     entry.surname = fixedText(person == 1 ? "佐藤" : "鈴木");
     entry.givenName = fixedText("一");
     entry.birthYear = person == 1 ? 1962 : 1969;
@@ -63,8 +60,8 @@ class FakeStore final : public gui::StoreCommands {
     entry.workSuccess = 2;
     entry.eldestChild = kEldest;
     entry.initialCode = person == 1 ? "SA" : "SU";
+    return entry;
   }
-  ReadingState& state_;
 };
 
 }  // namespace
@@ -105,7 +102,7 @@ class TestReadingCommands : public QObject {
     QVERIFY(summary() && summary()->isVisible());
     QVERIFY(!main_->isVisible());
     QCOMPARE(t_->questions.asked.size(), size_t(2));
-    QCOMPARE(t_->questions.asked[0].person, 1);
+    QCOMPARE(t_->questions.asked[0].person, PairSide::First);
     QCOMPARE(t_->questions.asked[0].prompt, std::string(texts::kExperiencePrompt1));
     QCOMPARE(t_->questions.asked[1].prompt, std::string(texts::kExperiencePrompt2));
     QCOMPARE(t_->questions.asked[1].title, std::string("恋愛経験豊富かを入力してね"));
@@ -261,7 +258,7 @@ class TestReadingCommands : public QObject {
   }
 
   void readingFromTheStore() {
-    FakeStore store(t_->state);
+    FakeStore store;
     t_->services.store = &store;
     commands_->MENUOPEN();
     QCOMPARE(store.calls, QStringList({"DataFileInput1", "DataFileInput2"}));
@@ -272,7 +269,7 @@ class TestReadingCommands : public QObject {
   }
 
   void readingFromTheStoreStopsAtTheMenu() {
-    FakeStore store(t_->state);
+    FakeStore store;
     store.backToMenuAt = 1;
     t_->services.store = &store;
     commands_->MENUOPEN();
@@ -283,7 +280,7 @@ class TestReadingCommands : public QObject {
   }
 
   void dataCreationHidesTheMenuAndOpensItsWindow() {
-    FakeStore store(t_->state);
+    FakeStore store;
     t_->services.store = &store;
     t_->state.person1.looks = 5;
     t_->state.returnToMenu = 1;

@@ -72,7 +72,7 @@ class TestWindowManager : public QObject {
     QFETCH(int, width);
     QWidget main;
     SaveWindowPlacement(t_->placements, "Form1", {top, left, height, width});
-    gui::PersonEntryWindow form1(1, t_->services, main);
+    gui::PersonEntryWindow form1(PairSide::First, t_->services, main);
     form1.show();
     settle();
     QVERIFY(form1.width() >= 678 && form1.height() >= 417);  // its designed size at least
@@ -85,7 +85,7 @@ class TestWindowManager : public QObject {
     SaveWindowPlacement(t_->placements, "Form1", {3000, 4500, 6255, 10170});
     QPoint first;
     for (int round = 0; round < 3; ++round) {
-      gui::PersonEntryWindow form1(1, t_->services, main);
+      gui::PersonEntryWindow form1(PairSide::First, t_->services, main);
       form1.show();
       settle();
       if (round == 0) first = form1.pos();

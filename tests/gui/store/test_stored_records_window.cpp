@@ -48,8 +48,7 @@ class TestStoredRecordsWindow : public QObject {
   std::unique_ptr<QWidget> main_;
 
   std::unique_ptr<gui::StoredRecordsWindow> open(const char* initial = "KA") {
-    s_->t.state.currentInitial = initial;
-    auto window = std::make_unique<gui::StoredRecordsWindow>(s_->services, s_->store, *main_);
+    auto window = std::make_unique<gui::StoredRecordsWindow>(initial, s_->services, s_->store, *main_);
     window->show();
     window->load();
     return window;
@@ -189,7 +188,7 @@ class TestStoredRecordsWindow : public QObject {
     click(*form12, Form12::kCommand1);
     QCOMPARE(s_->t.messages.shown.size(), size_t(2));  // the question and the failure, no more
     QVERIFY(!form12->isVisible());
-    QCOMPARE(s_->t.state.pickedEntry.surname, fixedText("人4"));
+    QCOMPARE(form12->picked()->surname, fixedText("人4"));
   }
 
   void theKeyboardPicksARowThatTabbingRoundKeepsForDelete() {
@@ -218,14 +217,15 @@ class TestStoredRecordsWindow : public QObject {
       click(*form12, Form12::kCommand1);
       QVERIFY(!form12->isVisible());
       QCOMPARE(form12->result(), int(QDialog::Accepted));
-      const PersonEntry& picked = s_->t.state.pickedEntry;
+      QVERIFY(form12->picked().has_value());
+      const PersonEntry& picked = *form12->picked();
       QCOMPARE(picked.surname, fixedText(QStringLiteral("人%1").arg(row).toStdString()));
       QCOMPARE(picked.birthplace, fixedText("北海道"));
       QCOMPARE(picked.birthYear, 1960 + row);
       QCOMPARE(picked.bloodType, int16_t(kBloodAB));
       QCOMPARE(picked.eldestChild, int16_t(kEldest));
       QCOMPARE(picked.sex, int16_t(kFemale));
-      QCOMPARE(s_->t.state.returnToMenu, 0);
+      QCOMPARE(picked.initialCode, std::string("KA"));
     }
   }
 
@@ -240,7 +240,7 @@ class TestStoredRecordsWindow : public QObject {
     QVERIFY(form12->isVisible());
     QCOMPARE(s_->t.messages.shown.back().text, QString::fromUtf8(messages::kListOutOfDateForReading));
     QCOMPARE(form12->grid().maxRows(), 4);  // read anew
-    QCOMPARE(s_->t.state.pickedEntry.surname, PersonEntry{}.surname);
+    QVERIFY(!form12->picked());
   }
 
   // 検索 lists the persons of every initial by a part of their names, each row headed by
@@ -277,8 +277,8 @@ class TestStoredRecordsWindow : public QObject {
     click(*form12, Form12::kFind);
     click(*form12, Form12::kCommand1);
     QVERIFY(!form12->isVisible());
-    QCOMPARE(s_->t.state.pickedEntry.surname, fixedText("佐人2"));
-    QCOMPARE(s_->t.state.currentInitial, std::string("SA"));  // the found person's own table
+    QCOMPARE(form12->picked()->surname, fixedText("佐人2"));
+    QCOMPARE(form12->picked()->initialCode, std::string("SA"));  // the found person's own table
   }
 
   // "③" opens the person in the data-creation window; 登録 there rewrites the record in
@@ -321,8 +321,6 @@ class TestStoredRecordsWindow : public QObject {
       StoredPerson damaged = person(QStringLiteral("壊"), 1960);
       damaged.A2P = year;
       s_->store.appendRecord("KA", damaged);
-      s_->t.state.pickedEntry.birthYear = 1962;  // the first person, picked before
-      const PersonEntry before = s_->t.state.pickedEntry;
       auto form12 = open();
       form12->grid().setActiveCell(1, 6);
       click(*form12, Form12::kCommand1);
@@ -330,7 +328,7 @@ class TestStoredRecordsWindow : public QObject {
       QCOMPARE(s_->t.messages.shown.size(), size_t(1));
       QCOMPARE(s_->t.messages.shown[0].text,
                QString("「KA」の表の6行目のデータが壊れています（生年「%1」）。この行では鑑定できません。").arg(year));
-      QCOMPARE(s_->t.state.pickedEntry, before);
+      QVERIFY(!form12->picked());
       QCOMPARE(s_->t.endProgramCalls, 0);
     }
   }
@@ -363,8 +361,7 @@ class TestStoredRecordsWindow : public QObject {
   }
 
   void aTableTheStoreLacksIsSaidAndNothingIsListed() {
-    s_->t.state.currentInitial = "XX";
-    gui::StoredRecordsWindow form12(s_->services, s_->store, *main_);
+    gui::StoredRecordsWindow form12("XX", s_->services, s_->store, *main_);
     form12.show();
     QVERIFY(!form12.load());
     QCOMPARE(s_->t.messages.shown.size(), size_t(1));
@@ -393,8 +390,7 @@ class TestStoredRecordsWindow : public QObject {
   // leaves the window unlisted for its caller to go back.
   void aHeldStoreOffersToTryAgain() {
     test::HeldStore held(s_->t.folder.storePath());
-    s_->t.state.currentInitial = "KA";
-    gui::StoredRecordsWindow form12(s_->services, s_->store, *main_);
+    gui::StoredRecordsWindow form12("KA", s_->services, s_->store, *main_);
     form12.show();
     int waits = 0;
     s_->store.setWhileWaiting([&] {
@@ -423,7 +419,8 @@ class TestStoredRecordsWindow : public QObject {
     QCOMPARE(s_->t.endProgramCalls, 1);
     main_->hide();
     form12->close();
-    QCOMPARE(s_->t.state.returnToMenu, 1);
+    QCOMPARE(form12->result(), int(QDialog::Rejected));
+    QVERIFY(!form12->picked());
     QVERIFY(main_->isVisible());
   }
 

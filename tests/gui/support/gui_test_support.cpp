@@ -63,11 +63,11 @@ void RecordingPrinter::PrintGrid(gui::SpreadGrid&, const gui::GridPrintSettings&
   gridPrints.push_back(settings);
 }
 
-void RecordingPrinter::SaveReport(QWidget& window, const ReadingState&) {
+void RecordingPrinter::SaveReport(QWidget& window, const Reading&) {
   reportsFrom.append(window.window()->objectName());
 }
 
-std::string ScriptedQuestions::ask(int person, std::string_view prompt, std::string_view title,
+std::string ScriptedQuestions::ask(PairSide person, std::string_view prompt, std::string_view title,
                                    std::string_view preset) {
   asked.push_back({person, std::string(prompt), std::string(title), std::string(preset)});
   if (answers.empty()) return "0";
@@ -127,6 +127,9 @@ ResultWindowsFixture::~ResultWindowsFixture() {
 }
 
 QWidget* ResultWindowsFixture::open(gui::ResultWindowKind kind) {
+  Reading shown = reading;
+  composeReadingTexts(shown);
+  t.results.setReading(std::make_shared<const Reading>(std::move(shown)));
   t.results.open(kind);
   return t.results.window(kind);
 }

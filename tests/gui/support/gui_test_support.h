@@ -20,13 +20,13 @@
 
 #include "core/chart/chart_rows.h"
 #include "core/settings/window_placement.h"
-#include "core/state/compute_reading.h"
-#include "core/state/reading_state.h"
+#include "core/pair/compute_reading.h"
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/menu_kit.h"
 #include "gui/forms/program_services.h"
+#include "gui/forms/reading_state.h"
 #include "gui/platform/file_dialogs.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/image_list.h"
@@ -88,7 +88,7 @@ class RecordingPrinter final : public gui::WindowPrinter {
   };
   void PrintWindow(QWidget& window, const QList<QWidget*>& buttons) override;
   void PrintGrid(gui::SpreadGrid& grid, const gui::GridPrintSettings& settings) override;
-  void SaveReport(QWidget& window, const ReadingState& state) override;
+  void SaveReport(QWidget& window, const Reading& reading) override;
   std::vector<Call> calls;
   std::vector<gui::GridPrintSettings> gridPrints;
   QStringList reportsFrom;  // the object names of the windows the report was saved from
@@ -97,10 +97,10 @@ class RecordingPrinter final : public gui::WindowPrinter {
 class ScriptedQuestions final : public ExperienceQuestions {
  public:
   struct Asked {
-    int person;
+    PairSide person;
     std::string prompt, title, preset;
   };
-  std::string ask(int person, std::string_view prompt, std::string_view title, std::string_view preset) override;
+  std::string ask(PairSide person, std::string_view prompt, std::string_view title, std::string_view preset) override;
   std::vector<Asked> asked;
   std::deque<std::string> answers;  // "0" when it runs out
 };
@@ -154,12 +154,14 @@ struct ResultWindowsFixture {
   ResultWindowsFixture();
   ~ResultWindowsFixture();  // unloads every result window
 
-  // Opens the window as its button does and returns it.
+  // Opens the window as its button does, on `reading` as it is now with its texts composed,
+  // and returns it.
   QWidget* open(gui::ResultWindowKind kind);
   // True when no result window is loaded any more, once pending deletes have run.
   bool noneLoaded();
 
   TestServices t;
+  Reading reading;  // what a window shows that is loaded next: persons, scores, compatibility
   QWidget mainWindow;
 };
 
@@ -180,6 +182,15 @@ class ModalScript {
   std::deque<std::function<void(QWidget&)>> actions_;
   QTimer timer_;
 };
+
+// Runs a modal window of the chain (its run()) with one action on it, and returns what
+// the run returned.
+template <class Window>
+auto runModal(Window& window, std::function<void(QWidget&)> action) {
+  ModalScript script;
+  script.then(std::move(action));
+  return window.run();
+}
 
 // A control's object name, from the window's control table.
 template <class Widget>

@@ -1,6 +1,8 @@
-#include "core/state/reading_state.h"
+#include "gui/forms/reading_state.h"
 
 #include <gtest/gtest.h>
+
+#include "sample_readings.h"
 
 namespace tavi {
 namespace {
@@ -35,6 +37,24 @@ TEST(ResetReadingState, EmptiesEverythingButTheWayBackToTheMenu) {
   EXPECT_EQ(state.compat, CompatibilitySet{});
   EXPECT_EQ(state.textP4, "");
   EXPECT_EQ(state.pickedEntry, PersonEntry{});
+  EXPECT_EQ(state.returnToMenu, 1);
+}
+
+TEST(RecordReading, TheRecordHoldsWhatTheReadingComputed) {
+  const Reading reading = test::sampleReading();
+  ReadingState state;
+  state.returnToMenu = 1;
+  state.writeFlag = 1;
+  recordReading(state, reading);
+  EXPECT_EQ(state.person1, reading.person1);
+  EXPECT_EQ(state.chart2, reading.chart2);
+  EXPECT_EQ(state.scores21, reading.scores21);
+  EXPECT_EQ(state.compat, reading.compat);
+  EXPECT_EQ(state.likingText2, reading.likingText2);
+  EXPECT_EQ(state.textP1, reading.feeling21.heading);  // person 2 about person 1
+  EXPECT_EQ(state.textP4, reading.feeling12.body);     // person 1 about person 2
+  EXPECT_EQ(state.compatText, reading.compatibility.verdict + reading.compatibility.bond);
+  EXPECT_EQ(state.writeFlag, 1);  // the flow is the commands' own
   EXPECT_EQ(state.returnToMenu, 1);
 }
 

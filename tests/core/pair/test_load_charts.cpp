@@ -1,14 +1,14 @@
-#include "core/state/load_charts.h"
+#include "core/pair/load_charts.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/chart/chart_rows.h"
 #include "core/chart/year_data_error.h"
-#include "core/state/reading_state.h"
 #include "program_folder.h"
 #include "year_data_fixture.h"
 
@@ -25,44 +25,48 @@ class LoadChartsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::writeYearFile(folder.data(), 1962, test::wholeYear(1962));
-    state.person1.birthYear = 1962;
-    state.person1.birthMonth = 3;
-    state.person1.birthDay = 20;
-    state.person1.birthHour = 15;
-    state.person1.birthMinute = 30;
-    state.person2 = state.person1;
-    state.person2.birthMinute = 31;
+    first.birthYear = 1962;
+    first.birthMonth = 3;
+    first.birthDay = 20;
+    first.birthHour = 15;
+    first.birthMinute = 30;
+    second = first;
+    second.birthMinute = 31;
+  }
+  std::array<ChartedPerson, 2> load(StorePair store) {
+    return loadCharts(first, second, folder.yearData(), store, rows);
   }
   test::ProgramFolder folder;
-  ReadingState state;
+  PersonEntry first, second;
   RowsSeen rows;
 };
 
 TEST_F(LoadChartsTest, SameDayEitherSideOfTheChangeDiffersOnlyInTheSign) {
-  loadCharts(state, folder.yearData(), rows);
-  EXPECT_EQ(state.chart1.seiNumber, "3");
-  EXPECT_EQ(state.chart2.seiNumber, "4");
-  ChartRecord chart2 = state.chart2;
+  auto [one, two] = load(StorePair::No);
+  EXPECT_EQ(one.person, first);
+  EXPECT_EQ(two.person, second);
+  EXPECT_EQ(one.chart.seiNumber, "3");
+  EXPECT_EQ(two.chart.seiNumber, "4");
+  ChartRecord chart2 = two.chart;
   chart2.seiNumber = "3";
-  EXPECT_EQ(chart2, state.chart1);
-  EXPECT_EQ(state.chart1, test::sampleDayRecord(1962, 3, 20));
+  EXPECT_EQ(chart2, one.chart);
+  EXPECT_EQ(one.chart, test::sampleDayRecord(1962, 3, 20));
   EXPECT_TRUE(rows.writes.empty());
 }
 
-TEST_F(LoadChartsTest, WriteFlagStoresThePairInOneWriteOnceBothChartsAreComplete) {
-  state.writeFlag = 1;
-  state.person2.birthYear = 2100;
-  EXPECT_THROW(loadCharts(state, folder.yearData(), rows), YearDataError);
+TEST_F(LoadChartsTest, StoringThePairIsOneWriteOnceBothChartsAreComplete) {
+  second.birthYear = 2100;
+  EXPECT_THROW(load(StorePair::Yes), YearDataError);
   EXPECT_TRUE(rows.writes.empty());
 
-  state.person2.birthYear = 1962;
-  loadCharts(state, folder.yearData(), rows);
+  second.birthYear = 1962;
+  auto pair = load(StorePair::Yes);
   ASSERT_EQ(rows.writes.size(), 1u);
   ASSERT_EQ(rows.writes[0].size(), 2u);
-  EXPECT_EQ(rows.writes[0][0].person, state.person1);
-  EXPECT_EQ(rows.writes[0][0].chart, state.chart1);
-  EXPECT_EQ(rows.writes[0][1].person, state.person2);
-  EXPECT_EQ(rows.writes[0][1].chart, state.chart2);
+  EXPECT_EQ(rows.writes[0][0].person, pair[0].person);
+  EXPECT_EQ(rows.writes[0][0].chart, pair[0].chart);
+  EXPECT_EQ(rows.writes[0][1].person, pair[1].person);
+  EXPECT_EQ(rows.writes[0][1].chart, pair[1].chart);
 }
 
 TEST_F(LoadChartsTest, ASignThatIsNoSignIsADamagedFile) {
@@ -70,7 +74,7 @@ TEST_F(LoadChartsTest, ASignThatIsNoSignIsADamagedFile) {
   records[31 + 28 + 19].seiNumber = std::string(400, '9');  // 20 March, the birth day
   test::writeYearFile(folder.data(), 1962, records);
   try {
-    loadCharts(state, folder.yearData(), rows);
+    load(StorePair::No);
     ADD_FAILURE() << "no YearDataError";
   } catch (const YearDataError& e) {
     EXPECT_EQ(e.kind(), YearDataError::Kind::Damaged);

@@ -1,11 +1,13 @@
 #pragma once
-// The state of the current reading: one program-wide instance, overwritten by
-// each reading command from its reset on and read by the result windows.
+// The window layer's record of the current reading: one instance for the program's run,
+// reset by each reading command, which copies into it what the modal windows return and
+// the reading it computed.
 #include <cstdint>
 #include <string>
 
 #include "core/chart/day_record.h"
 #include "core/entry/person_entry.h"
+#include "core/pair/reading.h"
 #include "core/reading/score_set.h"
 
 namespace tavi {
@@ -54,5 +56,8 @@ struct ReadingState {
 // Gives every field its empty value (zero, empty, or blanks for the fixed
 // 20-character texts) except returnToMenu.
 void ResetReadingState(ReadingState& state);
+
+// Copies the reading into the record: persons, charts, scores and every text.
+void recordReading(ReadingState& state, const Reading& reading);
 
 }  // namespace tavi

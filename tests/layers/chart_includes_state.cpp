@@ -1,2 +1,0 @@
-// Must not build: the chart lookup sits below the reading state.
-#include "core/state/reading_state.h"
