@@ -4,9 +4,9 @@
 
 #include "core/chart/chart_rows.h"
 #include "core/chart/year_data_folder.h"
-#include "core/platform/data_folders.h"
 #include "core/pair/compute_reading.h"
 #include "core/pair/load_charts.h"
+#include "core/platform/data_folders.h"
 #include "program_folder.h"
 #include "year_data_fixture.h"
 

@@ -9,7 +9,6 @@
 
 #include "cli/store_command.h"
 #include "core/store/dbase.h"
-#include "core/store/picked_entry.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -49,10 +48,8 @@ void checkPickable(std::string_view initial) {
   store.openFile(storePath());
   const tavi::StoredList listed = store.DataListSet(initial);
   check(listed.size() == 1);
-  std::array<std::string, tavi::kPickedColumns> cells;
-  for (std::size_t column = 0; column < cells.size(); ++column) cells[column] = listed.cell(0, column);
-  tavi::PersonEntry picked;
-  check(!tavi::takeListedRecord(picked, cells));
+  std::optional<tavi::StoredRead> read = store.readListedRecord(initial, listed.identity(0));
+  check(read && std::holds_alternative<tavi::StoredRecord>(*read));
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "cli/store_output.h"
 #include "core/platform/utf8.h"
 #include "core/store/dbase.h"
-#include "core/store/picked_entry.h"
 #include "core/store/store_error.h"
 #include "fuzz_support.h"
 
@@ -145,15 +144,13 @@ void checkListedRecords(tavi::DBase& store, std::string_view initial, const tavi
     check(tavi::shownTextsFingerprint(listed[record]) == listed.identity(record).shownTexts);
     // Listing a store that can be written renumbers it 1..n.
     check(listed.cell(record, tavi::kStoreColumnCount - 1) == std::to_string(record + 1));
-
-    std::array<std::string, tavi::kPickedColumns> cells;
-    for (std::size_t column = 0; column < cells.size(); ++column) cells[column] = listed.cell(record, column);
-    tavi::PersonEntry picked;
-    const tavi::PersonEntry before = picked;
-    if (tavi::takeListedRecord(picked, cells)) check(picked == before);
   }
   const tavi::RecordIdentity& identity = listed.identity(chosen);
   check(store.holdsListedRecord(initial, identity));
+  // Read back by its values: whole, or a damaged value named by one of the person's columns.
+  std::optional<tavi::StoredRead> read = store.readListedRecord(initial, identity);
+  check(read.has_value());
+  if (const auto* damaged = std::get_if<tavi::DamagedColumn>(&*read)) check(damaged->column < tavi::kPersonColumns);
   std::optional<tavi::FoundPerson> found = store.findNum(initial, static_cast<int32_t>(chosen + 1));
   check(found && found->identity == identity && found->initial == initial);
 }

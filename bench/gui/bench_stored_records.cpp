@@ -28,9 +28,7 @@ using tavi::bench::statusBytes;
 using tavi::bench::storeWith;
 
 struct ListWindowBench {
-  ListWindowBench() {
-    store.openFile(storeWith(kRecords).path());
-  }
+  ListWindowBench() { store.openFile(storeWith(kRecords).path()); }
 
   std::unique_ptr<tavi::gui::StoredRecordsWindow> open() {
     auto window = std::make_unique<tavi::gui::StoredRecordsWindow>("KA", t.services, store, mainWindow);

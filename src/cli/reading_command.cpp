@@ -16,8 +16,8 @@
 #include "core/chart/chart_record.h"
 #include "core/chart/year_data_error.h"
 #include "core/chart/year_data_folder.h"
-#include "core/results/liking_texts.h"
 #include "core/pair/compute_reading.h"
+#include "core/results/liking_texts.h"
 #include "resources/texts/messages.h"
 #include "resources/texts/result_texts.h"
 

@@ -6,8 +6,8 @@
 #include "cli/exit_status.h"
 #include "cli/json.h"
 #include "core/chart/year_data_folder.h"
-#include "core/platform/data_folders.h"
 #include "core/pair/reading.h"
+#include "core/platform/data_folders.h"
 
 namespace tavi::cli {
 

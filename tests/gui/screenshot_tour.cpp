@@ -155,8 +155,9 @@ int main(int argc, char* argv[]) {
     grabWindow(*dataCreation, QStringLiteral("09b_frmInputTavi"));
     delete dataCreation;
   }
-  grabModal(QStringLiteral("10_input_box"),
-            [&] { questions.ask(PairSide::First, texts::kExperiencePrompt1, texts::kExperienceTitle, texts::kExperiencePreset); });
+  grabModal(QStringLiteral("10_input_box"), [&] {
+    questions.ask(PairSide::First, texts::kExperiencePrompt1, texts::kExperienceTitle, texts::kExperiencePreset);
+  });
   grabModal(QStringLiteral("11_message_confirm"),
             [&] { messages.ConfirmRegister(QStringLiteral("山田 太郎 さんを")); });
   grabModal(QStringLiteral("12_message_year_outside_data"),

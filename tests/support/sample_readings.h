@@ -17,8 +17,7 @@ struct TypedPerson {
 
 // The reading of two typed persons (both must pass the entry checks), with the answers to
 // the experience questions.
-Reading typedReading(const TypedPerson& a, const TypedPerson& b, const char* experienced1,
-                          const char* experienced2);
+Reading typedReading(const TypedPerson& a, const TypedPerson& b, const char* experienced1, const char* experienced2);
 
 // 山田太郎 (昭和37-1-8, A) and 鈴木花子 (西暦1969-9-28, AB, eldest), she experienced.
 Reading sampleReading();

@@ -52,10 +52,10 @@ bool isExperienced(std::string_view answer) { return leadingNumber(answer) >= 1;
 
 ExperienceAnswers askExperience(ExperienceQuestions& questions) {
   ExperienceAnswers answers;
-  answers.first = isExperienced(questions.ask(PairSide::First, texts::kExperiencePrompt1, texts::kExperienceTitle,
-                                              texts::kExperiencePreset));
-  answers.second = isExperienced(questions.ask(PairSide::Second, texts::kExperiencePrompt2,
-                                               texts::kExperienceTitle, texts::kExperiencePreset));
+  answers.first = isExperienced(
+      questions.ask(PairSide::First, texts::kExperiencePrompt1, texts::kExperienceTitle, texts::kExperiencePreset));
+  answers.second = isExperienced(
+      questions.ask(PairSide::Second, texts::kExperiencePrompt2, texts::kExperienceTitle, texts::kExperiencePreset));
   return answers;
 }
 

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "core/entry/eras.h"
+#include "core/pair/reading_grids.h"
 #include "core/platform/file_name_text.h"
 #include "core/platform/fixed_text.h"
 #include "core/results/liking_texts.h"
 #include "core/results/text_composition.h"
-#include "core/pair/reading_grids.h"
 #include "resources/texts/report_texts.h"
 #include "resources/texts/result_texts.h"
 #include "resources/texts/window_texts.h"
@@ -164,7 +164,7 @@ Section textSection(const Reading& s) {
 }
 
 Section compatibilitySection(const Reading& s) {
-    const auto values = compatibilityGridColumn(s);
+  const auto values = compatibilityGridColumn(s);
   Table table{{std::string(texts::kItemHeading), std::string(texts::kValueHeading)}, {}};
   for (std::size_t i = 0; i < texts::kCompatibilityRowNames.size(); ++i)
     table.rows.push_back({std::string(texts::kCompatibilityRowNames[i]), cellText(values[i])});

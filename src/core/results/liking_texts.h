@@ -8,7 +8,6 @@
 
 namespace tavi {
 
-
 std::string_view LikingGrade(int16_t likingTotal);
 
 // Key of the face picture of what one side feels ("riga..." for the first person's side of

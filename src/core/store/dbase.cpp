@@ -150,6 +150,10 @@ bool DBase::holdsListedRecord(std::string_view initial, const RecordIdentity& re
       [&](SqliteConnection&) { return KasiraTableOpen(initial).listedState(record) == ListedState::Held; });
 }
 
+std::optional<StoredRead> DBase::readListedRecord(std::string_view initial, const RecordIdentity& record) {
+  return inReadTransaction([&](SqliteConnection&) { return KasiraTableOpen(initial).readListed(record); });
+}
+
 UpdateOutcome DBase::updateListedRecord(std::string_view initial, const RecordIdentity& record,
                                         std::string_view newInitial, const StoredPerson& person) {
   refuseControlCharacters(person);

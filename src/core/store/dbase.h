@@ -20,6 +20,7 @@
 #include "core/store/store_error.h"
 #include "core/store/store_listing.h"
 #include "core/store/stored_person.h"
+#include "core/store/stored_record.h"
 
 namespace tavi {
 
@@ -72,6 +73,10 @@ class DBase {
   // Whether the table still holds the record a listing showed, with the texts it was
   // listed with (its Num aside). Reads only.
   bool holdsListedRecord(std::string_view initial, const RecordIdentity& record);
+
+  // The record a listing showed, read back by its stored values while it still holds what
+  // it was listed with; nothing when another program deleted or changed it. Reads only.
+  std::optional<StoredRead> readListedRecord(std::string_view initial, const RecordIdentity& record);
 
   // Rewrites the record a listing showed with the person, in one transaction, only
   // while it is still held (NotFound or Changed otherwise, and nothing is written).

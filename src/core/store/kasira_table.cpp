@@ -130,6 +130,16 @@ ListedState KasiraTable::listedState(const RecordIdentity& record) {
   return row.identity() == record ? ListedState::Held : ListedState::Changed;
 }
 
+std::optional<StoredRead> KasiraTable::readListed(const RecordIdentity& record) {
+  SqliteStatement find(db_, "SELECT " + listedColumns() + " FROM " + quoted_ + " WHERE " + kSeq + " = ?1");
+  find.bind(1, record.seq);
+  if (!find.step()) return std::nullopt;
+  ListedRow row;
+  row.read(find);
+  if (row.identity() != record) return std::nullopt;
+  return readStoredRecord(find);
+}
+
 DeleteOutcome KasiraTable::deleteListed(const RecordIdentity& record) {
   switch (listedState(record)) {
     case ListedState::NotFound: return DeleteOutcome::NotFound;
@@ -153,8 +163,8 @@ void KasiraTable::visitMatching(std::string_view text, const std::function<void(
 }
 
 bool KasiraTable::readNum(int32_t num, ListedRow& row) {
-  SqliteStatement find(db_, "SELECT " + listedColumns() + " FROM " + quoted_ + " WHERE Num = ?1 ORDER BY " + kSeq +
-                                " LIMIT 1");
+  SqliteStatement find(
+      db_, "SELECT " + listedColumns() + " FROM " + quoted_ + " WHERE Num = ?1 ORDER BY " + kSeq + " LIMIT 1");
   find.bind(1, int64_t{num});
   if (!find.step()) return false;
   row.read(find);

@@ -9,6 +9,7 @@
 
 #include "core/store/store_listing.h"
 #include "core/store/stored_person.h"
+#include "core/store/stored_record.h"
 
 namespace tavi {
 
@@ -50,6 +51,10 @@ class KasiraTable {
   // Whether the record a listing showed is still there with the texts it was listed
   // with (its Num aside).
   ListedState listedState(const RecordIdentity& record);
+
+  // The record a listing showed, read back by its stored values, when it is still held
+  // (listedState); nothing otherwise.
+  std::optional<StoredRead> readListed(const RecordIdentity& record);
 
   // Deletes the record a listing showed, only when it is still held (listedState).
   DeleteOutcome deleteListed(const RecordIdentity& record);

@@ -25,7 +25,7 @@ bool isPadded(std::size_t column) {
 
 void appendLine(std::string& csv, std::string_view initial, const ListedRecord& record) {
   appendCsvField(csv, initial);
-  for (std::size_t column = 0; column < kPickedColumns; ++column) {
+  for (std::size_t column = 0; column < kPersonColumns; ++column) {
     csv += ',';
     appendCsvField(csv, isPadded(column) ? trimTrailingBlanks(record[column]) : record[column]);
   }
@@ -64,7 +64,7 @@ const std::array<std::string_view, kCsvColumnCount>& csvHeadings() {
   static const auto headings = [] {
     std::array<std::string_view, kCsvColumnCount> all;
     all[0] = messages::kCsvInitialHeading;
-    for (std::size_t i = 0; i < kPickedColumns; ++i) all[i + 1] = texts::kListColumnHeadings[i];
+    for (std::size_t i = 0; i < kPersonColumns; ++i) all[i + 1] = texts::kListColumnHeadings[i];
     return all;
   }();
   return headings;

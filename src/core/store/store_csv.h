@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/store/picked_entry.h"
+#include "core/store/store_tables.h"
 
 namespace tavi {
 
@@ -22,7 +22,7 @@ enum class CsvEncoding {
   ShiftJis,     // CP932
 };
 
-inline constexpr std::size_t kCsvColumnCount = 1 + kPickedColumns;
+inline constexpr std::size_t kCsvColumnCount = 1 + kPersonColumns;
 
 // The header line's fields: 頭文字, then the list headings 姓 to 性別.
 const std::array<std::string_view, kCsvColumnCount>& csvHeadings();

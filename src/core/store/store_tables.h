@@ -9,6 +9,8 @@ namespace tavi {
 
 inline constexpr std::size_t kStoreTableCount = 45;
 inline constexpr std::size_t kStoreColumnCount = 32;
+// The first 13 of them (姓 to 性別): the person as entered.
+inline constexpr std::size_t kPersonColumns = 13;
 
 // The 44 initials of the initial-kana window and "WO" of the data-creation window.
 extern const std::array<std::string_view, kStoreTableCount> kStoreTableNames;

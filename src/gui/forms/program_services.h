@@ -40,8 +40,7 @@ struct ProgramServices {
   QWidget* mainWindow = nullptr;  // Form11, once loaded: the way back to the menu
   // The windows of the store; its commands stay disabled without them.
   StoreCommands* store = nullptr;  // "データをファイルから入力(&O)", "ﾃﾞｰﾀ作成(&D)", backups and CSV
-  FileDialogs* files = nullptr;    // where backups and CSV files are written and read
-
+  FileDialogs* files = nullptr;  // where backups and CSV files are written and read
 };
 
 }  // namespace tavi::gui

@@ -12,9 +12,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "gui/platform/grid_print_job.h"
 #include "core/platform/file_name_text.h"
 #include "core/report/report_model.h"
+#include "gui/platform/grid_print_job.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/pdf_in_memory.h"
 #include "gui/platform/printed_look.h"
@@ -76,7 +76,8 @@ QString QtWindowPrinter::documentsFolder() {
 }
 
 void QtWindowPrinter::PrintWindow(QWidget& window, const QList<QWidget*>& buttons) {
-  print(window.window()->windowTitle(), [&](QPagedPaintDevice& printer) { return paintWindowPage(printer, window, buttons); });
+  print(window.window()->windowTitle(),
+        [&](QPagedPaintDevice& printer) { return paintWindowPage(printer, window, buttons); });
 }
 
 void QtWindowPrinter::PrintGrid(SpreadGrid& grid, const GridPrintSettings& settings) {

@@ -108,8 +108,9 @@ void SummaryWindow::fill() {
   surname2_->display(qs(s.person2.surname));
   givenName2_->display(qs(s.person2.givenName));
   // A listener hears the liking sentence as the picture's description.
-  for (auto [image, side, liking, text] : {std::tuple{face1_, PairSide::First, s.scores12.likingTotal, &s.likingText1},
-                                           std::tuple{face2_, PairSide::Second, s.scores21.likingTotal, &s.likingText2}}) {
+  for (auto [image, side, liking, text] :
+       {std::tuple{face1_, PairSide::First, s.scores12.likingTotal, &s.likingText1},
+        std::tuple{face2_, PairSide::Second, s.scores21.likingTotal, &s.likingText2}}) {
     image->setPicture(services().images.picture(facePictureKey(side, liking)));
     image->setAccessibleDescription(qs(*text));
   }

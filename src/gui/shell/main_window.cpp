@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "core/platform/twips.h"
-#include "gui/forms/reading_state.h"
 #include "gui/forms/control_kit.h"
+#include "gui/forms/reading_state.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_text.h"

@@ -3,10 +3,10 @@
 // result windows and the main window.
 #include <memory>
 
-#include "gui/forms/reading_state.h"
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
 #include "gui/forms/program_services.h"
+#include "gui/forms/reading_state.h"
 #include "gui/platform/file_dialogs.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/image_list.h"

@@ -100,7 +100,7 @@ void ReadingCommands::MAKE_DATA() {
 }
 
 std::optional<std::array<ChartedPerson, 2>> ReadingCommands::loadChartsOrReport(const PersonEntry& first,
-                                                                               const PersonEntry& second) {
+                                                                                const PersonEntry& second) {
   ReadingState& s = services_.state;
   try {
     BusyCursor busy;  // the store may be held by another program

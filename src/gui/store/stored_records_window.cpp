@@ -8,12 +8,10 @@
 #include <numeric>
 #include <vector>
 
-#include "core/entry/data_years.h"
 #include "core/entry/person_name.h"
 #include "core/platform/decimal_text.h"
 #include "core/store/dbase.h"
 #include "core/store/found_list.h"
-#include "core/store/picked_entry.h"
 #include "gui/forms/control_kit.h"
 #include "gui/forms/value_boxes.h"
 #include "gui/forms/window_setup.h"
@@ -155,8 +153,7 @@ void StoredRecordsWindow::fillFromStore() {
   std::shared_ptr<ListedRows> rows;
   std::vector<QString> headings;
   if (search_.empty()) {
-    rows = std::make_shared<ListedRows>(store_.DataListSet(listedInitial_),
-                                        listedInitial_);
+    rows = std::make_shared<ListedRows>(store_.DataListSet(listedInitial_), listedInitial_);
   } else {
     rows = std::make_shared<ListedRows>(store_.findPersons(search_));
     for (std::size_t person = 0; person < rows->rowCount(); ++person)
@@ -199,60 +196,54 @@ std::optional<int> StoredRecordsWindow::boxRow() {
     services_.messages.ShowWarning(qs(messages::kNoSuchRow));
     return std::nullopt;
   }
+  return row;
+}
+
+std::optional<StoredRecord> StoredRecordsWindow::storedRecord(int row) {
   const auto index = static_cast<std::size_t>(row - 1);
-  bool held = false;
+  std::optional<StoredRead> read;
   if (tryStore(services_.messages,
-               [&] { held = store_.holdsListedRecord(rows_->initial(index), rows_->identity(index)); }))
+               [&] { read = store_.readListedRecord(rows_->initial(index), rows_->identity(index)); }))
     return std::nullopt;
-  if (!held) {
+  if (!read) {
     // Another program deleted or changed the record since it was listed.
     services_.messages.ShowWarning(qs(messages::kListOutOfDateForReading));
     relist();
     return std::nullopt;
   }
-  return row;
-}
-
-std::optional<PersonEntry> StoredRecordsWindow::rowPerson(int row) {
-  std::array<std::string, kPickedColumns> cells;
-  for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = utf8(grid_->cellText(static_cast<int>(i) + 1, row));
-  PersonEntry person;
-  std::optional<std::size_t> damaged = takeListedRecord(person, cells);
-  // A year the data do not cover, only in an edited or foreign store, cannot be read.
-  if (!damaged && (person.birthYear < kFirstDataYear || person.birthYear > kLastDataYear)) damaged = kYearColumn - 1;
-  if (damaged) {
-    services_.messages.ShowWarning(
-        qs(messages::damagedStoredRow(rows_->initial(static_cast<std::size_t>(row - 1)), row,
-                                      texts::kListColumnHeadings[*damaged], cells[*damaged])));
+  if (const auto* damaged = std::get_if<DamagedColumn>(&*read)) {
+    services_.messages.ShowWarning(qs(messages::damagedStoredRow(
+        rows_->initial(index), row, texts::kListColumnHeadings[damaged->column], rows_->text(index, damaged->column))));
     return std::nullopt;
   }
-  return person;
+  return std::get<StoredRecord>(std::move(*read));
 }
 
 void StoredRecordsWindow::takeRow() {
   std::optional<int> row = boxRow();
   if (!row) return;
-  if (grid_->cellText(kYearColumn, *row).isEmpty()) {
+  const auto index = static_cast<std::size_t>(*row - 1);
+  if (rows_->text(index, kYearColumn - 1).empty()) {
     services_.messages.ShowWarning(qs(messages::kInvalidStoredRow));
     services_.endProgram();
     return;
   }
-  std::optional<PersonEntry> person = rowPerson(grid_->activeRow());
-  if (!person) return;
-  picked_ = *person;
+  std::optional<StoredRecord> record = storedRecord(*row);
+  if (!record) return;
+  picked_ = std::move(record->person);
   // A found person is filed under its own initial.
-  picked_->initialCode = rows_->initial(static_cast<std::size_t>(*row - 1));
+  picked_->initialCode = rows_->initial(index);
   goForward();
 }
 
 void StoredRecordsWindow::editRow() {
   std::optional<int> row = boxRow();
   if (!row) return;
-  std::optional<PersonEntry> person = rowPerson(*row);
-  if (!person) return;
+  std::optional<StoredRecord> record = storedRecord(*row);
+  if (!record) return;
   const auto index = static_cast<std::size_t>(*row - 1);
-  auto outcome = DataCreationWindow::editStored(services_, store_,
-                                                {std::string(rows_->initial(index)), rows_->identity(index), *person});
+  auto outcome = DataCreationWindow::editStored(
+      services_, store_, {std::string(rows_->initial(index)), rows_->identity(index), std::move(record->person)});
   if (outcome) relist();
   grid_->setFocus(Qt::OtherFocusReason);
 }
@@ -274,14 +265,14 @@ void StoredRecordsWindow::deleteRow() {
   }
   const int row = grid_->activeRow();
   if (row < 1 || row > static_cast<int>(rows_->rowCount())) return;
-  if (services_.messages.ConfirmIrreversible(qs(messages::confirmDelete(personName(utf8(grid_->cellText(1, row)), utf8(grid_->cellText(2, row)))))) !=
-      MessageAnswer::Yes) {
+  const auto index = static_cast<std::size_t>(row - 1);
+  if (services_.messages.ConfirmIrreversible(qs(
+          messages::confirmDelete(personName(rows_->text(index, 0), rows_->text(index, 1))))) != MessageAnswer::Yes) {
     grid_->setFocus(Qt::OtherFocusReason);
     return;
   }
   DeleteOutcome outcome = DeleteOutcome::NotFound;
   if (auto failure = tryStore(services_.messages, [&] {
-        const auto index = static_cast<std::size_t>(row - 1);
         outcome = store_.deleteListedRecord(rows_->initial(index), rows_->identity(index));
       })) {
     // The list shows another file: nothing was deleted, and the new file is listed.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/entry/person_entry.h"
+#include "core/store/stored_record.h"
 #include "gui/forms/chain_window.h"
 #include "gui/forms/control_kit.h"
 #include "gui/platform/spread_grid.h"
@@ -87,11 +88,12 @@ class StoredRecordsWindow final : public ChainWindow {
   // out of date, and "②" deletes nothing until a relist succeeds.
   void relist();
   void takeRow();
-  // The row number in the box when it names a listed row that still holds what it was
-  // listed with; says why not otherwise (and reads the list anew when it was out of date).
+  // The row number in the box when it names a listed row; says why not otherwise.
   std::optional<int> boxRow();
-  // The person a row shows, or nullopt after saying which cell is damaged.
-  std::optional<PersonEntry> rowPerson(int row);
+  // The record of a listed row, read back from the store while it still holds what it
+  // was listed with; otherwise nothing, after saying that the list was out of date (and
+  // reading it anew) or which value is damaged.
+  std::optional<StoredRecord> storedRecord(int row);
   void editRow();
   // 検索: the persons found for the typed text, or the table again for an empty text.
   void find();
@@ -109,9 +111,9 @@ class StoredRecordsWindow final : public ChainWindow {
   QLabel* guide_;
   QLabel* emptyNote_;
   std::shared_ptr<ListedRows> rows_ = std::make_shared<ListedRows>();  // what the grid shows, row 1 first
-  std::string search_;  // what the shown persons were found by; empty for the table
-  const std::string listedInitial_;     // the table listed when search_ is empty
-  std::optional<PersonEntry> picked_;   // what "①" took
+  std::string search_;                 // what the shown persons were found by; empty for the table
+  const std::string listedInitial_;    // the table listed when search_ is empty
+  std::optional<PersonEntry> picked_;  // what "①" took
   QLineEdit* findText_;
   QLabel* initial_;
   bool current_ = true;  // false while the list could not be read anew: "②" then only reads it anew

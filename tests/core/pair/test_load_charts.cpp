@@ -17,7 +17,9 @@ namespace {
 
 class RowsSeen final : public ChartRowSink {
  public:
-  void writeChartRows(std::span<const ChartedPerson> written) override { writes.emplace_back(written.begin(), written.end()); }
+  void writeChartRows(std::span<const ChartedPerson> written) override {
+    writes.emplace_back(written.begin(), written.end());
+  }
   std::vector<std::vector<ChartedPerson>> writes;
 };
 

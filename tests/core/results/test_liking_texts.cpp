@@ -77,7 +77,8 @@ TEST(AspectPhrasesTest, PhrasesChangeAtTheBandEdges) {
     SCOPED_TRACE(c.expected + " at " + std::to_string(c.value));
     ScoreSet scores;
     scores.*c.score = c.value;
-    for (PairSide side : {PairSide::First, PairSide::Second}) EXPECT_EQ(aspectPhrases(scores, side).*c.phrase, c.expected);
+    for (PairSide side : {PairSide::First, PairSide::Second})
+      EXPECT_EQ(aspectPhrases(scores, side).*c.phrase, c.expected);
   }
 }
 

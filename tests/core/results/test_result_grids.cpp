@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/platform/fixed_text.h"
 #include "core/pair/reading_grids.h"
+#include "core/platform/fixed_text.h"
 
 namespace tavi {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/chart/year_data_error.h"
-#include "core/settings/program_settings.h"
 #include "core/pair/load_charts.h"
+#include "core/settings/program_settings.h"
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
 #include "program_folder.h"
@@ -144,7 +144,7 @@ TEST_F(DataCreationTest, UpdateRewritesTheListedPersonWithTheChartOfTheNewEntry)
   for (int i = 0; i < 3; ++i) registerAs(typedBoxes(), options(), "KA");
   EntryTexts boxes = typedBoxes();
   boxes.surname = "加藤";
-  boxes.hour = "10";  // before the sign changed at 15:30
+  boxes.hour = "10";                                     // before the sign changed at 15:30
   ASSERT_EQ(registerAs(boxes, options(), "SA").num, 1);  // the row 修正 must write
   const StoredList list = store.DataListSet("KA");
 

@@ -149,8 +149,8 @@ class TestPersonEntryWindow : public QObject {
         << fieldName(Field::Month) << "ab" << kConversionError << fieldName(Field::Month);
     QTest::newRow("empty day") << fieldName(Field::Day) << "" << kConversionError << fieldName(Field::Day);
     QTest::newRow("昭和 520, beyond the year data")
-        << fieldName(Field::Year) << "520"
-        << QString::fromStdString(messages::birthYearOutsideData(2445, 1800, 2099)) << fieldName(Field::Year);
+        << fieldName(Field::Year) << "520" << QString::fromStdString(messages::birthYearOutsideData(2445, 1800, 2099))
+        << fieldName(Field::Year);
     QTest::newRow("year 3001") << fieldName(Field::Year) << "3001" << kInvalidData << fieldName(Field::Year);
     QTest::newRow("month 13") << fieldName(Field::Month) << "13" << kInvalidData << fieldName(Field::Month);
     QTest::newRow("day 0") << fieldName(Field::Day) << "0" << kInvalidData << fieldName(Field::Day);

@@ -23,7 +23,8 @@ class TestInputBox : public QObject {
       QVERIFY(box);
       answer(*box);
     });
-    return questions_.ask(PairSide::First, texts::kExperiencePrompt1, texts::kExperienceTitle, texts::kExperiencePreset);
+    return questions_.ask(PairSide::First, texts::kExperiencePrompt1, texts::kExperienceTitle,
+                          texts::kExperiencePreset);
   }
 
  private slots:

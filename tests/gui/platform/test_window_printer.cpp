@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "file_size_limit.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/program_looks.h"
 #include "gui/platform/window_printer.h"
-#include "file_size_limit.h"
 #include "gui_test_support.h"
 #include "sample_readings.h"
 

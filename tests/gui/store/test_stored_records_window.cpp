@@ -333,7 +333,6 @@ class TestStoredRecordsWindow : public QObject {
     }
   }
 
-
   void anEmptyTableSaysSoAndTakingFromItKeepsTheWindow() {
     auto form12 = open("SA");
     QCOMPARE(form12->grid().maxRows(), 0);

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "core/chart/chart_rows.h"
-#include "core/settings/window_placement.h"
 #include "core/pair/compute_reading.h"
+#include "core/settings/window_placement.h"
 #include "core/store/dbase.h"
 #include "core/store/store_chart_rows.h"
 #include "gui/forms/control_kit.h"
