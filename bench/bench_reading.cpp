@@ -15,7 +15,7 @@
 
 namespace {
 
-tavi::PersonEntry person(int16_t month, int16_t day, int16_t sex) {
+tavi::PersonEntry person(int16_t month, int16_t day, tavi::Sex sex) {
   tavi::PersonEntry p;
   p.birthYear = 1962;
   p.birthMonth = month;

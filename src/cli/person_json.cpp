@@ -5,10 +5,12 @@
 namespace tavi::cli {
 namespace {
 
-// An option code; 0 (refused by the entry checks) when it is no whole number.
-int16_t optionCode(const Json& object, const char* key, int16_t fallback) {
+// An option code as given, refused by the entry checks when outside its set; 0 when it is
+// no whole number.
+template <typename Code>
+Code optionCode(const Json& object, const char* key, Code fallback) {
   if (!object.contains(key)) return fallback;
-  return parseInt16(typedText(object, key)).value_or(0);
+  return static_cast<Code>(parseInt16(typedText(object, key)).value_or(0));
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ class TestReportPdf : public QObject {
                                     "12",
                                     "K",
                                     "Z9"};
-    auto with = [](TypedPerson person, int16_t sex, int16_t bloodType) {
+    auto with = [](TypedPerson person, Sex sex, BloodType bloodType) {
       person.options.sex = sex;
       person.options.bloodType = bloodType;
       return person;

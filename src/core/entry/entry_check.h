@@ -38,9 +38,9 @@ struct EntryTexts {
 // The option groups: the era by name and the codes of sex, blood type and eldest child.
 struct EntryOptions {
   std::string era = "昭和";
-  int16_t sex = kMale;
-  int16_t bloodType = kBloodA;
-  int16_t eldestChild = kNotEldest;
+  Sex sex = kMale;
+  BloodType bloodType = kBloodA;
+  EldestChild eldestChild = kNotEldest;
 };
 
 struct EntryRefusal {

@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/entry/person_entry.h"
 #include "core/reading/reading_codes.h"
 #include "core/reading/score_set.h"
 
 namespace tavi {
 
 struct CompatibilityInput {
-  int16_t sex1 = 0, sex2 = 0;
-  int16_t blood1 = 0, blood2 = 0;
+  Sex sex1{}, sex2{};
+  BloodType blood1{}, blood2{};
   TouyouValue touyou1, touyou2;
   int16_t sei1 = 0, sei2 = 0;
   int16_t syuDigit1 = 0, syuDigit2 = 0;

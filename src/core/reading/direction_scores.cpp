@@ -18,7 +18,7 @@ constexpr std::array<int16_t, 12> kValuesSame = {10, 20, 50, -30, 0, -10, 5, 20,
 
 constexpr std::array<int16_t, 9> kInitiative = {10, 5, -15, 50, -15, 15, -30, 25, 30};
 
-int16_t bloodScore(int16_t s, int16_t o) {
+int16_t bloodScore(BloodType s, BloodType o) {
   if (s == o) return -2;
   return (s - o == 2 || o - s == 2) ? 12 : 10;
 }
@@ -36,7 +36,7 @@ int16_t looksBase(int16_t grade) {
 
 // base x parity factor (1 for an odd sign, 1.2 for an even one) x sex factor
 // (3 for a male subject, else 2); exact in integers since every base is a multiple of 5.
-int16_t looksScore(int16_t looksO, int16_t seiS, int16_t sexS) {
+int16_t looksScore(int16_t looksO, int16_t seiS, Sex sexS) {
   int base = looksBase(looksO);
   int sexFactor = sexS == kMale ? 3 : 2;
   int parityFifths = seiS % 2 != 0 ? 5 : 6;

@@ -9,8 +9,8 @@
 namespace tavi {
 
 struct DirectionInput {
-  int16_t sexS = 0, sexO = 0;
-  int16_t bloodS = 0, bloodO = 0;
+  Sex sexS{}, sexO{};
+  BloodType bloodS{}, bloodO{};
   int16_t looksO = 0;
   TouyouValue touyouS, touyouO;
   int16_t seiS = 0, seiO = 0;  // sign values 1..12

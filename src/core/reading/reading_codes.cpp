@@ -28,7 +28,7 @@ int16_t seiValue(std::string_view text) {
   return 0;
 }
 
-std::string bloodLetters(int16_t bloodType) {
+std::string bloodLetters(BloodType bloodType) {
   switch (bloodType) {
     case 1: return "O";
     case 2: return "A";

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/entry/person_entry.h"
+
 namespace tavi {
 
 struct TouyouValue {
@@ -27,7 +29,7 @@ int16_t syuIndex(std::string_view syuCode);
 int16_t seiValue(std::string_view seiNumber);
 
 // "O", "A", "AB" or "B" for blood type 1..4; empty otherwise.
-std::string bloodLetters(int16_t bloodType);
+std::string bloodLetters(BloodType bloodType);
 
 // A row of a score table; steps outside the table give 0.
 template <std::size_t N>

@@ -64,14 +64,14 @@ std::string gradeText(int16_t grade) {
   return number + parenthesised(std::string(texts::kGradeNames[static_cast<std::size_t>(grade - 1)]));
 }
 
-std::string bloodTypeText(int16_t bloodType) {
+std::string bloodTypeText(BloodType bloodType) {
   if (bloodType < kBloodO || bloodType > kBloodB) return std::to_string(bloodType);
   return std::string(captions::kBloodTypes[static_cast<std::size_t>(bloodType - 1)]) +
          std::string(texts::kBloodTypeUnit);
 }
 
-std::string_view sexText(int16_t sex) { return sex == kMale ? captions::kMale : captions::kFemale; }
-std::string_view eldestText(int16_t eldest) { return eldest == kEldest ? captions::kEldest : captions::kNotEldest; }
+std::string_view sexText(Sex sex) { return sex == kMale ? captions::kMale : captions::kFemale; }
+std::string_view eldestText(EldestChild eldest) { return eldest == kEldest ? captions::kEldest : captions::kNotEldest; }
 std::string_view yesNo(bool yes) { return yes ? captions::kYes : captions::kNo; }
 
 Row row(std::string_view name, std::string first, std::string second) {

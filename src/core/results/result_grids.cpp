@@ -31,7 +31,7 @@ std::array<GridValue, 26> detailedGridColumnOf(const DetailedGridSide& side) {
       own.looks,
       side.chart.branchHour,
       side.chart.branchMinute,
-      std::string(own.sex == 1 ? texts::kMaleMark : texts::kFemaleMark),
+      std::string(own.sex == kMale ? texts::kMaleMark : texts::kFemaleMark),
       own.birthplace,
       std::string(),
   };
@@ -40,8 +40,8 @@ std::array<GridValue, 26> detailedGridColumnOf(const DetailedGridSide& side) {
 std::array<GridValue, 10> compatibilityGridColumnOf(const PersonEntry& person1, const PersonEntry& person2,
                                                     const CompatibilitySet& c) {
   return {
-      person1.surname, person1.givenName, person2.surname, person2.givenName, c.compatTotal,
-      c.relianceRelation, c.valuesCompat, c.initiativeRelation, c.syuDistance, c.wavelengthLabel,
+      person1.surname,    person1.givenName, person2.surname,      person2.givenName, c.compatTotal,
+      c.relianceRelation, c.valuesCompat,    c.initiativeRelation, c.syuDistance,     c.wavelengthLabel,
   };
 }
 

@@ -114,18 +114,18 @@ constexpr std::array<RelationRules, 5> kRelationRules = {{
 }};
 
 // Words for the object; an unknown sex gives no word.
-std::string_view objectPronoun(int16_t sex) {
+std::string_view objectPronoun(Sex sex) {
   return sex == kMale ? texts::kPronounMale : sex == kFemale ? texts::kPronounFemale : std::string_view{};
 }
 
-std::string_view objectNoun(int16_t sex) {
+std::string_view objectNoun(Sex sex) {
   return sex == kMale ? texts::kNounMale : sex == kFemale ? texts::kNounFemale : std::string_view{};
 }
 
 // Appends sentences, each joined to the one before by the connective its opening tone calls for.
 class BodyWriter {
  public:
-  explicit BodyWriter(int16_t objectSex) : pronoun_(objectPronoun(objectSex)), noun_(objectNoun(objectSex)) {}
+  explicit BodyWriter(Sex objectSex) : pronoun_(objectPronoun(objectSex)), noun_(objectNoun(objectSex)) {}
 
   void add(const Sentence& sentence) {
     if (sentence.empty()) return;
@@ -152,7 +152,7 @@ class BodyWriter {
   int16_t previousTone_ = kNoTone;
 };
 
-void addFeelingSentences(BodyWriter& writer, const ScoreSet& scores, int16_t subjectSex) {
+void addFeelingSentences(BodyWriter& writer, const ScoreSet& scores, Sex subjectSex) {
   if (scores.seiStep < 0 || scores.seiStep >= static_cast<int>(kFeelingRules.size())) return;
   const FeelingRules& rules = kFeelingRules[scores.seiStep];
   if (scores.objectLooks < 3) {
@@ -179,7 +179,7 @@ std::string_view ChooseConnective(int16_t previousTone, int16_t currentTone) {
   return {};
 }
 
-FeelingText feelingTextOf(const ScoreSet& subjectScores, int16_t subjectSex, int16_t objectSex,
+FeelingText feelingTextOf(const ScoreSet& subjectScores, Sex subjectSex, Sex objectSex,
                           std::string_view subjectFullName, std::string_view objectFullName) {
   FeelingText text;
   text.heading.append(texts::kHeadingOpen)

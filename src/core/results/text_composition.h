@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/entry/person_entry.h"
 #include "core/reading/score_set.h"
 
 namespace tavi {
@@ -26,7 +27,7 @@ struct FeelingText {
 
 // One direction: what the subject feels about the object, from the subject's scores and both sexes.
 // The full names are used as given (40 characters with their blanks).
-FeelingText feelingTextOf(const ScoreSet& subjectScores, int16_t subjectSex, int16_t objectSex,
+FeelingText feelingTextOf(const ScoreSet& subjectScores, Sex subjectSex, Sex objectSex,
                           std::string_view subjectFullName, std::string_view objectFullName);
 
 }  // namespace tavi

@@ -13,9 +13,9 @@ void BloodTypeText(int16_t code, std::string& text) {
   if (code >= 1 && code <= 4) text = kBloodTypeTexts[code - 1];
 }
 
-void BloodTypeCode(int16_t& code, std::string_view text) {
+void BloodTypeCode(BloodType& code, std::string_view text) {
   for (std::size_t i = 0; i < kBloodTypeTexts.size(); ++i)
-    if (text == kBloodTypeTexts[i]) code = static_cast<int16_t>(i + 1);
+    if (text == kBloodTypeTexts[i]) code = static_cast<BloodType>(i + 1);
 }
 
 }  // namespace tavi

@@ -100,9 +100,10 @@ class CollectedRows final : public ChartRowSink {
   std::vector<TableRow>& rows_;
 };
 
-std::optional<int16_t> markCode(std::string_view text, std::string_view one, std::string_view two) {
-  if (text == one) return int16_t{1};
-  if (text == two) return int16_t{2};
+template <typename Code>
+std::optional<Code> markCode(std::string_view text, std::string_view one, std::string_view two) {
+  if (text == one) return static_cast<Code>(1);
+  if (text == two) return static_cast<Code>(2);
   return std::nullopt;
 }
 
@@ -124,16 +125,16 @@ std::optional<std::string> readRow(const YearDataFolder& folder, const CsvRecord
   const std::vector<std::string>& f = record.fields;
   if (auto refused = refuseTexts(f)) return refused;
   // The year is in the Western calendar, the first era of the entry windows.
-  EntryOptions options{std::string(kEras.front().name), 0, 0, 0};
+  EntryOptions options{std::string(kEras.front().name), Sex{}, BloodType{}, EldestChild{}};
   BloodTypeCode(options.bloodType, f[kBlood]);
   if (options.bloodType == 0) {
     std::array<std::string, 4> blood;
     for (int16_t code : {kBloodO, kBloodA, kBloodAB, kBloodB}) BloodTypeText(code, blood[code - 1]);
     return messages::csvMarkRefused(heading(kBlood), {blood[0], blood[1], blood[2], blood[3]});
   }
-  auto eldest = markCode(f[kEldest], texts::kEldestMark, texts::kNotEldestMark);
+  auto eldest = markCode<EldestChild>(f[kEldest], texts::kEldestMark, texts::kNotEldestMark);
   if (!eldest) return messages::csvMarkRefused(heading(kEldest), {texts::kEldestMark, texts::kNotEldestMark});
-  auto sex = markCode(f[kSex], texts::kMaleMark, texts::kFemaleMark);
+  auto sex = markCode<Sex>(f[kSex], texts::kMaleMark, texts::kFemaleMark);
   if (!sex) return messages::csvMarkRefused(heading(kSex), {texts::kMaleMark, texts::kFemaleMark});
   options.eldestChild = *eldest;
   options.sex = *sex;

@@ -16,7 +16,37 @@ namespace {
 // Columns in table order, which is the order of the list columns.
 struct Col {
   enum : int {
-    Surname, GivenName, Year, Month, Day, Hour, Minute, Blood, Looks, Birthplace, WorkSuccess, Eldest, Sex, BranchDay, BranchHour, BranchMinute, DayValue, Syu, Sei, Touyou, Seikuu1, Seikuu2, A1h, A1a, A1b, A1d, A90a, YoA, YoB, YoC, Seyou,
+    Surname,
+    GivenName,
+    Year,
+    Month,
+    Day,
+    Hour,
+    Minute,
+    Blood,
+    Looks,
+    Birthplace,
+    WorkSuccess,
+    Eldest,
+    Sex,
+    BranchDay,
+    BranchHour,
+    BranchMinute,
+    DayValue,
+    Syu,
+    Sei,
+    Touyou,
+    Seikuu1,
+    Seikuu2,
+    A1h,
+    A1a,
+    A1b,
+    A1d,
+    A90a,
+    YoA,
+    YoB,
+    YoC,
+    Seyou,
   };
 };
 
@@ -36,14 +66,15 @@ std::optional<int16_t> number16(const SqliteStatement& row, int column) {
 }
 
 // A code of the set 1..last, stored as a number or as its decimal text.
-std::optional<int16_t> code(const SqliteStatement& row, int column, int last) {
+template <typename Code>
+std::optional<Code> code(const SqliteStatement& row, int column, Code last) {
   std::optional<int16_t> value = number16(row, column);
   if (!value && row.type(column) == SqliteStatement::Type::Text) {
     const std::string_view text = trimTrailingBlanks(row.text(column));
     if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') value = static_cast<int16_t>(text[0] - '0');
   }
   if (!value || *value < 1 || *value > last) return std::nullopt;
-  return value;
+  return static_cast<Code>(*value);
 }
 
 std::string storedText(const SqliteStatement& row, int column) {
@@ -83,9 +114,12 @@ StoredRead readStoredRecord(const SqliteStatement& row) {
     int column;
     int16_t PersonEntry::*field;
   };
-  for (auto [column, field] : {NumberField{Col::Year, &PersonEntry::birthYear}, {Col::Month, &PersonEntry::birthMonth},
-                               {Col::Day, &PersonEntry::birthDay}, {Col::Hour, &PersonEntry::birthHour},
-                               {Col::Minute, &PersonEntry::birthMinute}, {Col::Looks, &PersonEntry::looks},
+  for (auto [column, field] : {NumberField{Col::Year, &PersonEntry::birthYear},
+                               {Col::Month, &PersonEntry::birthMonth},
+                               {Col::Day, &PersonEntry::birthDay},
+                               {Col::Hour, &PersonEntry::birthHour},
+                               {Col::Minute, &PersonEntry::birthMinute},
+                               {Col::Looks, &PersonEntry::looks},
                                {Col::WorkSuccess, &PersonEntry::workSuccess}}) {
     std::optional<int16_t> value = number16(row, column);
     if (!value) return DamagedColumn{static_cast<std::size_t>(column)};
@@ -93,25 +127,22 @@ StoredRead readStoredRecord(const SqliteStatement& row) {
   }
   // A year outside the year data cannot be read: looked up, it would end the program.
   if (p.birthYear < kFirstDataYear || p.birthYear > kLastDataYear) return DamagedColumn{Col::Year};
-  struct CodeField {
-    int column;
-    int last;
-    int16_t PersonEntry::*field;
-  };
-  for (auto [column, last, field] : {CodeField{Col::Blood, kBloodB, &PersonEntry::bloodType},
-                                     {Col::Eldest, kNotEldest, &PersonEntry::eldestChild},
-                                     {Col::Sex, kFemale, &PersonEntry::sex}}) {
-    std::optional<int16_t> value = code(row, column, last);
-    if (!value) return DamagedColumn{static_cast<std::size_t>(column)};
-    p.*field = *value;
-  }
+  const auto blood = code(row, Col::Blood, kBloodB);
+  if (!blood) return DamagedColumn{Col::Blood};
+  const auto eldest = code(row, Col::Eldest, kNotEldest);
+  if (!eldest) return DamagedColumn{Col::Eldest};
+  const auto sex = code(row, Col::Sex, kFemale);
+  if (!sex) return DamagedColumn{Col::Sex};
+  p.bloodType = *blood;
+  p.eldestChild = *eldest;
+  p.sex = *sex;
   p.surname = fixedText(row.text(Col::Surname));
   p.givenName = fixedText(row.text(Col::GivenName));
   p.birthplace = fixedText(row.text(Col::Birthplace));
 
   r.chart = storedChart(row);
-  r.chartIntact = seiValue(r.chart.seiNumber) != 0 && touyouValue(r.chart.touyouCode).group != 0 &&
-                  syuIndex(r.chart.syuCode) != 0;
+  r.chartIntact =
+      seiValue(r.chart.seiNumber) != 0 && touyouValue(r.chart.touyouCode).group != 0 && syuIndex(r.chart.syuCode) != 0;
   return r;
 }
 

@@ -22,7 +22,7 @@ struct PersonWindowDesign {
   int widthTwips;
   int heightTwips;
   int16_t helpTopic;
-  int16_t sex;
+  Sex sex;
   const std::array<std::string_view, 10>& defaults;  // in field order
 };
 

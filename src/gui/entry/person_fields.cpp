@@ -86,23 +86,24 @@ void PersonFields::setTexts(const std::array<std::string_view, 10>& texts) {
   for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->setText(qs(texts[i]));
 }
 
-void PersonFields::selectOptions(std::string_view era, int16_t sex, int16_t bloodType, int16_t eldestChild) {
+void PersonFields::selectOptions(std::string_view era, Sex sex, BloodType bloodType, EldestChild eldestChild) {
   for (std::size_t i = 0; i < kEras.size(); ++i) {
     if (kEras[i].name == era) eras_->button(static_cast<int>(i))->setChecked(true);
   }
-  for (auto [group, id] : {std::pair{sexes_, sex}, {bloodTypes_, bloodType}, {eldest_, eldestChild}})
+  // The option buttons' ids are the codes.
+  for (auto [group, id] :
+       {std::pair<QButtonGroup*, int>{sexes_, sex}, {bloodTypes_, bloodType}, {eldest_, eldestChild}})
     if (QAbstractButton* button = group->button(id)) button->setChecked(true);
 }
 
-void PersonFields::selectDefaultOptions(int16_t sex) { selectOptions(kDefaultEra, sex, kBloodA, kNotEldest); }
+void PersonFields::selectDefaultOptions(Sex sex) { selectOptions(kDefaultEra, sex, kBloodA, kNotEldest); }
 
 void PersonFields::showPerson(const PersonEntry& p) {
   auto trimmed = [](const std::string& text) { return utf8(qs(text).trimmed()); };
   auto number = [](int16_t value) { return std::to_string(value); };
   const std::array<std::string, 10> texts = {
-      trimmed(p.surname),      trimmed(p.givenName),   number(p.birthYear),    number(p.birthMonth),
-      number(p.birthDay),      number(p.birthHour),    number(p.birthMinute),  number(p.workSuccess),
-      trimmed(p.birthplace),   number(p.looks)};
+      trimmed(p.surname),  trimmed(p.givenName),  number(p.birthYear),   number(p.birthMonth),  number(p.birthDay),
+      number(p.birthHour), number(p.birthMinute), number(p.workSuccess), trimmed(p.birthplace), number(p.looks)};
   for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->setText(qs(texts[i]));
   selectOptions(kWesternEra, p.sex, p.bloodType, p.eldestChild);
 }
@@ -118,9 +119,9 @@ EntryTexts PersonFields::texts() const {
 EntryOptions PersonFields::options() const {
   EntryOptions options;
   options.era = std::string(kEras[static_cast<std::size_t>(eras_->checkedId())].name);
-  options.sex = static_cast<int16_t>(sexes_->checkedId());
-  options.bloodType = static_cast<int16_t>(bloodTypes_->checkedId());
-  options.eldestChild = static_cast<int16_t>(eldest_->checkedId());
+  options.sex = static_cast<Sex>(sexes_->checkedId());
+  options.bloodType = static_cast<BloodType>(bloodTypes_->checkedId());
+  options.eldestChild = static_cast<EldestChild>(eldest_->checkedId());
   return options;
 }
 

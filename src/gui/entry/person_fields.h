@@ -82,7 +82,7 @@ class PersonFields {
   // Writes the texts into the boxes, in field order.
   void setTexts(const std::array<std::string_view, 10>& texts);
   // Selects 昭和, the sex, blood type A and "それ以外".
-  void selectDefaultOptions(int16_t sex);
+  void selectDefaultOptions(Sex sex);
   // Shows a person as entered: the texts blanks trimmed, the year in the Western calendar
   // (西暦 selected), the person's options.
   void showPerson(const PersonEntry& person);
@@ -91,7 +91,7 @@ class PersonFields {
   EntryOptions options() const;
 
  private:
-  void selectOptions(std::string_view era, int16_t sex, int16_t bloodType, int16_t eldestChild);
+  void selectOptions(std::string_view era, Sex sex, BloodType bloodType, EldestChild eldestChild);
 
   std::array<FilteredLineEdit*, 10> fields_{};
   QButtonGroup* eras_;

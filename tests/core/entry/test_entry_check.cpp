@@ -36,7 +36,7 @@ TEST(TakeEntry, EraOffsets) {
     const char* era;
     const char* year;
     int16_t western;
-  } cases[] = {{"平成", "16", 2004}, {"明治", "45", 1912}, {"大正", "15", 1926},
+  } cases[] = {{"平成", "16", 2004}, {"明治", "45", 1912},   {"大正", "15", 1926},
                {"昭和", "0", 1925},  {"西暦", "1975", 1975}, {"令和", "1", 2019}};
   for (const Case& c : cases) {
     EntryTexts t = sample();
@@ -114,8 +114,9 @@ TEST(TakeEntry, WesternYearsOutsideTheYearDataAreRefused) {
   }
   EntryTexts t = sample();
   t.year = "520";
-  EXPECT_EQ(refusal(t), "year:生年は西暦2445年になります。鑑定できるのは西暦1800年から2099年までに生まれた人です。"
-                        "年号と生年を確かめてください。");
+  EXPECT_EQ(refusal(t),
+            "year:生年は西暦2445年になります。鑑定できるのは西暦1800年から2099年までに生まれた人です。"
+            "年号と生年を確かめてください。");
 }
 
 TEST(TakeEntry, ConversionErrorsComeFirstAndNameTheField) {
@@ -133,9 +134,9 @@ TEST(TakeEntry, ConversionErrorsComeFirstAndNameTheField) {
 
 TEST(TakeEntry, OptionsOutsideTheirGroupsAreRefused) {
   EXPECT_EQ(refusal(sample(), {"天平"}), "era:データが不正です");
-  EXPECT_EQ(refusal(sample(), {"昭和", 3}), "sex:データが不正です");
-  EXPECT_EQ(refusal(sample(), {"昭和", 1, 5}), "bloodType:データが不正です");
-  EXPECT_EQ(refusal(sample(), {"昭和", 1, 1, 0}), "eldestChild:データが不正です");
+  EXPECT_EQ(refusal(sample(), {"昭和", Sex{3}}), "sex:データが不正です");
+  EXPECT_EQ(refusal(sample(), {"昭和", kMale, BloodType{5}}), "bloodType:データが不正です");
+  EXPECT_EQ(refusal(sample(), {"昭和", kMale, kBloodO, EldestChild{0}}), "eldestChild:データが不正です");
 }
 
 }  // namespace

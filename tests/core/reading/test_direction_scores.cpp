@@ -42,8 +42,10 @@ TEST(ComputeDirection, WorkedExample) {
 
 TEST(ComputeDirection, BloodPairs) {
   struct Case {
-    int16_t s, o, score;
-  } cases[] = {{1, 1, -2}, {3, 3, -2}, {1, 3, 12}, {3, 1, 12}, {2, 4, 12}, {1, 2, 10}, {2, 3, 10}, {4, 1, 10}};
+    BloodType s, o;
+    int16_t score;
+  } cases[] = {{kBloodO, kBloodO, -2}, {kBloodAB, kBloodAB, -2}, {kBloodO, kBloodAB, 12}, {kBloodAB, kBloodO, 12},
+               {kBloodA, kBloodB, 12}, {kBloodO, kBloodA, 10},   {kBloodA, kBloodAB, 10}, {kBloodB, kBloodO, 10}};
   for (const Case& c : cases) {
     DirectionInput in = workedExample();
     in.bloodS = c.s;
@@ -112,7 +114,8 @@ TEST(ComputeDirection, SameSexUsesItsOwnTableWithoutBonusHalvingOrLooks) {
 
 TEST(ComputeDirection, LooksAreWholeProducts) {
   struct Case {
-    int16_t sexS, seiS, looksO, looks;
+    Sex sexS;
+    int16_t seiS, looksO, looks;
   } cases[] = {
       {kMale, 4, 5, 180}, {kMale, 4, 4, 90},    {kMale, 3, 4, 75}, {kFemale, 3, 1, -40},  {kFemale, 2, 2, -24},
       {kMale, 2, 2, -36}, {kFemale, 1, 5, 100}, {kMale, 1, 3, 0},  {kFemale, 12, 5, 120}, {kMale, 0, 1, -72},

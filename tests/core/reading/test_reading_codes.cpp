@@ -41,11 +41,11 @@ TEST(SeiValue, OnlyTheTextsOneToTwelve) {
 }
 
 TEST(BloodLetters, ByCode) {
-  EXPECT_EQ(bloodLetters(1), "O");
-  EXPECT_EQ(bloodLetters(2), "A");
-  EXPECT_EQ(bloodLetters(3), "AB");
-  EXPECT_EQ(bloodLetters(4), "B");
-  EXPECT_EQ(bloodLetters(0), "");
+  EXPECT_EQ(bloodLetters(kBloodO), "O");
+  EXPECT_EQ(bloodLetters(kBloodA), "A");
+  EXPECT_EQ(bloodLetters(kBloodAB), "AB");
+  EXPECT_EQ(bloodLetters(kBloodB), "B");
+  EXPECT_EQ(bloodLetters(BloodType{}), "");
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ Reading reading() {
   Reading s;
   s.person1.surname = fixedText("山田");
   s.person1.givenName = fixedText("太郎");
-  s.person1.sex = 1;
+  s.person1.sex = kMale;
   s.person1.birthYear = 1962;
   s.person1.birthplace = fixedText("埼玉県");
   s.person2.surname = fixedText("鈴木");
   s.person2.givenName = fixedText("花子");
-  s.person2.sex = 2;
+  s.person2.sex = kFemale;
   s.person2.looks = 4;
   s.scores12.likingTotal = -35;
   s.scores21.cuteScore = 12;

@@ -33,7 +33,7 @@ ScoreSet scores(int16_t seiStep, int16_t objectLooks, int16_t touyouStep, int16_
   return s;
 }
 
-std::string body(const ScoreSet& s, int16_t subjectSex, int16_t objectSex) {
+std::string body(const ScoreSet& s, Sex subjectSex, Sex objectSex) {
   return feelingTextOf(s, subjectSex, objectSex, kName1, kName2).body;
 }
 
@@ -73,8 +73,8 @@ TEST(ComposeFeelingTextTest, FragmentsKeepTheirExactTexts) {
 struct BodyCase {
   const char* what;
   ScoreSet scores;
-  int16_t subjectSex;
-  int16_t objectSex;
+  Sex subjectSex;
+  Sex objectSex;
   std::string expected;
 };
 

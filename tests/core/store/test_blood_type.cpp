@@ -6,12 +6,12 @@ namespace tavi {
 namespace {
 
 TEST(BloodType, CodesAndTextsBothWays) {
-  const std::pair<int16_t, const char*> table[] = {{1, "O"}, {2, "A"}, {3, "AB"}, {4, "B"}};
+  const std::pair<BloodType, const char*> table[] = {{kBloodO, "O"}, {kBloodA, "A"}, {kBloodAB, "AB"}, {kBloodB, "B"}};
   for (auto [code, text] : table) {
     std::string written = "x";
     BloodTypeText(code, written);
     EXPECT_EQ(written, text);
-    int16_t read = 0;
+    BloodType read{};
     BloodTypeCode(read, text);
     EXPECT_EQ(read, code);
   }
@@ -24,9 +24,9 @@ TEST(BloodType, OtherValuesLeaveTheArgumentUnchanged) {
     EXPECT_EQ(text, "kept") << code;
   }
   for (const char* text : {"ab", "o", "", "AB ", "0"}) {
-    int16_t code = 7;
+    BloodType code{7};
     BloodTypeCode(code, text);
-    EXPECT_EQ(code, 7) << text;
+    EXPECT_EQ(code, BloodType{7}) << text;
   }
 }
 

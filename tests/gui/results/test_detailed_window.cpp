@@ -29,11 +29,11 @@ class TestDetailedWindow : public QObject {
     Reading& s = f_->reading;
     s.person1.surname = fixedText("山田");
     s.person1.givenName = fixedText("太郎");
-    s.person1.sex = 1;
+    s.person1.sex = kMale;
     s.person1.birthYear = 1962;
     s.person2.surname = fixedText("鈴木");
     s.person2.givenName = fixedText("花子");
-    s.person2.sex = 2;
+    s.person2.sex = kFemale;
     s.scores12.likingTotal = -35;
     s.scores21.initiativeScore = 20;
     s.likingText1 = "相手を嫌いです";

@@ -54,7 +54,7 @@ class FakeStore final : public gui::StoreCommands {
     entry.birthDay = 21;
     entry.birthHour = 16;
     entry.birthMinute = 0;
-    entry.sex = static_cast<int16_t>(person);
+    entry.sex = person == 1 ? kMale : kFemale;
     entry.bloodType = kBloodB;
     entry.looks = 4;
     entry.workSuccess = 2;
