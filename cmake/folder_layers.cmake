@@ -5,7 +5,7 @@
 # folder of stand-in headers, one for every header of the folders of its root that it
 # does not link, that stops the compiler with an error naming the include that goes up.
 
-set(TAVI_LAYER_FOLDERS_core platform settings entry chart reading results pair store report)
+set(TAVI_LAYER_FOLDERS_core platform settings entry chart reading results pair store report ranking)
 set(TAVI_LAYER_FOLDERS_gui platform forms entry results store shell)
 
 # The folders of ROOT that TARGET links, directly or through the libraries it links.

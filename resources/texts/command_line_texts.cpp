@@ -18,6 +18,16 @@ std::string rowEn(std::string_view initial, int32_t num) {
 
 }  // namespace
 
+std::string rankPersonDamaged(bool japanese, std::string_view initial, int32_t num) {
+  if (japanese) return rowJa(initial, num) + "のデータが壊れているため、相性ランキングを作れません。";
+  return "the data of " + rowEn(initial, num) + " are damaged; no ranking can be made for them";
+}
+
+std::string rankLeftOut(bool japanese, std::size_t count) {
+  if (japanese) return "データが壊れている " + std::to_string(count) + " 人を除きました。";
+  return "left out " + std::to_string(count) + " persons whose data are damaged";
+}
+
 std::string storeNoRecord(bool japanese, std::string_view initial, int32_t num) {
   if (japanese)
     return "頭文字" + quoted(initial) + "の表に行番号" + std::to_string(num) +
@@ -57,8 +67,9 @@ std::string_view outputNotWritten(bool japanese) {
 }
 
 std::string_view spoolNotWritten(bool japanese) {
-  return japanese ? "一覧を一時ファイルに書き込めませんでした。一時フォルダ（TMPDIR）のディスクの空きを確かめてください。"
-                  : "the listing could not be written to a temporary file (is TMPDIR full?)";
+  return japanese
+             ? "一覧を一時ファイルに書き込めませんでした。一時フォルダ（TMPDIR）のディスクの空きを確かめてください。"
+             : "the listing could not be written to a temporary file (is TMPDIR full?)";
 }
 
 std::string_view storeInvalidInitial(bool japanese) {

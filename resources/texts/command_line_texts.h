@@ -1,6 +1,7 @@
 #pragma once
 // What "--help" prints and what `tavi-cli store` says of a failure or a transfer, in
 // Japanese and in English: the tool speaks the language of the locale.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,6 +35,7 @@ inline constexpr std::string_view kToolHelpJa =
     "  tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]\n"
     "  tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n"
     "  tavi-cli store backup FILE|restore FILE|export FILE [INITIAL] [--sjis]|import FILE [--program-folder DIR]\n"
+    "  tavi-cli rank INITIAL NUM [--top K] [--experienced1 Y|N] [--experienced2 Y|N] [--json] [--program-folder DIR]\n"
     "  tavi-cli --help | --version\n"
     "\n"
     "「ルミナート」の鑑定、年データの日ごとの値、データファイル（頭文字ごとの表）を\n"
@@ -46,6 +48,9 @@ inline constexpr std::string_view kToolHelpJa =
     "           登録（add、JSON は標準入力）、削除（delete）、修正（update、JSON は標準入力）、\n"
     "           FILE へのバックアップ（backup）、FILE からの復元（restore、元のファイルは日付付きで残す）、\n"
     "           CSV の書き出し（export、UTF-8、--sjis で Shift-JIS）と読み込み（import、全員か誰も登録しない）\n"
+    "  rank     相性ランキング: 頭文字 INITIAL の表の行番号 NUM の人と、データファイルの異性全員との\n"
+    "           相性を、相性総合点の高い順に出力します（--top で上位 K 人、--json で一行に一人の JSON）。\n"
+    "           --experienced1 は男性の、--experienced2 は女性の恋愛経験（Y か N、既定は N）\n"
     "  --program-folder DIR  「Tavi.ini」、データファイル、「Data」のあるフォルダ\n"
     "\n"
     "終了コード: 0 成功、1 使い方の誤り、2 入力を受け付けなかったか失敗した。\n";
@@ -59,6 +64,7 @@ inline constexpr std::string_view kToolHelpEn =
     "  tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]\n"
     "  tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n"
     "  tavi-cli store backup FILE|restore FILE|export FILE [INITIAL] [--sjis]|import FILE [--program-folder DIR]\n"
+    "  tavi-cli rank INITIAL NUM [--top K] [--experienced1 Y|N] [--experienced2 Y|N] [--json] [--program-folder DIR]\n"
     "  tavi-cli --help | --version\n"
     "\n"
     "Luminato (「ルミナート」) readings, the year data of a day and the pair store\n"
@@ -71,6 +77,10 @@ inline constexpr std::string_view kToolHelpEn =
     "           add or update (the person as JSON on standard input) or delete;\n"
     "           back up to FILE (backup), restore from FILE (restore, keeping the former store\n"
     "           with a date), export a CSV (UTF-8, --sjis for Shift-JIS) or import one (all or none)\n"
+    "  rank     the compatibility ranking: the person of row NUM of the table of initial INITIAL\n"
+    "           with every stored person of the other sex, best suited first (--top: the first K;\n"
+    "           --json: one JSON object per line); --experienced1 is the man's and --experienced2\n"
+    "           the woman's experience in love (Y or N, N when not given)\n"
     "  --program-folder DIR  the folder holding \"Tavi.ini\", the store and \"Data\"\n"
     "\n"
     "Exit status: 0 success, 1 usage error, 2 input refused or a failure.\n";
@@ -106,6 +116,15 @@ std::string_view outputNotWritten(bool japanese);
 std::string_view spoolNotWritten(bool japanese);
 std::string_view storeInvalidInitial(bool japanese);
 std::string_view storeEmptySearchText(bool japanese);
+
+// What `tavi-cli rank` says of the person to rank and of the persons it left out.
+std::string rankPersonDamaged(bool japanese, std::string_view initial, int32_t num);
+std::string rankLeftOut(bool japanese, std::size_t count);
+
+// The headings of the ranking's columns, in the order `tavi-cli rank` writes them.
+inline constexpr std::array<std::string_view, 12> kRankHeadings = {
+    "頭文字",   "行番号", "氏名",       "生年月日", "相性総合点",   "相性",
+    "縁の距離", "縁",     "好きな程度", "性格",     "好かれる程度", "相手から見た性格"};
 
 // The English of the store's and the year data's failures, whose Japanese messages
 // come with them (StoreError, YearDataError).

@@ -22,6 +22,7 @@ void writeCommandListing(std::ostream& out) {
   for (const ToolCommand& command : toolCommands()) {
     if (command.subcommands.empty()) {
       std::vector<std::string_view> words{command.name};
+      std::ranges::copy(leadingOperandsIn(command.usage), std::back_inserter(words));
       std::ranges::copy(optionsIn(command.usage), std::back_inserter(words));
       writeLine(out, words);
     }

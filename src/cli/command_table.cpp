@@ -42,6 +42,15 @@ std::vector<std::string_view> optionsIn(std::string_view usage) {
   return options;
 }
 
+std::vector<std::string_view> leadingOperandsIn(std::string_view usage) {
+  std::vector<std::string_view> operands;
+  for (std::string_view word : wordsOf(usage)) {
+    if (word.starts_with('[') || word.starts_with('-') || word.starts_with('<')) break;
+    operands.push_back(word);
+  }
+  return operands;
+}
+
 std::vector<std::string_view> optionsOf(const ToolCommand& command, const StoreSubcommand& subcommand) {
   std::vector<std::string_view> options = optionsIn(subcommand.options);
   std::ranges::copy(optionsIn(command.usage), std::back_inserter(options));

@@ -62,6 +62,9 @@ const StoreSubcommand* findStoreSubcommand(std::string_view name);
 
 // The options a usage text names ("--jsonl", "--pdf", ...), in its order.
 std::vector<std::string_view> optionsIn(std::string_view usage);
+
+// The operands a usage begins with, before its first option ("INITIAL NUM" of `rank`).
+std::vector<std::string_view> leadingOperandsIn(std::string_view usage);
 // The subcommand's own options, then those of the command's usage that every subcommand takes.
 std::vector<std::string_view> optionsOf(const ToolCommand& command, const StoreSubcommand& subcommand);
 // Whether the option is one of the subcommand's own.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cli/chart_command.h"
+#include "cli/rank_command.h"
 #include "cli/reading_command.h"
 #include "cli/store_command.h"
 #include "cli/usage_text.h"
@@ -53,6 +54,9 @@ std::span<const ToolCommand> toolCommands() {
        .usage = "--year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]",
        .run = &runChart},
       {.name = "store", .usage = "[--program-folder DIR]", .subcommands = storeSubcommands(), .run = &runStore},
+      {.name = "rank",
+       .usage = "INITIAL NUM [--top K] [--experienced1 Y|N] [--experienced2 Y|N] [--json] [--program-folder DIR]",
+       .run = &runRankCommand},
   };
   return commands;
 }

@@ -10,40 +10,22 @@
 namespace tavi {
 namespace {
 
-DirectionInput directionInput(const ChartedPerson& s, const ChartedPerson& o, bool experienced) {
+DirectionInput directionInput(const PersonEntry& s, ChartCodes chartS, const PersonEntry& o, ChartCodes chartO,
+                              bool experienced) {
   DirectionInput in;
-  in.sexS = s.person.sex;
-  in.sexO = o.person.sex;
-  in.bloodS = s.person.bloodType;
-  in.bloodO = o.person.bloodType;
-  in.looksO = o.person.looks;
-  in.touyouS = touyouValue(s.chart.touyouCode);
-  in.touyouO = touyouValue(o.chart.touyouCode);
-  in.seiS = seiValue(s.chart.seiNumber);
-  in.seiO = seiValue(o.chart.seiNumber);
-  in.syuDigitS = syuDigit(s.chart.syuCode);
-  in.syuDigitO = syuDigit(o.chart.syuCode);
+  in.sexS = s.sex;
+  in.sexO = o.sex;
+  in.bloodS = s.bloodType;
+  in.bloodO = o.bloodType;
+  in.looksO = o.looks;
+  in.touyouS = touyouValue(chartS.touyouCode);
+  in.touyouO = touyouValue(chartO.touyouCode);
+  in.seiS = seiValue(chartS.seiNumber);
+  in.seiO = seiValue(chartO.seiNumber);
+  in.syuDigitS = syuDigit(chartS.syuCode);
+  in.syuDigitO = syuDigit(chartO.syuCode);
   in.experiencedS = experienced;
   return in;
-}
-
-CompatibilitySet pairCompatibility(const Reading& r) {
-  CompatibilityInput in;
-  in.sex1 = r.person1.sex;
-  in.sex2 = r.person2.sex;
-  in.blood1 = r.person1.bloodType;
-  in.blood2 = r.person2.bloodType;
-  in.touyou1 = touyouValue(r.chart1.touyouCode);
-  in.touyou2 = touyouValue(r.chart2.touyouCode);
-  in.sei1 = r.seiValue1;
-  in.sei2 = r.seiValue2;
-  in.syuDigit1 = syuDigit(r.chart1.syuCode);
-  in.syuDigit2 = syuDigit(r.chart2.syuCode);
-  in.syuIndex1 = syuIndex(r.chart1.syuCode);
-  in.syuIndex2 = syuIndex(r.chart2.syuCode);
-  in.scores12 = r.scores12;
-  in.scores21 = r.scores21;
-  return compatibilityOf(in);
 }
 
 }  // namespace
@@ -59,6 +41,33 @@ ExperienceAnswers askExperience(ExperienceQuestions& questions) {
   return answers;
 }
 
+PairScores scorePair(const PersonEntry& first, ChartCodes firstChart, const PersonEntry& second, ChartCodes secondChart,
+                     ExperienceAnswers answers) {
+  PairScores p;
+  p.seiValue1 = seiValue(firstChart.seiNumber);
+  p.seiValue2 = seiValue(secondChart.seiNumber);
+  p.scores12 = computeDirection(directionInput(first, firstChart, second, secondChart, answers.first));
+  p.scores21 = computeDirection(directionInput(second, secondChart, first, firstChart, answers.second));
+
+  CompatibilityInput in;
+  in.sex1 = first.sex;
+  in.sex2 = second.sex;
+  in.blood1 = first.bloodType;
+  in.blood2 = second.bloodType;
+  in.touyou1 = touyouValue(firstChart.touyouCode);
+  in.touyou2 = touyouValue(secondChart.touyouCode);
+  in.sei1 = p.seiValue1;
+  in.sei2 = p.seiValue2;
+  in.syuDigit1 = syuDigit(firstChart.syuCode);
+  in.syuDigit2 = syuDigit(secondChart.syuCode);
+  in.syuIndex1 = syuIndex(firstChart.syuCode);
+  in.syuIndex2 = syuIndex(secondChart.syuCode);
+  in.scores12 = p.scores12;
+  in.scores21 = p.scores21;
+  p.compat = compatibilityOf(in);
+  return p;
+}
+
 Reading computeReading(const ChartedPerson& first, const ChartedPerson& second, ExperienceAnswers answers) {
   Reading r;
   r.person1 = first.person;
@@ -67,17 +76,17 @@ Reading computeReading(const ChartedPerson& first, const ChartedPerson& second, 
   r.chart2 = second.chart;
   r.experienced1 = answers.first;
   r.experienced2 = answers.second;
-
   r.bloodLetters1 = bloodLetters(r.person1.bloodType);
   r.bloodLetters2 = bloodLetters(r.person2.bloodType);
   r.fullName1 = fixedText(r.person1.surname) + fixedText(r.person1.givenName);
   r.fullName2 = fixedText(r.person2.surname) + fixedText(r.person2.givenName);
-  r.seiValue1 = seiValue(r.chart1.seiNumber);
-  r.seiValue2 = seiValue(r.chart2.seiNumber);
 
-  r.scores12 = computeDirection(directionInput(first, second, r.experienced1));
-  r.scores21 = computeDirection(directionInput(second, first, r.experienced2));
-  r.compat = pairCompatibility(r);
+  PairScores p = scorePair(first.person, chartCodesOf(first.chart), second.person, chartCodesOf(second.chart), answers);
+  r.seiValue1 = p.seiValue1;
+  r.seiValue2 = p.seiValue2;
+  r.scores12 = p.scores12;
+  r.scores21 = p.scores21;
+  r.compat = std::move(p.compat);
   composeReadingTexts(r);
   return r;
 }

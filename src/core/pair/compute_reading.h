@@ -30,6 +30,28 @@ bool isExperienced(std::string_view answer);
 // Asks the first person's question, then the second's.
 ExperienceAnswers askExperience(ExperienceQuestions& questions);
 
+// The chart codes a reading computes with.
+struct ChartCodes {
+  std::string_view seiNumber;
+  std::string_view touyouCode;
+  std::string_view syuCode;
+};
+
+inline ChartCodes chartCodesOf(const ChartRecord& chart) { return {chart.seiNumber, chart.touyouCode, chart.syuCode}; }
+
+// The numbers of a reading, before its texts: both directions and the compatibility.
+struct PairScores {
+  int16_t seiValue1 = 0;
+  int16_t seiValue2 = 0;
+  ScoreSet scores12;
+  ScoreSet scores21;
+  CompatibilitySet compat;
+};
+
+// What computeReading computes its numbers with, from each person's entry and chart codes.
+PairScores scorePair(const PersonEntry& first, ChartCodes firstChart, const PersonEntry& second, ChartCodes secondChart,
+                     ExperienceAnswers answers);
+
 // Both directions (the first person about the second, then the second about the first),
 // the compatibility of the pair, the liking grades and the composed texts. Asks nothing.
 Reading computeReading(const ChartedPerson& first, const ChartedPerson& second, ExperienceAnswers answers);

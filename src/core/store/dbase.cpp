@@ -191,6 +191,18 @@ void DBase::visitFoundPersons(std::string_view text,
   });
 }
 
+void DBase::visitStoredRecords(
+    const std::function<void(std::string_view initial, int32_t num, const StoredRead& read)>& visit) {
+  inReadTransaction([&](SqliteConnection& db) {
+    db.execute("PRAGMA cache_size = -2000");  // each page is read once, as in a search
+    for (std::string_view initial : kStoreTableNames) {
+      if (!storeTableExists(db, initial)) continue;
+      KasiraTableOpen(initial).visitStoredRecords(
+          [&](int32_t num, const StoredRead& read) { visit(initial, num, read); });
+    }
+  });
+}
+
 std::optional<FoundPerson> DBase::findNum(std::string_view initial, int32_t num) {
   return inReadTransaction([&](SqliteConnection&) -> std::optional<FoundPerson> {
     ListedRow row;

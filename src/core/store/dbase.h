@@ -74,6 +74,12 @@ class DBase {
   // listed with (its Num aside). Reads only.
   bool holdsListedRecord(std::string_view initial, const RecordIdentity& record);
 
+  // Every record of every table, initial by initial in the fixed order and each table in
+  // stored order, read back by its stored values with its Num as stored. Reads only, in
+  // one transaction.
+  void visitStoredRecords(
+      const std::function<void(std::string_view initial, int32_t num, const StoredRead& read)>& visit);
+
   // The record a listing showed, read back by its stored values while it still holds what
   // it was listed with; nothing when another program deleted or changed it. Reads only.
   std::optional<StoredRead> readListedRecord(std::string_view initial, const RecordIdentity& record);

@@ -140,6 +140,15 @@ std::optional<StoredRead> KasiraTable::readListed(const RecordIdentity& record) 
   return readStoredRecord(find);
 }
 
+void KasiraTable::visitStoredRecords(const std::function<void(int32_t num, const StoredRead& read)>& visit) {
+  SqliteStatement select(db_, "SELECT " + columnList() + " FROM " + quoted_ + " ORDER BY " + kSeq);
+  constexpr int kNumColumn = static_cast<int>(kStoreColumnCount) - 1;
+  while (select.step()) {
+    const int64_t num = select.integer(kNumColumn);
+    visit(num == static_cast<int32_t>(num) ? static_cast<int32_t>(num) : 0, readStoredRecord(select));
+  }
+}
+
 DeleteOutcome KasiraTable::deleteListed(const RecordIdentity& record) {
   switch (listedState(record)) {
     case ListedState::NotFound: return DeleteOutcome::NotFound;

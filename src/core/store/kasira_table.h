@@ -56,6 +56,9 @@ class KasiraTable {
   // (listedState); nothing otherwise.
   std::optional<StoredRead> readListed(const RecordIdentity& record);
 
+  // Every record in stored order, read back by its stored values, with its Num.
+  void visitStoredRecords(const std::function<void(int32_t num, const StoredRead& read)>& visit);
+
   // Deletes the record a listing showed, only when it is still held (listedState).
   DeleteOutcome deleteListed(const RecordIdentity& record);
 
