@@ -3,10 +3,10 @@
 // durable append, delete + relist; and the same listing work done by the sqlite3
 // command-line tool on the same file.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sqlite3.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "bench_store_fixture.h"
+#include "child_process.h"
 #include "cli/store_command.h"
 #include "core/store/dbase.h"
 #include "core/store/stored_chart_row.h"
@@ -27,6 +28,7 @@
 namespace {
 
 using tavi::bench::BenchStore;
+using tavi::bench::childPeakBytes;
 using tavi::bench::DroppedOutput;
 using tavi::bench::kDeleteFirstAndListSql;
 using tavi::bench::kListSql;
@@ -153,30 +155,6 @@ void BM_Sqlite3ToolList(benchmark::State& state) {
 }
 BENCHMARK(BM_Sqlite3ToolList)->Unit(benchmark::kMillisecond);
 
-// The peak resident set of one process running the command line with standard output to
-// /dev/null, in bytes, as GNU time reports it (the process is forked from time, not from
-// this large one, whose resident set a child's own count would start from); -1 when it failed.
-int64_t childPeakBytes(const std::vector<std::string>& words) {
-  const std::string report = std::filesystem::temp_directory_path() / "tavi-bench-time.txt";
-  std::vector<std::string> timed = {"/usr/bin/time", "-f", "%M", "-o", report};
-  timed.insert(timed.end(), words.begin(), words.end());
-  std::vector<char*> argv;
-  for (const std::string& word : timed) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed) return -1;
-  int status = 0;
-  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  int64_t kilobytes = -1;
-  std::ifstream(report) >> kilobytes;
-  return kilobytes < 0 ? -1 : kilobytes * 1024;
-}
-
 // `tavi-cli store list KA --json` and the sqlite3 tool's `-json` listing of the same
 // renumbered table, each as a whole process with its output to /dev/null; the counter is
 // the process's peak resident set.
@@ -194,8 +172,8 @@ void BM_ListProcess(benchmark::State& state, bool sqlite3Tool) {
     if (bytes < 0) state.SkipWithError("the listing failed");
     peak = std::max(peak, bytes);
   }
-  state.counters["peak_rss"] = benchmark::Counter(static_cast<double>(peak), benchmark::Counter::kDefaults,
-                                                  benchmark::Counter::kIs1024);
+  state.counters["peak_rss"] =
+      benchmark::Counter(static_cast<double>(peak), benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
 }
 BENCHMARK_CAPTURE(BM_ListProcess, tavi_cli, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ListProcess, sqlite3_tool, true)->Unit(benchmark::kMillisecond)->UseRealTime();

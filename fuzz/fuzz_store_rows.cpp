@@ -6,6 +6,7 @@
 // searched. A StoreError is an answer; what the listings show must agree with each other.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "cli/json.h"
 #include "cli/store_output.h"
 #include "core/platform/utf8.h"
+#include "core/ranking/ranking.h"
 #include "core/store/dbase.h"
 #include "core/store/store_error.h"
 #include "fuzz_support.h"
@@ -151,6 +153,12 @@ void checkListedRecords(tavi::DBase& store, std::string_view initial, const tavi
   std::optional<tavi::StoredRead> read = store.readListedRecord(initial, identity);
   check(read.has_value());
   if (const auto* damaged = std::get_if<tavi::DamagedColumn>(&*read)) check(damaged->column < tavi::kPersonColumns);
+  // Ranked against the whole store: every other stored record ranked or counted as left out.
+  const auto* person = std::get_if<tavi::StoredRecord>(&*read);
+  if (person && person->chartIntact) {
+    std::optional<tavi::Ranking> ranking = tavi::rankAgainstStore(store, *person, {});
+    check(ranking && std::is_sorted(ranking->persons.begin(), ranking->persons.end(), tavi::rankedBefore));
+  }
   std::optional<tavi::FoundPerson> found = store.findNum(initial, static_cast<int32_t>(chosen + 1));
   check(found && found->identity == identity && found->initial == initial);
 }

@@ -28,7 +28,7 @@ int16_t lowerLiking(const RankedPerson& person) {
 
 bool rankedBefore(const RankedPerson& a, const RankedPerson& b) {
   auto key = [](const RankedPerson& p) {
-    return std::tuple(-p.compatTotal, -lowerLiking(p), p.bondDistance, tableOrder(p.initial), p.num);
+    return std::tuple(-p.compatTotal, -lowerLiking(p), p.bondDistance, p.table, p.num);
   };
   return key(a) < key(b);
 }
@@ -46,6 +46,8 @@ std::optional<Ranking> rankAgainstStore(DBase& store, const StoredRecord& person
   const bool personFirst = person.person.sex == kMale;
   std::size_t read = 0;
   bool stopped = false;
+  std::string_view table;  // the table being read, and its place
+  std::size_t tablePlace = 0;
   store.visitStoredRecords([&](std::string_view initial, int32_t num, const StoredRead& stored) {
     if (stopped) return;
     if (progress && ++read % kProgressStep == 0 && !progress(read)) {
@@ -60,7 +62,12 @@ std::optional<Ranking> rankAgainstStore(DBase& store, const StoredRecord& person
     }
     PairScores scores = scoreStoredPair(person, *other, answers);
     RankedPerson& ranked = ranking.persons.emplace_back();
+    if (initial != table) {
+      table = initial;
+      tablePlace = tableOrder(initial);
+    }
     ranked.initial = initial;
+    ranked.table = tablePlace;
     ranked.num = num;
     ranked.name = personName(other->person);
     ranked.birthYear = other->person.birthYear;

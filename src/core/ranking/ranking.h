@@ -20,6 +20,7 @@ class DBase;
 
 struct RankedPerson {
   std::string_view initial;  // the table, a name of kStoreTableNames
+  std::size_t table = 0;     // its place in kStoreTableNames
   int32_t num = 0;           // as stored
   std::string name;          // "山田 太郎"
   int16_t birthYear = 0;
