@@ -41,4 +41,11 @@ inline constexpr std::string_view kSelectedNumberName = "選択されたデー�
 inline constexpr std::string_view kInitialBoxName = "頭文字";
 inline constexpr std::string_view kFindTextName = "検索する姓か名の一部";
 
+// The ranking window's boxes.
+inline constexpr std::string_view kYearFromName = "生年の下限";
+inline constexpr std::string_view kYearToName = "生年の上限";
+inline constexpr std::string_view kInitialFilterName = "頭文字で絞り込み";
+inline constexpr std::string_view kSortName = "並べ替えの列";
+inline constexpr std::string_view kRankingGridName = "相性ランキング";
+
 }  // namespace tavi::captions

@@ -28,6 +28,12 @@ inline constexpr std::string_view kListReadAnew = "一覧を読み直しまし�
 inline constexpr std::string_view kEditedRecordChanged =
     "ほかのプログラムがこの人のデータを変更または削除していたため、修正しませんでした。一覧を読み直します。";
 inline constexpr std::string_view kNoSuchRow = "ボックスの番号の行は一覧にありません。一覧から行を選んでください。";
+// The ranking window.
+inline constexpr std::string_view kNobodyRanked = "表示されている人がいません。絞り込みを変えてください。";
+inline constexpr std::string_view kRankYearRange =
+    "生年は 1800 から 2099 までの数字で入力してください（空欄は制限なし）。";
+inline constexpr std::string_view kRankedRecordGone =
+    "この人のデータは、順位を付けたあとに削除されたか変更されました。相性ランキングを作り直してください。";
 inline constexpr std::string_view kListOutOfDateForReading =
     "ほかのプログラムがこの行のデータを変更しました。一覧を読み直しましたので、行を選び直してください。";
 // The list of an initial whose table holds nobody.
@@ -45,7 +51,8 @@ std::string csvRowsRefused(std::string_view summary, const std::vector<std::pair
 
 // Command-line input
 inline constexpr std::string_view kReadingInputNotJson = "入力をJSONとして読めません。";
-inline constexpr std::string_view kReadingInputTooLarge = "入力が大きすぎます。一つの鑑定の入力は1 MB（--jsonl では1行1 MB）までです。";
+inline constexpr std::string_view kReadingInputTooLarge =
+    "入力が大きすぎます。一つの鑑定の入力は1 MB（--jsonl では1行1 MB）までです。";
 inline constexpr std::string_view kReadingInputShape = "入力には person1 と person2 のオブジェクトが必要です。";
 
 // Settings file: a value that is not text in the file's code page; `setting` names

@@ -147,6 +147,27 @@ inline constexpr std::string_view kFoundMark = "検索";
 inline constexpr std::string_view kEditCaptionPrefix = "データを修正してね。修正したら「登録」をクリックしてね：";
 inline constexpr std::string_view kCloseWithoutSaving = "修正せずに閉じる";
 inline constexpr std::string_view kStoredPerson1 = "一人目（男性）";
+
+// 相性ランキング: the menu command, the person it ranks and its window.
+inline constexpr std::string_view kMenuRanking = "相性ランキング(&A)";
+inline constexpr std::string_view kRankedPerson = "順位を付ける人";
+inline constexpr std::string_view kRankingCaption = "相性ランキング";
+inline constexpr std::string_view kRankingSubject = " さんと異性全員の相性";  // after the person's name
+inline constexpr std::string_view kBirthYearFilter = "生年";
+inline constexpr std::string_view kYearRangeDash = "～";
+inline constexpr std::string_view kInitialFilter = "頭文字";
+inline constexpr std::string_view kAllInitials = "すべて";
+inline constexpr std::string_view kFilterButton = "絞り込み(&F)";
+inline constexpr std::string_view kSortLabel = "並べ替え";
+inline constexpr std::string_view kDefaultOrder = "相性の順（既定）";
+inline constexpr std::string_view kReverseOrder = "逆順(&V)";
+inline constexpr std::string_view kReadPairButton = "鑑定(&A)";
+inline constexpr std::string_view kExportRankingButton = "CSV書き出し(&E)";
+inline constexpr std::string_view kRankCountSuffix = " 人";
+inline constexpr std::string_view kRankingProgress = "相性を計算しています…";
+inline constexpr std::string_view kRankingPrintHeader = "/l/f2相性ランキング印刷/n";
+inline constexpr std::string_view kRankingExportTitle = "相性ランキングの書き出し";
+inline constexpr std::string_view kRankingExportPrefix = "相性ランキング ";
 inline constexpr std::string_view kStoredPerson2 = "２人目（女性）";
 // The list printout: font 2 is ＭＳ 明朝 10 points bold; the header left, the page number centred.
 inline constexpr std::string_view kListPrintAbort = "ｷｬﾝｾﾙ";

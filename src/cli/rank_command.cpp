@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,9 +11,8 @@
 #include "cli/json_output.h"
 #include "cli/tab_text.h"
 #include "cli/usage_text.h"
+#include "core/ranking/ranked_cells.h"
 #include "core/ranking/ranking.h"
-#include "core/results/compatibility_text.h"
-#include "core/results/liking_texts.h"
 #include "core/settings/command_line_info.h"
 #include "core/settings/program_settings.h"
 #include "core/store/dbase.h"
@@ -69,38 +67,9 @@ std::optional<RankRequest> parse(Arguments& args) {
   return r;
 }
 
-// The values of one ranked person as the columns of kRankHeadings show them.
-struct RankedTexts {
-  std::string birthDate;
-  CompatibilityText compatibility;
-  std::string_view personalityOfOther;
-  std::string_view personalityByOther;
-};
-
-RankedTexts textsOf(const RankedPerson& p, PairSide rankedSide) {
-  char date[32];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", p.birthYear, p.birthMonth, p.birthDay);
-  return {date, compatibilityTextOf(p.compatTotal, p.bondDistance, true),
-          aspectPhrases(p.ofOther, rankedSide).personality,
-          aspectPhrases(p.byOther, otherSide(rankedSide)).personality};
-}
-
 void writeLine(std::ostream& out, const RankedPerson& p, PairSide rankedSide) {
-  const RankedTexts t = textsOf(p, rankedSide);
-  const std::string cells[] = {std::string(p.initial),
-                               std::to_string(p.num),
-                               p.name,
-                               t.birthDate,
-                               std::to_string(p.compatTotal),
-                               t.compatibility.verdict,
-                               std::to_string(p.bondDistance),
-                               t.compatibility.bond,
-                               std::to_string(p.ofOther.likingTotal),
-                               std::string(t.personalityOfOther),
-                               std::to_string(p.byOther.likingTotal),
-                               std::string(t.personalityByOther)};
   std::string line;
-  for (const std::string& cell : cells) {
+  for (const std::string& cell : rankedCells(p, rankedSide)) {
     if (!line.empty()) line += '\t';
     appendTabText(line, cell);
   }
@@ -112,18 +81,19 @@ Json likingJson(const ScoreSet& scores, std::string_view personality) {
 }
 
 void writeJson(std::ostream& out, const RankedPerson& p, PairSide rankedSide) {
-  const RankedTexts t = textsOf(p, rankedSide);
+  auto cells = rankedCells(p, rankedSide);
+  auto cell = [&cells](RankColumn column) -> std::string& { return cells[static_cast<std::size_t>(column)]; };
   writeOutput(out,
               {{"initial", p.initial},
                {"num", p.num},
                {"name", p.name},
-               {"birthDate", t.birthDate},
+               {"birthDate", cell(RankColumn::BirthDate)},
                {"compatTotal", p.compatTotal},
-               {"verdict", t.compatibility.verdict},
+               {"verdict", cell(RankColumn::Verdict)},
                {"bondDistance", p.bondDistance},
-               {"bond", t.compatibility.bond},
-               {"liking", likingJson(p.ofOther, t.personalityOfOther)},
-               {"likedBy", likingJson(p.byOther, t.personalityByOther)}},
+               {"bond", cell(RankColumn::Bond)},
+               {"liking", likingJson(p.ofOther, cell(RankColumn::Personality))},
+               {"likedBy", likingJson(p.byOther, cell(RankColumn::PersonalityByOther))}},
               true);
 }
 
@@ -166,7 +136,7 @@ ExitStatus runRankCommand(Arguments& args, const CommandStreams& io) {
     std::optional<Ranking> ranking = rankAgainstStore(store, *person, request->answers);
     if (ranking->damaged > 0) io.err << texts::rankLeftOut(japanese, ranking->damaged) << "\n";
 
-    const PairSide rankedSide = person->person.sex == kMale ? PairSide::First : PairSide::Second;
+    const PairSide rankedSide = rankedSideOf(person->person.sex);
     std::size_t count = ranking->persons.size();
     if (request->top) count = std::min(count, static_cast<std::size_t>(*request->top));
     if (!request->json) {

@@ -29,6 +29,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/shell/start_up.h"
 #include "gui/store/data_creation_window.h"
+#include "gui/store/ranking_window.h"
 #include "gui/store/stored_records_window.h"
 #include "gui_test_support.h"
 #include "resources/texts/messages.h"
@@ -140,7 +141,7 @@ int main(int argc, char* argv[]) {
                         .workSuccess = 3,
                         .initialCode = "",
                         .eldestChild = kNotEldest};
-      s.store.appendRecord("KA", chartRow(entry, ChartRecord{}));
+      s.store.appendRecord("KA", chartRow(entry, test::sampleDayRecord(1969, 9, 28)));
     }
     gui::StoredRecordsWindow form12("KA", s.services, s.store, main);
     form12.load();
@@ -151,6 +152,16 @@ int main(int argc, char* argv[]) {
     gui::StoredRecordsWindow empty("SA", s.services, s.store, main);
     empty.load();
     grabWindow(empty, QStringLiteral("09d_form12_empty"));
+    {
+      const StoredList listed = s.store.DataListSet("KA");
+      gui::StoredPersonPick pick{std::get<StoredRecord>(*s.store.readListedRecord("KA", listed.identity(0))), 1};
+      pick.record.person.sex = kMale;  // ranked against the women
+      pick.record.person.initialCode = "KA";
+      gui::RankingWindow ranking(s.services, s.store, std::move(pick), {});
+      ranking.setAttribute(Qt::WA_DeleteOnClose, false);
+      ranking.rank();
+      grabWindow(ranking, QStringLiteral("09e_frmRanking"));
+    }
     auto* dataCreation = new gui::DataCreationWindow(s.services, s.store);
     grabWindow(*dataCreation, QStringLiteral("09b_frmInputTavi"));
     delete dataCreation;

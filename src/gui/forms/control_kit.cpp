@@ -1,10 +1,11 @@
 #include "gui/forms/control_kit.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/results/liking_texts.h"
 #include "gui/platform/qt_text.h"
 #include "resources/texts/accessible_names.h"
 
@@ -12,6 +13,11 @@ namespace tavi::gui {
 
 void setUpControl(QWidget& widget, std::string_view caption) {
   if (!caption.empty()) widget.setAccessibleName(qs(caption));
+}
+
+void setUpControl(QComboBox& box, std::string_view caption) {
+  setUpControl(static_cast<QWidget&>(box), caption);
+  box.view()->setAccessibleName(qs(caption));
 }
 
 void setUpControl(QLabel& label, std::string_view caption) {

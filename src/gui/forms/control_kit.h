@@ -11,6 +11,7 @@
 #include "core/platform/twips.h"
 
 class QAbstractButton;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -42,6 +43,7 @@ void setUpControl(QWidget& widget, std::string_view caption);          // captio
 void setUpControl(QLabel& label, std::string_view caption);            // caption, wrapped
 void setUpControl(QAbstractButton& button, std::string_view caption);  // caption
 void setUpControl(QPushButton& button, std::string_view caption);      // caption; Enter presses it only when focused
+void setUpControl(QComboBox& box, std::string_view caption);           // caption, also of its list
 void setUpControl(QGroupBox& frame, std::string_view caption);         // title
 
 // The name a screen reader tells of a box of one side of the result windows: "総合点（彼）".

@@ -17,6 +17,10 @@ class StoreCommands {
   virtual std::optional<PersonEntry> DataFileInput2() = 0;
   // Shows frmInputTavi without modality; it shows the main window again when it closes.
   virtual void showDataCreation() = 0;
+  // 相性ランキング: asks for the person to rank (the initial window, then the list), then the
+  // experience questions, then shows the ranking without modality; it shows the main window
+  // again when it closes. False when the user went back to the menu or nothing was ranked.
+  virtual bool showRanking() = 0;
   // The whole store to a file, and back from one (the current store kept with a date).
   virtual void backUpStore() = 0;
   virtual void restoreStore() = 0;

@@ -1,8 +1,12 @@
 #include "gui/platform/file_dialogs.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
+
+#include "gui/platform/qt_text.h"
 
 namespace tavi::gui {
 namespace {
@@ -32,6 +36,11 @@ std::optional<ChosenFile> QtFileDialogs::openFile(const QString& title, const QS
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   return run(dialog, filters);
+}
+
+QString proposedDocumentName(std::string_view prefix, const char* suffix) {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+      .filePath(qs(prefix) + QDate::currentDate().toString(Qt::ISODate) + QString::fromLatin1(suffix));
 }
 
 }  // namespace tavi::gui

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string_view>
 
 namespace tavi::gui {
 
@@ -22,10 +23,14 @@ class FileDialogs {
   virtual std::optional<ChosenFile> openFile(const QString& title, const QStringList& filters) = 0;
 };
 
+// A file in the user's documents folder named by the prefix, today's date and the suffix.
+QString proposedDocumentName(std::string_view prefix, const char* suffix);
+
 // Qt's own file dialog, modal over the active window, in the program's language.
 class QtFileDialogs final : public FileDialogs {
  public:
-  std::optional<ChosenFile> saveFile(const QString& title, const QString& proposed, const QStringList& filters) override;
+  std::optional<ChosenFile> saveFile(const QString& title, const QString& proposed,
+                                     const QStringList& filters) override;
   std::optional<ChosenFile> openFile(const QString& title, const QStringList& filters) override;
 };
 

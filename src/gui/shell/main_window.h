@@ -25,6 +25,7 @@ class MainWindow final : public QMainWindow {
   void MENUNEWFNO_Click() { commands_.MENUNEWFNO(); }
   void MENUOPEN_Click() { commands_.MENUOPEN(); }
   void MAKE_DATA_Click() { commands_.MAKE_DATA(); }
+  void RANKING_Click() { commands_.RANKING(); }
   void BACKUP_Click() { services_.store->backUpStore(); }
   void RESTORE_Click() { services_.store->restoreStore(); }
   void EXPORT_Click() { services_.store->exportCsv(); }
@@ -43,6 +44,7 @@ class MainWindow final : public QMainWindow {
   static constexpr Item kMenuNewNoFile{"MENUNEWFNO", captions::kMenuNewNoFile, &MainWindow::MENUNEWFNO_Click};
   static constexpr Item kMenuSep{"MENUSEP"};
   static constexpr Item kMenuOpen{"MENUOPEN", captions::kMenuOpen, &MainWindow::MENUOPEN_Click};
+  static constexpr Item kMenuRanking{"MENURANK", captions::kMenuRanking, &MainWindow::RANKING_Click};
   static constexpr Item kMenuSep2{"MENUSEP2"};
   static constexpr Item kBackup{"MENUBACKUP", captions::kMenuBackup, &MainWindow::BACKUP_Click};
   static constexpr Item kRestore{"MENURESTORE", captions::kMenuRestore, &MainWindow::RESTORE_Click};
@@ -50,9 +52,9 @@ class MainWindow final : public QMainWindow {
   static constexpr Item kImport{"MENUIMPORT", captions::kMenuImport, &MainWindow::IMPORT_Click};
   static constexpr Item kMenuSep3{"MENUSEP3"};
   static constexpr Item kMenuQuit{"MENUQUIT", captions::kMenuQuit, &MainWindow::quit};
-  static constexpr const Item* kFileMenuItems[] = {&kMenuNew, &kMenuNewNoFile, &kMenuSep,  &kMenuOpen,
-                                                   &kMenuSep2, &kBackup,       &kRestore, &kExport,
-                                                   &kImport,  &kMenuSep3,      &kMenuQuit};
+  static constexpr const Item* kFileMenuItems[] = {&kMenuNew,     &kMenuNewNoFile, &kMenuSep,  &kMenuOpen,
+                                                   &kMenuRanking, &kMenuSep2,      &kBackup,   &kRestore,
+                                                   &kExport,      &kImport,        &kMenuSep3, &kMenuQuit};
   static constexpr PullDownMenu<MainWindow> kMenuFile{"MENUFILE", captions::kMenuFile, kFileMenuItems};
   static constexpr Item kMakeData{"MAKE_DATA", captions::kMakeData, &MainWindow::MAKE_DATA_Click};
   static constexpr Item kHelp{"HELP", captions::kHelp, &MainWindow::HELP_Click};
@@ -62,7 +64,8 @@ class MainWindow final : public QMainWindow {
   // The menu bar, left to right.
   static constexpr MenuBarEntry<MainWindow> kMenuBar[] = {&kMenuFile, &kMakeData, &kHelp, &kOwari, &kPrint, &kSeihin};
   // The commands that work on the store, disabled without its windows.
-  static constexpr const Item* kStoreItems[] = {&kMenuOpen, &kMakeData, &kBackup, &kRestore, &kExport, &kImport};
+  static constexpr const Item* kStoreItems[] = {&kMenuOpen, &kMenuRanking, &kMakeData, &kBackup,
+                                                &kRestore,  &kExport,      &kImport};
 
   // The picture, stretched over the client area.
   static constexpr Control<PictureBox> kImage1{"Image1", {1320, 960, 9525, 6015}};

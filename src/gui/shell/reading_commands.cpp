@@ -4,16 +4,13 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/chart/year_data_error.h"
-#include "core/chart/year_data_folder.h"
 #include "core/pair/compute_reading.h"
-#include "core/store/store_error.h"
 #include "gui/entry/initial_window.h"
 #include "gui/entry/person_entry_window.h"
+#include "gui/forms/pair_charts.h"
 #include "gui/forms/reading_state.h"
 #include "gui/forms/result_window_set.h"
 #include "gui/forms/store_commands.h"
-#include "gui/platform/busy_cursor.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
 
@@ -93,6 +90,12 @@ void ReadingCommands::MENUOPEN() {
   computeAndShowSummary(*pair);
 }
 
+void ReadingCommands::RANKING() {
+  startReading();
+  mainWindow_.hide();
+  services_.store->showRanking();
+}
+
 void ReadingCommands::MAKE_DATA() {
   startReading();
   mainWindow_.hide();
@@ -102,32 +105,12 @@ void ReadingCommands::MAKE_DATA() {
 std::optional<std::array<ChartedPerson, 2>> ReadingCommands::loadChartsOrReport(const PersonEntry& first,
                                                                                 const PersonEntry& second) {
   ReadingState& s = services_.state;
-  try {
-    BusyCursor busy;  // the store may be held by another program
-    auto pair = loadCharts(first, second, currentYearDataFolder(services_.folders),
-                           s.writeFlag == 1 ? StorePair::Yes : StorePair::No, services_.chartRows);
-    s.chart1 = pair[0].chart;
-    s.chart2 = pair[1].chart;
-    return pair;
-  } catch (const YearDataError& error) {
-    reportYearDataError(error);
-  } catch (const StoreError& error) {
-    // A row the store could not write: said, and back to the menu with nothing lost.
-    services_.messages.ShowWarning(QString::fromUtf8(error.what()));
-    mainWindow_.show();
-  }
-  return std::nullopt;
-}
-
-void ReadingCommands::reportYearDataError(const YearDataError& error) {
-  if (error.endsProgram()) {
-    QApplication::beep();
-    services_.messages.ShowWarning(QString::fromUtf8(error.what()));
-    services_.endProgram();
-    return;
-  }
-  services_.messages.ShowWarning(QString::fromUtf8(error.what()));
-  mainWindow_.show();
+  auto pair = loadChartsOrSay(services_, first, second, s.writeFlag == 1 ? StorePair::Yes : StorePair::No,
+                              [this] { mainWindow_.show(); });
+  if (!pair) return std::nullopt;
+  s.chart1 = (*pair)[0].chart;
+  s.chart2 = (*pair)[1].chart;
+  return pair;
 }
 
 void ReadingCommands::computeAndShowSummary(const std::array<ChartedPerson, 2>& pair) {

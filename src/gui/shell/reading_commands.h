@@ -13,10 +13,6 @@
 
 class QWidget;
 
-namespace tavi {
-class YearDataError;
-}
-
 namespace tavi::gui {
 
 class ReadingCommands {
@@ -31,6 +27,8 @@ class ReadingCommands {
   void MENUOPEN();
   // "ﾃﾞｰﾀ作成(&D)": the data-creation window (needs the store's windows).
   void MAKE_DATA();
+  // "相性ランキング(&A)": the person to rank, then the ranking window (needs the store's windows).
+  void RANKING();
 
  private:
   void startReading();
@@ -43,7 +41,6 @@ class ReadingCommands {
   std::optional<PersonEntry> takeStoredPerson(PairSide side);
   // Both persons' charts (stored when writeFlag is 1); nothing when a failure was reported.
   std::optional<std::array<ChartedPerson, 2>> loadChartsOrReport(const PersonEntry& first, const PersonEntry& second);
-  void reportYearDataError(const YearDataError& error);
   // The whole reading, asked the experience questions, into the record and onto the screen.
   void computeAndShowSummary(const std::array<ChartedPerson, 2>& pair);
 

@@ -1,10 +1,7 @@
 #include "gui/store/store_transfers.h"
 
 #include <QApplication>
-#include <QDate>
-#include <QDir>
 #include <QProgressDialog>
-#include <QStandardPaths>
 
 #include "core/chart/year_data_error.h"
 #include "core/chart/year_data_folder.h"
@@ -30,12 +27,6 @@ namespace {
 // What the windows say when a transfer is done: the tool's Japanese texts.
 const texts::StoreTransferTexts& say() { return texts::kStoreTransferJa; }
 
-// A name in the documents folder: the prefix, today's date and the suffix.
-QString proposedName(std::string_view prefix, const char* suffix) {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-      .filePath(qs(prefix) + QDate::currentDate().toString(Qt::ISODate) + QString::fromLatin1(suffix));
-}
-
 // Runs work, showing a failure of the store or the year data as a message.
 template <typename Work>
 void reportingFailures(MessageBoxes& messages, Work&& work) {
@@ -52,11 +43,14 @@ void reportingFailures(MessageBoxes& messages, Work&& work) {
 
 StoreTransfers::StoreTransfers(ProgramServices& services, DBase& store) : services_(services), store_(store) {}
 
-std::string StoreTransfers::storePath() const { return storeDatabasePath(readProgramSettings(services_.folders.program)); }
+std::string StoreTransfers::storePath() const {
+  return storeDatabasePath(readProgramSettings(services_.folders.program));
+}
 
 void StoreTransfers::backUp() {
-  auto target = services_.files->saveFile(qs(captions::kBackupTitle), proposedName(captions::kBackupNamePrefix, ".db"),
-                                          {qs(captions::kStoreFileFilter), qs(captions::kAnyFileFilter)});
+  auto target =
+      services_.files->saveFile(qs(captions::kBackupTitle), proposedDocumentName(captions::kBackupNamePrefix, ".db"),
+                                {qs(captions::kStoreFileFilter), qs(captions::kAnyFileFilter)});
   if (!target) return;
   reportingFailures(services_.messages, [&] {
     QProgressDialog progress(qs(captions::kBackupProgress), QString(), 0, 100, QApplication::activeWindow());
@@ -75,8 +69,8 @@ void StoreTransfers::backUp() {
 }
 
 void StoreTransfers::restore() {
-  auto source =
-      services_.files->openFile(qs(captions::kRestoreTitle), {qs(captions::kStoreFileFilter), qs(captions::kAnyFileFilter)});
+  auto source = services_.files->openFile(qs(captions::kRestoreTitle),
+                                          {qs(captions::kStoreFileFilter), qs(captions::kAnyFileFilter)});
   if (!source) return;
   if (services_.messages.ConfirmIrreversible(qs(messages::confirmRestore(utf8(source->path)))) != MessageAnswer::Yes)
     return;
@@ -90,8 +84,9 @@ void StoreTransfers::restore() {
 }
 
 void StoreTransfers::exportCsv() {
-  auto target = services_.files->saveFile(qs(captions::kExportTitle), proposedName(captions::kExportNamePrefix, ".csv"),
-                                          {qs(captions::kCsvUtf8Filter), qs(captions::kCsvShiftJisFilter)});
+  auto target =
+      services_.files->saveFile(qs(captions::kExportTitle), proposedDocumentName(captions::kExportNamePrefix, ".csv"),
+                                {qs(captions::kCsvUtf8Filter), qs(captions::kCsvShiftJisFilter)});
   if (!target) return;
   reportingFailures(services_.messages, [&] {
     {

@@ -6,6 +6,7 @@
 
 #include "gui/forms/store_commands.h"
 #include "gui/store/store_transfers.h"
+#include "gui/store/stored_records_window.h"
 
 namespace tavi {
 class DBase;
@@ -22,6 +23,7 @@ class StoreWindows final : public StoreCommands {
   std::optional<PersonEntry> DataFileInput1() override;
   std::optional<PersonEntry> DataFileInput2() override;
   void showDataCreation() override;
+  bool showRanking() override;
   void backUpStore() override { transfers_.backUp(); }
   void restoreStore() override { transfers_.restore(); }
   void exportCsv() override { transfers_.exportCsv(); }
@@ -30,7 +32,7 @@ class StoreWindows final : public StoreCommands {
  private:
   // One person: the initial window with the label, then the list of that initial, until a
   // record is picked; nothing when a window went back to the menu.
-  std::optional<PersonEntry> takeStoredPerson(std::string_view label);
+  std::optional<StoredPersonPick> takeStoredPerson(std::string_view label);
 
   ProgramServices& services_;
   DBase& store_;

@@ -135,7 +135,7 @@ bool StoredRecordsWindow::load() {
 
 void StoredRecordsWindow::giveUp() { done(QDialog::Rejected); }
 
-std::optional<PersonEntry> StoredRecordsWindow::run() {
+std::optional<StoredPersonPick> StoredRecordsWindow::run() {
   picked_.reset();
   return exec() == QDialog::Accepted ? picked_ : std::nullopt;
 }
@@ -230,9 +230,9 @@ void StoredRecordsWindow::takeRow() {
   }
   std::optional<StoredRecord> record = storedRecord(*row);
   if (!record) return;
-  picked_ = std::move(record->person);
+  picked_ = StoredPersonPick{std::move(*record), *row};
   // A found person is filed under its own initial.
-  picked_->initialCode = rows_->initial(index);
+  picked_->record.person.initialCode = rows_->initial(index);
   goForward();
 }
 

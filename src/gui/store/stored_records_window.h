@@ -32,6 +32,13 @@ namespace tavi::gui {
 class ValueBox;
 class WrappingButton;
 
+// A stored person "①" took: the record as the store holds it, its person filed under the
+// table it lies in, and its row number as listed.
+struct StoredPersonPick {
+  StoredRecord record;
+  int32_t num = 0;
+};
+
 class StoredRecordsWindow final : public ChainWindow {
   Q_OBJECT
 
@@ -67,12 +74,12 @@ class StoredRecordsWindow final : public ChainWindow {
   // goes back to the window before it.
   void giveUp();
 
-  // Shows the loaded window modally: the person of the record "①" took, with the initial
-  // of its table (a person found by 検索 may be filed under another), or nothing when the
+  // Shows the loaded window modally: the record "①" took, its person with the initial of
+  // its table (a person found by 検索 may be filed under another), or nothing when the
   // user went back to the menu.
-  std::optional<PersonEntry> run();
+  std::optional<StoredPersonPick> run();
   // What "①" took so far (run() returns it once the window is accepted).
-  const std::optional<PersonEntry>& picked() const { return picked_; }
+  const std::optional<StoredPersonPick>& picked() const { return picked_; }
   SpreadGrid& grid() { return *grid_; }
 
   // How "印刷" prints the list: header "データ一覧印刷" top left, "Nﾍﾟｰｼﾞ" centred below.
@@ -111,9 +118,9 @@ class StoredRecordsWindow final : public ChainWindow {
   QLabel* guide_;
   QLabel* emptyNote_;
   std::shared_ptr<ListedRows> rows_ = std::make_shared<ListedRows>();  // what the grid shows, row 1 first
-  std::string search_;                 // what the shown persons were found by; empty for the table
-  const std::string listedInitial_;    // the table listed when search_ is empty
-  std::optional<PersonEntry> picked_;  // what "①" took
+  std::string search_;                      // what the shown persons were found by; empty for the table
+  const std::string listedInitial_;         // the table listed when search_ is empty
+  std::optional<StoredPersonPick> picked_;  // what "①" took
   QLineEdit* findText_;
   QLabel* initial_;
   bool current_ = true;  // false while the list could not be read anew: "②" then only reads it anew

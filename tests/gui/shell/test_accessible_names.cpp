@@ -25,6 +25,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/shell/splash_window.h"
 #include "gui/store/data_creation_window.h"
+#include "gui/store/ranking_window.h"
 #include "gui/store/stored_records_window.h"
 #include "gui_test_support.h"
 
@@ -132,6 +133,16 @@ class TestAccessibleNames : public QObject {
            return list;
          }},
         {"frmInputTavi", [&] { return std::make_unique<gui::DataCreationWindow>(services, s_->store); }},
+        {"frmRanking",
+         [&] {
+           gui::StoredPersonPick pick;  // a man, whom the stored woman is ranked for
+           pick.record.person.surname = fixedText("山田");
+           pick.record.person.sex = kMale;
+           auto ranking =
+               std::make_unique<gui::RankingWindow>(services, s_->store, std::move(pick), ExperienceAnswers{});
+           ranking->rank();
+           return ranking;
+         }},
         {"helpViewer", [] { return std::make_unique<gui::HelpViewer>(); }},
         {"frmSplash", [] { return std::make_unique<gui::SplashWindow>(); }},
     };

@@ -29,6 +29,7 @@ class NoStore final : public gui::StoreCommands {
   std::optional<PersonEntry> DataFileInput1() override { return std::nullopt; }
   std::optional<PersonEntry> DataFileInput2() override { return std::nullopt; }
   void showDataCreation() override {}
+  bool showRanking() override { return false; }
   void backUpStore() override {}
   void restoreStore() override {}
   void exportCsv() override {}
@@ -56,8 +57,9 @@ class TestMainWindow : public QObject {
     auto* file = test::menu(form11, MainWindow::kMenuFile);
     QCOMPARE(captionsOf(file->actions()),
              QStringList({"データをファイルに書く（&N）", "データをファイルに書かない(&M)", "-",
-                          "データをファイルから入力(&O)", "-", "バックアップ(&B)...", "バックアップから復元(&R)...",
-                          "CSVファイルに書き出す(&E)...", "CSVファイルから読み込む(&I)...", "-", "終了(&Q)"}));
+                          "データをファイルから入力(&O)", "相性ランキング(&A)", "-", "バックアップ(&B)...",
+                          "バックアップから復元(&R)...", "CSVファイルに書き出す(&E)...",
+                          "CSVファイルから読み込む(&I)...", "-", "終了(&Q)"}));
     for (const MainWindow::Item* item :
          {&MainWindow::kMenuNew, &MainWindow::kMenuNewNoFile, &MainWindow::kMenuQuit, &MainWindow::kHelp,
           &MainWindow::kOwari, &MainWindow::kPrint, &MainWindow::kSeihin})

@@ -34,6 +34,10 @@ class FakeStore final : public gui::StoreCommands {
   std::optional<PersonEntry> DataFileInput1() override { return pick(1); }
   std::optional<PersonEntry> DataFileInput2() override { return pick(2); }
   void showDataCreation() override { calls.push_back("showDataCreation"); }
+  bool showRanking() override {
+    calls.push_back("showRanking");
+    return false;
+  }
   void backUpStore() override { calls.push_back("backUpStore"); }
   void restoreStore() override { calls.push_back("restoreStore"); }
   void exportCsv() override { calls.push_back("exportCsv"); }

@@ -188,7 +188,7 @@ class TestStoredRecordsWindow : public QObject {
     click(*form12, Form12::kCommand1);
     QCOMPARE(s_->t.messages.shown.size(), size_t(2));  // the question and the failure, no more
     QVERIFY(!form12->isVisible());
-    QCOMPARE(form12->picked()->surname, fixedText("人4"));
+    QCOMPARE(form12->picked()->record.person.surname, fixedText("人4"));
   }
 
   void theKeyboardPicksARowThatTabbingRoundKeepsForDelete() {
@@ -218,7 +218,7 @@ class TestStoredRecordsWindow : public QObject {
       QVERIFY(!form12->isVisible());
       QCOMPARE(form12->result(), int(QDialog::Accepted));
       QVERIFY(form12->picked().has_value());
-      const PersonEntry& picked = *form12->picked();
+      const PersonEntry& picked = form12->picked()->record.person;
       QCOMPARE(picked.surname, fixedText(QStringLiteral("人%1").arg(row).toStdString()));
       QCOMPARE(picked.birthplace, fixedText("北海道"));
       QCOMPARE(picked.birthYear, 1960 + row);
@@ -277,8 +277,8 @@ class TestStoredRecordsWindow : public QObject {
     click(*form12, Form12::kFind);
     click(*form12, Form12::kCommand1);
     QVERIFY(!form12->isVisible());
-    QCOMPARE(form12->picked()->surname, fixedText("佐人2"));
-    QCOMPARE(form12->picked()->initialCode, std::string("SA"));  // the found person's own table
+    QCOMPARE(form12->picked()->record.person.surname, fixedText("佐人2"));
+    QCOMPARE(form12->picked()->record.person.initialCode, std::string("SA"));  // the found person's own table
   }
 
   // "③" opens the person in the data-creation window; 登録 there rewrites the record in
