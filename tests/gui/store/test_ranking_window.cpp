@@ -104,6 +104,15 @@ class TestRankingWindow : public QObject {
     QCOMPARE(column(window->grid(), 3), names);
     QCOMPARE(column(window->grid(), 5).first(), QString::number(expected.persons.front().compatTotal));
     QCOMPARE(window->focusWidget(), &window->grid());
+    // The keyboard goes from the grid to its actions, then to the filter and the order.
+    test::activate(*window);
+    QCOMPARE(test::tabCycle(*window),
+             test::namesOf(RankingWindow::kGrid, RankingWindow::kReadPair, RankingWindow::kReport,
+                           RankingWindow::kPrint, RankingWindow::kExport, RankingWindow::kYearFrom,
+                           RankingWindow::kYearTo, RankingWindow::kInitial, RankingWindow::kFilter, RankingWindow::kSort,
+                           RankingWindow::kReverse, RankingWindow::kHelp, RankingWindow::kClose));
+    click(*window, RankingWindow::kHelp);
+    QCOMPARE(s_->t.help.topics, std::vector<int>({14}));
   }
 
   void aHeadingOrdersByItsColumnAndAgainReversesIt() {
