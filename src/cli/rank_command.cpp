@@ -121,7 +121,10 @@ std::optional<StoredRecord> rankedRecord(DBase& store, const RankRequest& r, boo
 
 ExitStatus runRankCommand(Arguments& args, const CommandStreams& io) {
   std::optional<RankRequest> request = parse(args);
-  if (!request) return toolUsageError(io.err);
+  if (!request) {
+    io.err << commandUsage("rank");
+    return kUsageError;
+  }
   const bool japanese = japaneseMessages(io.env);
   try {
     DBase store;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ostream>
@@ -62,6 +63,13 @@ std::span<const ToolCommand> toolCommands() {
 }
 
 ExitStatus runTool(std::vector<std::string> words, const CommandStreams& io) {
+  // A command's --help is its own usage.
+  const bool help =
+      std::ranges::any_of(words, [](const std::string& word) { return word == "--help" || word == "-h"; });
+  if (help && !words.empty() && findToolCommand(words.front())) {
+    io.out << usageOfCommand(words.front());
+    return kSuccess;
+  }
   if (auto text = informationText(InfoProgram::Tool, words, io.env)) {
     io.out << *text;
     return kSuccess;

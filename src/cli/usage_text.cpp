@@ -69,6 +69,10 @@ std::string commandUsage(std::string_view command) {
   return "usage: " + usageLine(command, commandNamed(command).usage) + "\n";
 }
 
+std::string usageOfCommand(std::string_view command) {
+  return commandNamed(command).subcommands.empty() ? commandUsage(command) : storeUsage();
+}
+
 std::string storeUsage() {
   const ToolCommand& store = commandNamed("store");
   std::string text;

@@ -21,6 +21,9 @@ ExitStatus toolUsageError(std::ostream& err);
 // throws std::logic_error for a name that is no command's.
 std::string commandUsage(std::string_view command);
 
+// What `tavi-cli COMMAND --help` prints: the command's usage (for `store`, storeUsage()).
+std::string usageOfCommand(std::string_view command);
+
 // The usage a usage error of `tavi-cli store` prints: its subcommands on the lines their
 // places give, and where a subcommand reads the person on standard input, a note saying so.
 std::string storeUsage();

@@ -73,6 +73,15 @@ TEST(CommandTable, AWordThatIsNoCommandOrExtraWordsGiveTheUsage) {
     EXPECT_EQ(run.err, c.err) << ::testing::PrintToString(c.words);
     EXPECT_EQ(run.out, "");
   }
+  // A command's --help is its own usage.
+  for (const ToolCommand& command : toolCommands()) {
+    ToolRun help = runWords({std::string(command.name), "--help"});
+    EXPECT_EQ(help.status, kSuccess) << command.name;
+    EXPECT_EQ(help.out, usageOfCommand(command.name));
+    EXPECT_TRUE(help.out.starts_with("usage: tavi-cli " + std::string(command.name) + " ")) << help.out;
+  }
+  EXPECT_EQ(runWords({"store", "-h"}).out, storeUsage());
+  EXPECT_EQ(runWords({"--help"}).out.substr(0, 6), "Usage:");
   ToolRun version = runWords({"store", "--version"});
   EXPECT_EQ(version.status, kSuccess);
   EXPECT_TRUE(version.out.starts_with("tavi-cli ")) << version.out;
