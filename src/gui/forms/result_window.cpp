@@ -1,10 +1,13 @@
 #include "gui/forms/result_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
+#include <algorithm>
 
 #include "gui/forms/reading_state.h"
+#include "gui/forms/window_setup.h"
 #include "gui/platform/window_printer.h"
 
 namespace tavi::gui {
@@ -12,6 +15,7 @@ namespace tavi::gui {
 ResultWindow::ResultWindow(ResultWindowKind kind, ProgramServices& services, std::shared_ptr<const Reading> reading)
     : ModelessWindow(designOf(kind).name, designOf(kind).caption, designOf(kind).widthTwips, designOf(kind).heightTwips,
                      designOf(kind).helpTopic, services),
+      kind_(kind),
       reading_(std::move(reading)) {
   restorePlacement();
   services_.results->add(kind, *this);
@@ -36,6 +40,25 @@ void ResultWindow::returnToMenu() {
   services_.state.returnToMenu = 1;
   if (services_.mainWindow) services_.mainWindow->show();
   services_.results->CloseResultWindows();
+}
+
+void ResultWindow::leadWithButtons(const QList<QPushButton*>& buttons) {
+  QList<QWidget*> order(buttons.begin(), buttons.end());
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    const bool button = std::find(buttons.begin(), buttons.end(), w) != buttons.end();
+    if (!button && isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) order.append(w);
+  }
+  setTabChain(order);
+  if (!buttons.isEmpty()) buttons.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void ResultWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && kind_ != ResultWindowKind::Summary) {
+    hide();
+    event->accept();
+    return;
+  }
+  ModelessWindow::keyPressEvent(event);
 }
 
 void ResultWindow::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 // the reading it is given, which it keeps while it is loaded. It prints itself without its buttons, saves the
 // reading's report (Ctrl+S) and leads back to the menu.
 #include <QList>
+#include <QPushButton>
 #include <memory>
 
 #include "core/pair/reading.h"
@@ -39,10 +40,19 @@ class ResultWindow : public ModelessWindow {
   // result window unloaded.
   void returnToMenu();
 
+  // The window opens with the focus on its main action, and Tab goes through its buttons
+  // (the main action first) before its read-only boxes, which stay reachable after them.
+  // Call once every control exists.
+  void leadWithButtons(const QList<QPushButton*>& buttons);
+
   // Unloading in any way saves the placement and ends the window's tracking.
   void closeEvent(QCloseEvent* event) override;
+  // Esc hides a window of the summary's chain as its 閉じる does; the summary keeps it (closing
+  // it ends the reading).
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  ResultWindowKind kind_;
   std::shared_ptr<const Reading> reading_;
   QList<QWidget*> printHidden_;
 };

@@ -1,5 +1,6 @@
 #include "gui/platform/help_viewer.h"
 
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -46,6 +47,15 @@ void HelpViewer::ShowHelpTopic(int16_t topic) {
   }
   bringForward(*this);
   browser_->scrollToAnchor(topicAnchor(topic));
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace tavi::gui

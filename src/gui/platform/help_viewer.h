@@ -31,6 +31,10 @@ class HelpViewer final : public QWidget, public HelpTopics {
   // The anchor the document holds for a topic: "topic" + number.
   static QString topicAnchor(int16_t topic);
 
+ protected:
+  // Esc closes the help, as its window's close box does.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   QTextBrowser* browser_;
 };

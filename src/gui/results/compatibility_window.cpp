@@ -35,6 +35,7 @@ CompatibilityWindow::CompatibilityWindow(ProgramServices& services, std::shared_
   QPushButton* print = placeControl(*this, kINSATU);
   QPushButton* back = placeControl(*this, kNEWINPUT);
   QPushButton* help = placeControl(*this, kCommand1);
+  leadWithButtons({close, print, back, help});
   back->setVisible(false);  // until the first printout
   setPrintHidden({print, close, back, help});
   connect(close, &QPushButton::clicked, this, &QWidget::hide);

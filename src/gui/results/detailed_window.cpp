@@ -34,6 +34,7 @@ DetailedWindow::DetailedWindow(ProgramServices& services, std::shared_ptr<const 
   QPushButton* compatibility = placeControl(*this, kAISYOU);
   QPushButton* help = placeControl(*this, kCommand1);
   QPushButton* summary = placeControl(*this, kCommand2);
+  leadWithButtons({text, print, close, compatibility, help, summary});
   setPrintHidden({print, compatibility, close, text, help, summary});
   connect(text, &QPushButton::clicked, this, [this] { results().open(ResultWindowKind::Text); });
   connect(print, &QPushButton::clicked, this, &DetailedWindow::print);

@@ -50,6 +50,7 @@ SummaryWindow::SummaryWindow(ProgramServices& services, std::shared_ptr<const Re
   QPushButton* help = placeControl(*this, kCommand3);
   QPushButton* report = placeControl(*this, kReport);
   setPrintHidden({details, back, help, print, report});
+  leadWithButtons({details, print, report, back, help});
   connect(print, &QPushButton::clicked, this, &SummaryWindow::print);
   connect(details, &QPushButton::clicked, this, [this] { results().open(ResultWindowKind::Detailed); });
   connect(back, &QPushButton::clicked, this, &QWidget::close);

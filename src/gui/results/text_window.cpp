@@ -32,6 +32,7 @@ TextWindow::TextWindow(ProgramServices& services, std::shared_ptr<const Reading>
   QPushButton* back = placeControl(*this, kCommand1);
   QPushButton* close = placeControl(*this, kMODORU);
   QPushButton* help = placeControl(*this, kHELP);
+  leadWithButtons({close, print, back, help});
   back->setVisible(false);  // until the first printout
   setPrintHidden({print, close, help, back});
   connect(print, &QPushButton::clicked, this, &TextWindow::print);

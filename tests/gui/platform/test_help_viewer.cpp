@@ -53,14 +53,21 @@ class TestHelpViewer : public QObject {
     QCOMPARE(viewer.windowTitle(), QString("「ルミナート」ヘルプ"));
     auto* text = viewer.findChild<QTextBrowser*>();
     QVERIFY(!text->toPlainText().isEmpty());
-    for (int16_t topic : {12, 2, 8, 13}) {
+    for (int16_t topic : {12, 2, 8, 13, 14}) {
       viewer.ShowHelpTopic(topic);
       int top = anchorTop(*text, topic);
       QVERIFY(top >= 0);
       // At the top of the viewer: the last topic as well, with nothing of the one before above it.
-      QVERIFY2(qAbs(text->verticalScrollBar()->value() - top) <= 2, qPrintable(QString::number(topic)));
+      QVERIFY2(qAbs(text->verticalScrollBar()->value() - top) <= 2,
+               qPrintable(QStringLiteral("%1: %2 %3 max %4")
+                              .arg(topic)
+                              .arg(text->verticalScrollBar()->value())
+                              .arg(top)
+                              .arg(text->verticalScrollBar()->maximum())));
     }
     QVERIFY(!text->toPlainText().contains("&"));  // access keys as the menus show them, "(A)"
+    QTest::keyClick(text, Qt::Key_Escape);        // closes the help, as its close box does
+    QVERIFY(!viewer.isVisible());
   }
 };
 

@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "gui/platform/program_looks.h"
@@ -132,6 +133,29 @@ class TestResultWindows : public QObject {
     QCOMPARE(test::keyOnFocus(*window, Qt::Key_Backtab, Qt::ShiftModifier), cycle.last());
     QCOMPARE(grid->activeRow(), 3);
     QCOMPARE(grid->currentIndex().column(), 1);
+  }
+
+  // Each window opens on its main action, whose buttons Tab reaches before the read-only
+  // boxes; Esc takes a window of the summary's chain away as its 閉じる does.
+  void theFocusOpensOnTheMainActionAndEscHidesAllButTheSummary() {
+    for (const gui::ResultWindowDesign& design : gui::kResultWindowDesigns) {
+      QWidget* window = f_->open(design.kind);
+      test::activate(*window);
+      QWidget* focus = window->focusWidget();
+      QVERIFY2(qobject_cast<QPushButton*>(focus), design.name.data());
+      if (design.kind == ResultWindowKind::Summary) QCOMPARE(focus->objectName(), nameOf(Form17::kCommand1));
+      const QStringList cycle = test::tabCycle(*window);
+      const auto firstBox = std::find_if(cycle.begin(), cycle.end(), [window](const QString& name) {
+        return !qobject_cast<QPushButton*>(test::childNamed<QWidget>(*window, name));
+      });
+      QVERIFY2(std::all_of(firstBox, cycle.end(),
+                           [window](const QString& name) {
+                             return !qobject_cast<QPushButton*>(test::childNamed<QWidget>(*window, name));
+                           }),
+               qPrintable(cycle.join(",")));
+      QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+      QCOMPARE(window->isVisible(), design.kind == ResultWindowKind::Summary);
+    }
   }
 
   void aMinimisedWindowIsRestoredWhenBroughtForward_data() {
