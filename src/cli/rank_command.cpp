@@ -1,7 +1,6 @@
 #include "cli/rank_command.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "cli/json.h"
 #include "cli/json_output.h"
 #include "cli/tab_text.h"
+#include "cli/tool_store.h"
 #include "cli/usage_text.h"
 #include "core/ranking/ranked_cells.h"
 #include "core/ranking/ranking.h"
@@ -21,14 +21,6 @@
 
 namespace tavi::cli {
 namespace {
-
-// A whole number of 1 or more that fits 32 bits.
-std::optional<int32_t> positive(const std::string& word) {
-  int32_t value = 0;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || end != word.data() + word.size() || value < 1) return std::nullopt;
-  return value;
-}
 
 // "Y" or "N" (either case); nothing for anything else. Not given: N.
 std::optional<bool> yesNo(const std::optional<std::string>& word) {
@@ -56,11 +48,11 @@ std::optional<RankRequest> parse(Arguments& args) {
   r.json = args.takeFlag("--json");
   if (args.rest().size() != 2 || !man || !woman) return std::nullopt;
   r.initial = args.rest()[0];
-  std::optional<int32_t> num = positive(args.rest()[1]);
+  std::optional<int32_t> num = positiveNumberOf(args.rest()[1]);
   if (!num) return std::nullopt;
   r.num = *num;
   if (top) {
-    r.top = positive(*top);
+    r.top = positiveNumberOf(*top);
     if (!r.top) return std::nullopt;
   }
   r.answers = {*man, *woman};
@@ -128,12 +120,7 @@ ExitStatus runRankCommand(Arguments& args, const CommandStreams& io) {
   const bool japanese = japaneseMessages(io.env);
   try {
     DBase store;
-    store.shareOneWait();
-    try {
-      store.DataFileOpen(readProgramSettings(request->folders.program));
-    } catch (const StoreError&) {
-      // Said by the first operation, as the windows say it.
-    }
+    openStore(store, readProgramSettings(request->folders.program));
     std::optional<StoredRecord> person = rankedRecord(store, *request, japanese, io.err);
     if (!person) return kRefused;
     std::optional<Ranking> ranking = rankAgainstStore(store, *person, request->answers);

@@ -1,6 +1,5 @@
 #include "cli/store_command.h"
 
-#include <charconv>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -15,6 +14,7 @@
 #include "cli/store_arguments.h"
 #include "cli/store_output.h"
 #include "cli/store_transfer_command.h"
+#include "cli/tool_store.h"
 #include "cli/usage_text.h"
 #include "core/chart/year_data_error.h"
 #include "core/chart/year_data_folder.h"
@@ -77,22 +77,9 @@ void expectOperands(const StoreArguments& a, const StoreSubcommand& subcommand) 
 
 // The row number operand: a number of 1 or more that fits Num.
 int32_t rowNumber(const std::string& word) {
-  int32_t num = 0;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), num);
-  if (ec != std::errc() || end != word.data() + word.size() || num < 1)
-    throw UsageError("NUM must be a row number of 1 or more");
-  return num;
-}
-
-// The store as the program opens it at start-up: a failure there is reported by
-// the first operation. The command waits for another program once in all, not once
-// per operation.
-void openStore(DBase& store, const ProgramSettings& settings) {
-  store.shareOneWait();
-  try {
-    store.DataFileOpen(settings);
-  } catch (const StoreError&) {
-  }
+  std::optional<int32_t> num = positiveNumberOf(word);
+  if (!num) throw UsageError("NUM must be a row number of 1 or more");
+  return *num;
 }
 
 // The person on standard input, as add and update read it, its texts no longer than

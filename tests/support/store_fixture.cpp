@@ -44,7 +44,7 @@ void HeldStore::release() {
   db_ = nullptr;
 }
 
-StoredPerson storedWoman(std::string_view surname, int year) {
+PersonEntry womanEntry(std::string_view surname, int year) {
   PersonEntry entry;
   entry.surname = fixedText(surname);
   entry.givenName = fixedText("花子");
@@ -59,7 +59,11 @@ StoredPerson storedWoman(std::string_view surname, int year) {
   entry.looks = 4;
   entry.workSuccess = 2;
   entry.eldestChild = kEldest;
-  return chartRow(entry, ChartRecord{});
+  return entry;
+}
+
+StoredPerson storedWoman(std::string_view surname, int year) {
+  return chartRow(womanEntry(surname, year), ChartRecord{});
 }
 
 StoredPerson samplePerson(int id) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/entry/person_entry.h"
 #include "core/store/store_listing.h"
 #include "core/store/stored_person.h"
 
@@ -30,8 +31,11 @@ class HeldStore {
   sqlite3* db_ = nullptr;
 };
 
-// A listed woman, as the window tests store her: given name 花子, born on 28 September at
-// 12:01 of `year` in 北海道, blood type AB, looks 4, work 2, eldest daughter; no chart.
+// A woman as the window tests store her: given name 花子, born on 28 September at 12:01 of
+// `year` in 北海道, blood type AB, looks 4, work 2, eldest daughter.
+PersonEntry womanEntry(std::string_view surname, int year);
+
+// Her stored row, with no chart.
 StoredPerson storedWoman(std::string_view surname, int year);
 
 // A row with values derived from `id`; the surname is "P<id>" padded to 20.

@@ -29,9 +29,6 @@ enum class RankColumn : std::size_t {
   PersonalityByOther,
 };
 
-// The side of a pair the ranked person takes in every reading: the man's is the first.
-constexpr PairSide rankedSideOf(Sex sex) { return sex == kMale ? PairSide::First : PairSide::Second; }
-
 // The texts of a ranked person's columns: numbers in decimal, the birth date as
 // 1962-01-08, the verdict and the bond as the compatibility window has them, the
 // personality grades as the summary window has them.

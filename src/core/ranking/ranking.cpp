@@ -34,7 +34,7 @@ bool rankedBefore(const RankedPerson& a, const RankedPerson& b) {
 }
 
 PairScores scoreStoredPair(const StoredRecord& person, const StoredRecord& other, ExperienceAnswers answers) {
-  const bool personFirst = person.person.sex == kMale;
+  const bool personFirst = rankedSideOf(person.person.sex) == PairSide::First;
   const StoredRecord& man = personFirst ? person : other;
   const StoredRecord& woman = personFirst ? other : person;
   return scorePair(man.person, codesOf(man.chart), woman.person, codesOf(woman.chart), answers);
@@ -43,7 +43,7 @@ PairScores scoreStoredPair(const StoredRecord& person, const StoredRecord& other
 std::optional<Ranking> rankAgainstStore(DBase& store, const StoredRecord& person, ExperienceAnswers answers,
                                         const RankingProgress& progress) {
   Ranking ranking;
-  const bool personFirst = person.person.sex == kMale;
+  const bool personFirst = rankedSideOf(person.person.sex) == PairSide::First;
   std::size_t read = 0;
   bool stopped = false;
   std::string_view table;  // the table being read, and its place

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/entry/pair_side.h"
 #include "core/pair/compute_reading.h"
 #include "core/reading/score_set.h"
 #include "core/store/stored_record.h"
@@ -31,6 +32,9 @@ struct RankedPerson {
   int16_t compatTotal = 0;
   int16_t bondDistance = 0;  // the compatibility's syuDistance: the nearer, the deeper the bond
 };
+
+// The side of a pair the ranked person takes in every reading: the man's is the first.
+constexpr PairSide rankedSideOf(Sex sex) { return sex == kMale ? PairSide::First : PairSide::Second; }
 
 // The lower of the two likings.
 int16_t lowerLiking(const RankedPerson& person);

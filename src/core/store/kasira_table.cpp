@@ -121,8 +121,7 @@ DeleteOutcome KasiraTable::deleteNum(int32_t num, std::optional<std::string_view
   return DeleteOutcome::Deleted;
 }
 
-ListedState KasiraTable::listedState(const RecordIdentity& record) {
-  SqliteStatement find(db_, "SELECT " + listedColumns() + " FROM " + quoted_ + " WHERE " + kSeq + " = ?1");
+ListedState KasiraTable::seekListed(SqliteStatement& find, const RecordIdentity& record) {
   find.bind(1, record.seq);
   if (!find.step()) return ListedState::NotFound;
   ListedRow row;
@@ -130,13 +129,18 @@ ListedState KasiraTable::listedState(const RecordIdentity& record) {
   return row.identity() == record ? ListedState::Held : ListedState::Changed;
 }
 
+std::string KasiraTable::findListedSql() const {
+  return "SELECT " + listedColumns() + " FROM " + quoted_ + " WHERE " + kSeq + " = ?1";
+}
+
+ListedState KasiraTable::listedState(const RecordIdentity& record) {
+  SqliteStatement find(db_, findListedSql());
+  return seekListed(find, record);
+}
+
 std::optional<StoredRead> KasiraTable::readListed(const RecordIdentity& record) {
-  SqliteStatement find(db_, "SELECT " + listedColumns() + " FROM " + quoted_ + " WHERE " + kSeq + " = ?1");
-  find.bind(1, record.seq);
-  if (!find.step()) return std::nullopt;
-  ListedRow row;
-  row.read(find);
-  if (row.identity() != record) return std::nullopt;
+  SqliteStatement find(db_, findListedSql());
+  if (seekListed(find, record) != ListedState::Held) return std::nullopt;
   return readStoredRecord(find);
 }
 

@@ -14,6 +14,7 @@
 namespace tavi {
 
 class SqliteConnection;
+class SqliteStatement;
 
 // What a delete did: the record was deleted, no record has the number or key, or
 // the record there is not the one the caller expected (and was kept).
@@ -85,6 +86,10 @@ class KasiraTable {
 
  private:
   int32_t nextNum(int64_t lastNum);
+  // The statement that finds a listed record by its key: its listed columns, then Seq.
+  std::string findListedSql() const;
+  // Steps `find` to the record a listing showed; whether the table still holds it as listed.
+  static ListedState seekListed(SqliteStatement& find, const RecordIdentity& record);
 
   SqliteConnection& db_;
   std::string name_;

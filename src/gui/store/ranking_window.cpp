@@ -244,13 +244,10 @@ void RankingWindow::exportCsv() {
 }
 
 GridPrintSettings RankingWindow::printSettings() {
-  QString font = qs(captions::kListPrintFont);
-  return {.abortMessage = qs(captions::kListPrintAbort),
-          .jobName = qs(captions::kListPrintJob),
-          .gridLines = true,
-          .border = true,
-          .header = font + qs(captions::kRankingPrintHeader),
-          .footer = font + qs(captions::kListPrintFooter)};
+  // As the list prints, under its own heading.
+  GridPrintSettings settings = StoredRecordsWindow::printSettings();
+  settings.header = qs(captions::kListPrintFont) + qs(captions::kRankingPrintHeader);
+  return settings;
 }
 
 void RankingWindow::closeEvent(QCloseEvent* event) {

@@ -16,24 +16,7 @@
 namespace tavi {
 namespace {
 
-// 鈴木花子, born 1969-09-28 12:01 in 北海道, AB, looks 4, work 2, eldest daughter.
-PersonEntry woman() {
-  PersonEntry person;
-  person.surname = fixedText("鈴木");
-  person.givenName = fixedText("花子");
-  person.birthplace = fixedText("北海道");
-  person.birthYear = 1969;
-  person.birthMonth = 9;
-  person.birthDay = 28;
-  person.birthHour = 12;
-  person.birthMinute = 1;
-  person.sex = kFemale;
-  person.bloodType = kBloodAB;
-  person.looks = 4;
-  person.workSuccess = 2;
-  person.eldestChild = kEldest;
-  return person;
-}
+PersonEntry woman() { return test::womanEntry("鈴木", 1969); }
 
 class StoredRecordTest : public ::testing::Test {
  protected:
@@ -92,11 +75,10 @@ TEST_F(StoredRecordTest, ADamagedValueIsNamedByItsColumn) {
     const char* set;
     std::size_t column;
   } cases[] = {
-      {"A2P = 40000", 2},   {"A2P = 2445", 2},       {"A2P = 1799", 2},     {"A2P = 'abc'", 2},
-      {"A2P = NULL", 2},    {"A3P = 70000", 3},      {"A4P = 'x'", 4},      {"A5P = 1e20", 5},
-      {"A20P = -32769", 6}, {"A97 = NULL", 8},       {"AA10 = 'x'", 10},    {"A98 = '5'", 7},
-      {"A98 = 'AB'", 7},    {"A98 = NULL", 7},       {"AA9 = 3", 11},       {"AS1D = 0", 12},
-      {"AS1D = 'x'", 12},
+      {"A2P = 40000", 2}, {"A2P = 2445", 2},  {"A2P = 1799", 2}, {"A2P = 'abc'", 2},   {"A2P = NULL", 2},
+      {"A3P = 70000", 3}, {"A4P = 'x'", 4},   {"A5P = 1e20", 5}, {"A20P = -32769", 6}, {"A97 = NULL", 8},
+      {"AA10 = 'x'", 10}, {"A98 = '5'", 7},   {"A98 = 'AB'", 7}, {"A98 = NULL", 7},    {"AA9 = 3", 11},
+      {"AS1D = 0", 12},   {"AS1D = 'x'", 12},
   };
   for (const Case& c : cases) {
     store.DataRecordDelete("KA", 1);
