@@ -35,11 +35,23 @@ inline constexpr std::string_view kCompatibilityGridName = "相性判断の表";
 inline constexpr std::string_view kStoredListName = "データ一覧";
 inline constexpr std::string_view kItemHeading = "項目";
 inline constexpr std::string_view kCompatibilityValueHeading = "二人の相性";
+inline constexpr std::string_view kRowHeadingSuffix = " 行目";  // after the row's number
 
 // The stored-records window's number box and the data-creation window's initial box.
 inline constexpr std::string_view kSelectedNumberName = "選択されたデータの番号";
-inline constexpr std::string_view kInitialBoxName = "頭文字";
+inline constexpr std::string_view kInitialBoxName = "名前の姓の頭文字は？（英語大文字）";
 inline constexpr std::string_view kFindTextName = "検索する姓か名の一部";
+
+// The option groups without a caption of their own, and the year field as the era makes it.
+inline constexpr std::string_view kEraGroupName = "生まれた年の年号";
+inline constexpr std::string_view kKanaGroupName = "頭文字";
+inline constexpr std::string_view kYearNameBefore = "生年は？（";  // then the era
+inline constexpr std::string_view kYearNameAfter = "の年を半角の数字で入力してね）";
+
+// The progress bars of long jobs.
+inline constexpr std::string_view kPrintProgressName = "印刷の進み具合";
+inline constexpr std::string_view kRankingProgressName = "相性の計算の進み具合";
+inline constexpr std::string_view kBackupProgressName = "バックアップの進み具合";
 
 // The ranking window's boxes.
 inline constexpr std::string_view kYearFromName = "生年の下限";

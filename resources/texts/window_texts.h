@@ -165,15 +165,18 @@ inline constexpr std::string_view kReadPairButton = "鑑定(&A)";
 inline constexpr std::string_view kExportRankingButton = "CSV書き出し(&E)";
 inline constexpr std::string_view kRankCountSuffix = " 人";
 inline constexpr std::string_view kRankingProgress = "相性を計算しています…";
-inline constexpr std::string_view kRankingPrintHeader = "/l/f2相性ランキング印刷/n";
+inline constexpr std::string_view kRankingPrintHeading = "相性ランキング印刷";
 inline constexpr std::string_view kRankingExportTitle = "相性ランキングの書き出し";
 inline constexpr std::string_view kRankingExportPrefix = "相性ランキング ";
 inline constexpr std::string_view kStoredPerson2 = "２人目（女性）";
-// The list printout: font 2 is ＭＳ 明朝 10 points bold; the header left, the page number centred.
+// The list printout: font 2 is ＭＳ 明朝 10 points bold; the heading at the left, what is listed
+// and the print date at the right, the page number centred below.
 inline constexpr std::string_view kListPrintAbort = "ｷｬﾝｾﾙ";
 inline constexpr std::string_view kListPrintJob = "「ルミナート」";
 inline constexpr std::string_view kListPrintFont = R"(/fn"ＭＳ 明朝"/fz"10"/fb1/fi0/fu0/fk0/fs2)";
-inline constexpr std::string_view kListPrintHeader = "/l/f2データ一覧印刷/n";
+inline constexpr std::string_view kListPrintHeading = "データ一覧印刷";
+inline constexpr std::string_view kListPrintTable = "の表";         // after the initial: "KA（か）の表"
+inline constexpr std::string_view kListPrintDate = "yyyy年M月d日";  // the print date, as QDate writes it
 inline constexpr std::string_view kListPrintFooter = "/c/f2/pﾍﾟｰｼﾞ/n";
 
 // Help viewer

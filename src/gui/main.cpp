@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/settings/command_line_info.h"
+#include "gui/platform/accessibility_roles.h"
 #include "gui/platform/program_looks.h"
-#include "gui/platform/window_accessibility.h"
 #include "gui/shell/program.h"
 #include "gui/shell/start_up.h"
 
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavi.Luminato"));
   tavi::gui::installProgramLooks(app);
-  tavi::gui::installWindowAccessibility();
+  tavi::gui::installAccessibilityRoles();
   tavi::gui::Program program;
   tavi::gui::showBehindSplash(program.mainWindow());
   return app.exec();

@@ -27,9 +27,10 @@ constexpr std::array<int, 5> kColumns = {0, 1320, 2760, 4200, 5520};
 constexpr int kFirstRow = 600;
 constexpr int kRowStep = 600;
 
+// Inside the chart's group.
 TwipsRect kanaPlace(const Initial& initial) {
-  return {InitialWindow::kChartLeft + kColumns[static_cast<std::size_t>(initial.column)],
-          kFirstRow + initial.row * kRowStep, kButtonWidth, kButtonHeight};
+  return {kColumns[static_cast<std::size_t>(initial.column)],
+          kFirstRow + initial.row * kRowStep - InitialWindow::kKanaChart.place.top, kButtonWidth, kButtonHeight};
 }
 
 }  // namespace
@@ -50,12 +51,12 @@ InitialWindow::InitialWindow(std::string_view prompt, ProgramServices& services,
   question->setAutoFillBackground(true);
   question->setStyleSheet(QStringLiteral("QLabel { background: #00FFFF; color: black; }"));
   question->resize(question->sizeHint().width() + 4, question->height());
-  question->setBuddy(prompt_);  // the box is named by the sentence it begins
 
   QFont kanaFont = windowsFont(kPGothic, 9);
+  UnframedGroup* chart = placeControl(*this, kKanaChart);
   for (const Initial& initial : kInitials) {
     std::string name = kanaButtonName(initial.optionNumber).toStdString();
-    QRadioButton* button = placeControl(*this, Control<QRadioButton>{name, kanaPlace(initial), initial.kana});
+    QRadioButton* button = placeControl(*chart, Control<QRadioButton>{name, kanaPlace(initial), initial.kana});
     button->setFont(kanaFont);
     kana_->addButton(button, initial.optionNumber);
   }
@@ -73,6 +74,8 @@ InitialWindow::InitialWindow(std::string_view prompt, ProgramServices& services,
   restorePlacement();
   prompt_->setText(qs(prompt));
   prompt_->setCursorPosition(0);
+  // The box is named by the whole sentence it begins, the name and the question.
+  prompt_->setAccessibleName(qs(prompt).trimmed() + QLatin1Char(' ') + question->text());
 }
 
 std::optional<Initial> InitialWindow::run() {

@@ -9,6 +9,8 @@
 #include "core/entry/initials.h"
 #include "gui/forms/chain_window.h"
 #include "gui/forms/control_kit.h"
+#include "gui/forms/option_groups.h"
+#include "resources/texts/accessible_names.h"
 #include "resources/texts/window_texts.h"
 
 class QButtonGroup;
@@ -27,6 +29,9 @@ class InitialWindow final : public ChainWindow {
   static constexpr int kChartLeft = 240;
   static constexpr Control<QLineEdit> kPrompt{"Text1", {kChartLeft, 30, 3135, 570}};
   static constexpr Control<QLabel> kQuestion{"Label2", {kChartLeft + 3150, 30, 6000, 570}, captions::kInitialQuestion};
+  // The kana chart's option buttons lie in one group, from 600 twips down.
+  static constexpr Control<UnframedGroup> kKanaChart{
+      "FrameKana", {kChartLeft, 600, 6735, 6300}, captions::kKanaGroupName};
   static constexpr Control<QPushButton> kQuitButton{"MODORU", {7500, 1200, 1950, 660}, captions::kQuitButton};
   static constexpr Control<QPushButton> kHelpButton{"Command2", {7500, 2250, 1950, 660}, captions::kHelpButton};
   static constexpr Control<QPushButton> kNextButton{"Command1", {7500, 5100, 1950, 840}, captions::kNext};

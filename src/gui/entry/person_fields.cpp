@@ -12,6 +12,7 @@
 #include "gui/forms/option_groups.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
+#include "resources/texts/accessible_names.h"
 
 namespace tavi::gui {
 namespace {
@@ -55,6 +56,7 @@ PersonFields::PersonFields(QWidget& window, const std::array<std::string_view, 1
   }
   placeControl(window, kEraNote);
   QGroupBox* eraFrame = placeControl(window, kEraFrame);
+  eraFrame->setAccessibleName(qs(captions::kEraGroupName));  // the frame shows no title
   for (std::size_t i = 0; i < kEras.size(); ++i) {
     eras_->addButton(placeControl(*eraFrame, Control<QRadioButton>{kEraButtons[i], eraPlace(i), kEras[i].name}),
                      static_cast<int>(i));
@@ -63,6 +65,18 @@ PersonFields::PersonFields(QWidget& window, const std::array<std::string_view, 1
   placeOptions(*placeControl(window, kBloodFrame), *bloodTypes_, kBloodOptions, kBloodO);
   placeOptions(*placeControl(window, kEldestFrame), *eldest_, kEldestOptions, kEldest);
   for (QButtonGroup* group : {eras_, sexes_, bloodTypes_, eldest_}) tabIntoSelectedOption(*group);
+  QObject::connect(eras_, &QButtonGroup::idToggled, eras_, [this](int, bool checked) {
+    if (checked) nameYearField();
+  });
+}
+
+void PersonFields::nameYearField() const {
+  // The label asks for a year of 昭和; a reader hears the era chosen.
+  const int era = eras_->checkedId();
+  if (era < 0) return;
+  field(EntryField::Year)
+      ->setAccessibleName(qs(captions::kYearNameBefore) + qs(kEras[static_cast<std::size_t>(era)].name) +
+                          qs(captions::kYearNameAfter));
 }
 
 FilteredLineEdit* PersonFields::field(EntryField f) const {

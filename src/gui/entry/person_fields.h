@@ -91,6 +91,9 @@ class PersonFields {
   EntryOptions options() const;
 
  private:
+  // The year field's accessible name tells the chosen era.
+  void nameYearField() const;
+
   void selectOptions(std::string_view era, Sex sex, BloodType bloodType, EldestChild eldestChild);
 
   std::array<FilteredLineEdit*, 10> fields_{};

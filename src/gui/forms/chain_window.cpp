@@ -37,7 +37,7 @@ void ChainWindow::done(int result) {
 }
 
 void ChainWindow::keyPressEvent(QKeyEvent* event) {
-  if (enterPressesFocusedButton(*this, *event)) return;
+  if (takeEnterKey(*this, *event)) return;
   if (event->key() == Qt::Key_Escape) {
     event->accept();
     return;

@@ -30,7 +30,7 @@ class ChainWindow : public QDialog {
   void goForward();
   void showHelp();
   void done(int result) override;
-  // Enter presses the focused button and nothing else; Esc does nothing.
+  // Enter presses the focused button or moves on from an option button; Esc does nothing.
   void keyPressEvent(QKeyEvent* event) override;
 
   ProgramServices& services_;

@@ -31,7 +31,7 @@ void ModelessWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ModelessWindow::keyPressEvent(QKeyEvent* event) {
-  if (!enterPressesFocusedButton(*this, *event)) QWidget::keyPressEvent(event);
+  if (!takeEnterKey(*this, *event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace tavi::gui

@@ -1,7 +1,8 @@
 #pragma once
 // A window that stands beside the others, modal to none (the result windows and the
 // data-creation window): of fixed designed size, with its help topic. It restores its
-// placement when loaded and saves it whenever it unloads; Enter presses the focused button.
+// placement when loaded and saves it whenever it unloads; Enter presses the focused
+// button or moves on from an option button.
 #include <QWidget>
 #include <cstdint>
 #include <string_view>
@@ -25,7 +26,7 @@ class ModelessWindow : public QWidget {
 
   // Unloading in any way saves the placement.
   void closeEvent(QCloseEvent* event) override;
-  // Enter presses the focused button.
+  // Enter presses the focused button or moves on from an option button.
   void keyPressEvent(QKeyEvent* event) override;
 
   ProgramServices& services_;

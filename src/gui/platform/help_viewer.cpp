@@ -11,6 +11,7 @@
 #include "gui/platform/fonts.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/resources.h"
+#include "gui/platform/window_placement_qt.h"
 #include "resources/texts/window_texts.h"
 
 namespace tavi::gui {
@@ -45,6 +46,7 @@ void HelpViewer::ShowHelpTopic(int16_t topic) {
     page.setBottomMargin(kRoomBelow);
     browser_->document()->rootFrame()->setFrameFormat(page);
   }
+  if (!testAttribute(Qt::WA_Moved)) placeFirstOnScreen(*this);  // later, where the user left it
   bringForward(*this);
   browser_->scrollToAnchor(topicAnchor(topic));
 }

@@ -9,22 +9,20 @@
 
 #include "gui/platform/message_placement.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/window_titles.h"
 #include "resources/texts/messages.h"
 #include "resources/texts/window_texts.h"
 
 namespace tavi::gui {
 namespace {
 
-constexpr int kTitleBarButtons = 120;  // pixels for the icon and the close, maximise and minimise buttons
-
 // Wide enough for a title bar to show the title whole beside its buttons, however short the
 // text. Last before showing: the box lays itself out anew whenever its icon or buttons change.
 void widenForTitle(QMessageBox& box) {
   auto* layout = qobject_cast<QGridLayout*>(box.layout());
   if (!layout) return;
-  int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 3 / 2 + kTitleBarButtons;
-  layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), layout->rowCount(), 0, 1,
-                  layout->columnCount());
+  layout->addItem(new QSpacerItem(widthShowingTitle(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  layout->rowCount(), 0, 1, layout->columnCount());
 }
 
 // A box that, once it has taken its final size as it is shown, moves off the control it

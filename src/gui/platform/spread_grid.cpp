@@ -1,6 +1,8 @@
 #include "gui/platform/spread_grid.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -136,8 +138,8 @@ struct PageLayout {
   int count;
 };
 
-PageLayout pageLayout(const GridLayout& grid, const QPagedPaintDevice& printer, double headerHeight, double footerHeight,
-                      int rows) {
+PageLayout pageLayout(const GridLayout& grid, const QPagedPaintDevice& printer, double headerHeight,
+                      double footerHeight, int rows) {
   PageLayout page{};
   page.width = printer.width();
   page.height = printer.height();
@@ -211,6 +213,12 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), model_(new SpreadG
   setTextElideMode(Qt::ElideNone);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   fitRowHeight();
+  // A kept-aside current cell whose row goes moves to a neighbouring row, as Qt's own does.
+  connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
+    if (!parked_.isValid() || parked_.row() < first || parked_.row() > last) return;
+    const int neighbour = first > 0 ? first - 1 : last + 1;
+    parked_ = model_->index(neighbour, parked_.column());
+  });
 }
 
 void SpreadGrid::setMaxCols(int cols) {
@@ -262,17 +270,54 @@ void SpreadGrid::setColumnLocked(int col, bool locked) { model_->setLocked(col -
 
 void SpreadGrid::lockAll() { model_->lockAll(); }
 
+QModelIndex SpreadGrid::currentCell() const {
+  const QModelIndex current = currentIndex();
+  return current.isValid() ? current : QModelIndex(parked_);
+}
+
 int SpreadGrid::activeRow() const {
-  QModelIndex current = currentIndex();
+  QModelIndex current = currentCell();
   if (current.isValid()) return current.row() + 1;
   return maxRows() > 0 ? 1 : 0;
 }
+
+int SpreadGrid::activeCol() const { return currentCell().column() + 1; }
 
 void SpreadGrid::setActiveCell(int col, int row) {
   QModelIndex index = model_->index(row - 1, col - 1);
   if (!index.isValid()) return;
   setCurrentIndex(index);
   scrollTo(index);
+  if (!hasFocus()) parkCurrentCell();
+}
+
+void SpreadGrid::parkCurrentCell() {
+  if (!currentIndex().isValid()) return;
+  parked_ = currentIndex();
+  quiet_ = true;  // the row stays: nothing to report
+  selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  quiet_ = false;
+}
+
+void SpreadGrid::takeBackCurrentCell() {
+  if (!parked_.isValid() || currentIndex().isValid()) return;
+  const QModelIndex cell = parked_;
+  parked_ = QPersistentModelIndex();
+  quiet_ = true;
+  selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+  quiet_ = false;
+}
+
+void SpreadGrid::focusInEvent(QFocusEvent* event) {
+  takeBackCurrentCell();
+  QTableView::focusInEvent(event);
+}
+
+void SpreadGrid::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  // The grid's own cell editor and its context menu take the focus without leaving the grid.
+  const QWidget* now = QApplication::focusWidget();
+  if (event->reason() != Qt::PopupFocusReason && !(now && isAncestorOf(now))) parkCurrentCell();
 }
 
 void SpreadGrid::setRedraw(bool on) {

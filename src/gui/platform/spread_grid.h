@@ -74,6 +74,8 @@ class SpreadGrid final : public QTableView {
 
   // The row of the current cell; 1 before the user has moved when there are rows, 0 without rows.
   int activeRow() const;
+  // Its column; 0 before there is a current cell.
+  int activeCol() const;
   void setActiveCell(int col, int row);
 
   // Off: changes are neither painted nor passed to the view one by one; on: shown at once.
@@ -103,12 +105,23 @@ class SpreadGrid final : public QTableView {
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // The current cell, from Qt's or from where it is kept while the focus is elsewhere.
+  QModelIndex currentCell() const;
+  // Qt's table tells a screen reader that its current cell has the focus even while a button
+  // has it: while the focus is outside the grid, its current cell is kept aside (the
+  // selection stays as it is) and given back when the focus returns.
+  void parkCurrentCell();
+  void takeBackCurrentCell();
+
   // One height for all rows, a little more than the font's.
   void fitRowHeight();
 
   SpreadGridModel* model_;
+  QPersistentModelIndex parked_;
   int row_ = 0;
   int col_ = 0;
   int reportedRow_ = 0;

@@ -5,6 +5,9 @@
 #include <climits>
 #include <cstring>
 
+#include "gui/platform/qt_text.h"
+#include "resources/texts/accessible_names.h"
+
 namespace tavi::gui {
 namespace {
 
@@ -98,6 +101,7 @@ QVariant SpreadGridModel::data(const QModelIndex& index, int role) const {
         return text.isEmpty() ? QVariant() : QVariant(text);
       }
       case Qt::EditRole: return shownText(index.row(), index.column());
+      case Qt::AccessibleTextRole: return shownText(index.row(), index.column()).trimmed();
       case Qt::TextAlignmentRole: return int(Qt::AlignLeft | Qt::AlignVCenter);
       default: return {};
     }
@@ -106,6 +110,7 @@ QVariant SpreadGridModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole: return c.kind == Kind::Empty ? QVariant() : QVariant(shown(c));
     case Qt::EditRole: return shown(c);
+    case Qt::AccessibleTextRole: return shown(c).trimmed();  // a reader hears the text, not its padding
     case Qt::TextAlignmentRole:
       return int((c.kind == Kind::Number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     default: return {};
@@ -127,6 +132,12 @@ Qt::ItemFlags SpreadGridModel::flags(const QModelIndex& index) const {
 }
 
 QVariant SpreadGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role == Qt::AccessibleTextRole) {
+    // A numbered row is told as what it is ("3 行目"); a heading without its padding.
+    const bool numbered = orientation == Qt::Vertical && (section < 0 || std::size_t(section) >= rowHeadings_.size());
+    if (numbered) return QString::number(section + 1) + qs(captions::kRowHeadingSuffix);
+    return headerData(section, orientation, Qt::DisplayRole).toString().trimmed();
+  }
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Horizontal && section >= 0 && section < columns_ && !headings_[section].isEmpty()) {
     return headings_[section];

@@ -1,5 +1,6 @@
 #include "gui/platform/window_placement_qt.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -32,11 +33,35 @@ QRect clampedTo(const QRect& area, QPoint topLeft, QSize size, QSize least) {
   return {QPoint(left, top), size};
 }
 
+// What the window manager adds around a window it has framed, as it framed the window that
+// is active now (nothing before any window is shown, or without a window manager).
+QMargins frameOfActiveWindow() {
+  const QWidget* active = QApplication::activeWindow();
+  if (!active) return {};
+  const QRect frame = active->frameGeometry();
+  const QRect client = active->geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
 }  // namespace
+
+void placeFirstOnScreen(QWidget& window) {
+  const QWidget* active = QApplication::activeWindow();
+  const QScreen* screen = active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  QRect framed(window.pos(), window.size().grownBy(frameOfActiveWindow()));
+  if (!window.testAttribute(Qt::WA_Moved)) framed.moveCenter(area.center());  // no designed position
+  window.move(clampedTo(area, framed.topLeft(), framed.size(), framed.size()).topLeft());
+}
 
 void applySavedPlacement(QWidget& window, PlacementStore& store) {
   auto placement = RestoreWindowPlacement(store, utf8(window.objectName()));
-  if (!placement) return;
+  if (!placement) {
+    placeFirstOnScreen(window);
+    return;
+  }
   // A window of fixed size keeps at least its designed size: a stored size can neither
   // cut off its controls nor make it vanish.
   const bool fixed = window.minimumSize() == window.maximumSize();

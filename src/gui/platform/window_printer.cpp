@@ -20,6 +20,7 @@
 #include "gui/platform/printed_look.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/spread_grid.h"
+#include "gui/platform/window_titles.h"
 #include "report/report_pdf.h"
 #include "resources/texts/window_texts.h"
 
@@ -59,8 +60,8 @@ bool paintWindowPage(QPagedPaintDevice& printer, QWidget& window, const QList<QW
 }
 
 QString pdfFileName(const QString& caption, const QDateTime& time) {
-  QString name = qs(fileNameSafe(utf8(caption)));
-  return QStringLiteral("%1 %2.pdf").arg(name.trimmed(), time.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
+  QString name = qs(fileNameSafe(utf8(unpaddedCaption(caption))));
+  return QStringLiteral("%1 %2.pdf").arg(name, time.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
 }
 
 QString askPdfPath(QWidget& parent, const QString& proposedPath) {

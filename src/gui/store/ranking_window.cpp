@@ -21,10 +21,12 @@
 #include "gui/forms/window_setup.h"
 #include "gui/platform/file_dialogs.h"
 #include "gui/platform/fonts.h"
+#include "gui/platform/job_progress.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/store_attempt.h"
 #include "gui/platform/window_printer.h"
+#include "resources/texts/accessible_names.h"
 #include "resources/texts/command_line_texts.h"
 #include "resources/texts/messages.h"
 
@@ -123,6 +125,7 @@ void RankingWindow::buildControls() {
 bool RankingWindow::rank() {
   QProgressDialog progress(qs(captions::kRankingProgress), qs(captions::kListPrintAbort), 0, 0, this);
   progress.setObjectName(QStringLiteral("rankingProgress"));
+  nameProgressBar(progress, captions::kRankingProgressName);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
   progress.reset();  // shown only once the ranking takes more than a moment
@@ -243,11 +246,9 @@ void RankingWindow::exportCsv() {
   }
 }
 
-GridPrintSettings RankingWindow::printSettings() {
-  // As the list prints, under its own heading.
-  GridPrintSettings settings = StoredRecordsWindow::printSettings();
-  settings.header = qs(captions::kListPrintFont) + qs(captions::kRankingPrintHeader);
-  return settings;
+GridPrintSettings RankingWindow::printSettings() const {
+  // As the list prints, under its own heading, naming whose ranking it is.
+  return listPrintSettings(captions::kRankingPrintHeading, qs(personName(ranked_.record.person)));
 }
 
 void RankingWindow::closeEvent(QCloseEvent* event) {

@@ -69,7 +69,7 @@ class RankingWindow final : public ModelessWindow {
   const RankingRows& rows() const { return *rows_; }
 
   // How 印刷 prints the grid: header "相性ランキング印刷", "Nﾍﾟｰｼﾞ" below.
-  static GridPrintSettings printSettings();
+  GridPrintSettings printSettings() const;
 
  protected:
   // Unloading also shows the main window again.

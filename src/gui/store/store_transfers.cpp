@@ -15,8 +15,10 @@
 #include "gui/forms/program_services.h"
 #include "gui/platform/busy_cursor.h"
 #include "gui/platform/file_dialogs.h"
+#include "gui/platform/job_progress.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/qt_text.h"
+#include "resources/texts/accessible_names.h"
 #include "resources/texts/command_line_texts.h"
 #include "resources/texts/messages.h"
 #include "resources/texts/window_texts.h"
@@ -58,9 +60,13 @@ void StoreTransfers::backUp() {
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(500);
     progress.setCancelButton(nullptr);
-    backupStore(storePath(), utf8(target->path), [&progress](int remaining, int total) {
-      progress.setMaximum(total);
-      progress.setValue(total - remaining);
+    nameProgressBar(progress, captions::kBackupProgressName);
+    ProgressSteps steps;
+    backupStore(storePath(), utf8(target->path), [&progress, &steps](int remaining, int total) {
+      if (steps.due(total - remaining, total)) {
+        progress.setMaximum(total);
+        progress.setValue(total - remaining);
+      }
       repaintWhileWaiting();
     });
     progress.reset();

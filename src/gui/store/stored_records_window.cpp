@@ -1,5 +1,6 @@
 #include "gui/store/stored_records_window.h"
 
+#include <QDate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <numeric>
 #include <vector>
 
+#include "core/entry/initials.h"
 #include "core/entry/person_name.h"
 #include "core/platform/decimal_text.h"
 #include "core/store/dbase.h"
@@ -308,14 +310,25 @@ void StoredRecordsWindow::fitColumns() {
   for (std::size_t i = 0; i < widths.size(); ++i) grid_->setColumnWidth(static_cast<int>(i), widths[i]);
 }
 
-GridPrintSettings StoredRecordsWindow::printSettings() {
-  QString font = qs(captions::kListPrintFont);
-  return {.abortMessage = qs(captions::kListPrintAbort),
-          .jobName = qs(captions::kListPrintJob),
-          .gridLines = true,
-          .border = true,
-          .header = font + qs(captions::kListPrintHeader),
-          .footer = font + qs(captions::kListPrintFooter)};
+GridPrintSettings listPrintSettings(std::string_view heading, const QString& what) {
+  const QString font = qs(captions::kListPrintFont);
+  // A "/" would begin a code of the header: it prints as its full-width twin.
+  QString right = what + QChar(0x3000) + QDate::currentDate().toString(qs(captions::kListPrintDate));
+  right.replace(QLatin1Char('/'), QChar(0xFF0F));
+  return {
+      .abortMessage = qs(captions::kListPrintAbort),
+      .jobName = qs(captions::kListPrintJob),
+      .gridLines = true,
+      .border = true,
+      .header = font + QStringLiteral("/l/f2") + qs(heading) + QStringLiteral("/r/f2") + right + QStringLiteral("/n"),
+      .footer = font + qs(captions::kListPrintFooter)};
+}
+
+GridPrintSettings StoredRecordsWindow::printSettings() const {
+  const QString what = search_.empty() ? qs(listedInitial_) + QStringLiteral("（") + qs(kanaOfInitial(listedInitial_)) +
+                                             QStringLiteral("）") + qs(captions::kListPrintTable)
+                                       : qs(captions::kFoundMark);
+  return listPrintSettings(captions::kListPrintHeading, what);
 }
 
 void StoredRecordsWindow::printList() { services_.printer.PrintGrid(*grid_, printSettings()); }

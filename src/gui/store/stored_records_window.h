@@ -39,6 +39,10 @@ struct StoredPersonPick {
   int32_t num = 0;
 };
 
+// A grid printed as the list prints: `heading` at the top left, `what` and today's date at
+// the top right (a "/" in them prints as itself), the page number centred below.
+GridPrintSettings listPrintSettings(std::string_view heading, const QString& what);
+
 class StoredRecordsWindow final : public ChainWindow {
   Q_OBJECT
 
@@ -82,8 +86,9 @@ class StoredRecordsWindow final : public ChainWindow {
   const std::optional<StoredPersonPick>& picked() const { return picked_; }
   SpreadGrid& grid() { return *grid_; }
 
-  // How "印刷" prints the list: header "データ一覧印刷" top left, "Nﾍﾟｰｼﾞ" centred below.
-  static GridPrintSettings printSettings();
+  // How "印刷" prints the list: "データ一覧印刷" top left, the table listed ("KA（か）の表",
+  // or 検索 for a search) and the date top right, "Nﾍﾟｰｼﾞ" centred below.
+  GridPrintSettings printSettings() const;
 
  protected:
   bool event(QEvent* event) override;

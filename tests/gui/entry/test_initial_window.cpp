@@ -69,6 +69,23 @@ class TestInitialWindow : public QObject {
                                   gui::InitialWindow::kQuitButton));
   }
 
+  // The arrows select the kana they reach though nothing was picked, and Enter moves on.
+  void theArrowsPickAndEnterMovesOnToNext() {
+    auto form15 = open();
+    test::activate(*form15);
+    QRadioButton* a = test::childNamed<QRadioButton>(*form15, test::kanaButton("あ"));
+    a->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(a, Qt::Key_Right);
+    QRadioButton* i = test::childNamed<QRadioButton>(*form15, test::kanaButton("い"));
+    QCOMPARE(form15->focusWidget(), i);
+    QVERIFY(i->isChecked());
+    QVERIFY(!a->isChecked());
+    QTest::keyClick(i, Qt::Key_Down);
+    QVERIFY(test::childNamed<QRadioButton>(*form15, test::kanaButton("き"))->isChecked());
+    QTest::keyClick(form15->focusWidget(), Qt::Key_Return);
+    QCOMPARE(form15->focusWidget()->objectName(), test::nameOf(gui::InitialWindow::kNextButton));
+  }
+
   void nextHandsBackTheCodeOfThePickedKana_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("code");

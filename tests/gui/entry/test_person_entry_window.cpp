@@ -256,12 +256,17 @@ class TestPersonEntryWindow : public QObject {
     }
   }
 
-  void enterAndEscapeOnAnOptionDoNothing() {
+  // Enter on an option moves on as in the fields, choosing nothing; Esc does nothing.
+  void enterOnAnOptionMovesOnAndEscapeDoesNothing() {
     auto form1 = open(PairSide::First);
+    test::activate(*form1);
     QRadioButton* bloodA = child(*form1, test::bloodOption(kBloodA));
-    bloodA->setFocus();
-    QTest::keyClick(bloodA, Qt::Key_Return);
+    bloodA->setFocus(Qt::TabFocusReason);
     QTest::keyClick(bloodA, Qt::Key_Escape);
+    QCOMPARE(form1->focusWidget(), bloodA);
+    QTest::keyClick(bloodA, Qt::Key_Return);
+    QCOMPARE(form1->focusWidget()->objectName(), test::nameOf(test::eldestOption(kNotEldest)));
+    QVERIFY(bloodA->isChecked());
     QVERIFY(form1->isVisible());
   }
 

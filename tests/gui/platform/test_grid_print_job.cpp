@@ -1,5 +1,7 @@
+#include <QAccessible>
 #include <QDir>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -7,6 +9,7 @@
 #include <QTimer>
 
 #include "gui/platform/grid_print_job.h"
+#include "gui/platform/job_progress.h"
 #include "gui/platform/spread_grid.h"
 #include "gui_test_support.h"
 
@@ -57,6 +60,60 @@ class TestGridPrintJob : public QObject {
     QCOMPARE(files.size(), 1);
     QVERIFY2(files[0].startsWith("一覧 ") && files[0].endsWith(".pdf"), qPrintable(files[0]));
     QVERIFY(test::pdfPageCount(documents.filePath(files[0])) > 3);
+  }
+
+  // A long job moves its label and bar on at every tenth and at the end: a screen reader
+  // hears it about ten times, whatever the number of pages.
+  void progressIsToldAtEveryTenthAndAtTheEnd_data() {
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("told");
+    QTest::newRow("378 pages") << 378 << 11;
+    QTest::newRow("5 pages") << 5 << 5;
+    QTest::newRow("1 page") << 1 << 1;
+    QTest::newRow("10 pages") << 10 << 10;
+  }
+
+  void progressIsToldAtEveryTenthAndAtTheEnd() {
+    QFETCH(int, total);
+    QFETCH(int, told);
+    gui::ProgressSteps steps;
+    QList<int> due;
+    for (int done = 1; done <= total; ++done)
+      if (steps.due(done, total)) due << done;
+    QCOMPARE(due.size(), told);
+    QCOMPARE(due.first(), 1);
+    QCOMPARE(due.last(), total);
+  }
+
+  // The progress window is titled by the caption without its padding, wide enough to show
+  // it, and its bar is named.
+  void theProgressWindowIsTitledWholeAndItsBarNamed() {
+    QTemporaryDir documents;
+    ListWindow list;
+    list.window.setWindowTitle("ファイルからデータを　　　　　　入力");
+    test::ScriptedMessages messages;
+    QString title, barName;
+    int width = 0, titleWidth = 0, moves = 0;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      auto* progress = list.window.findChild<QProgressDialog*>();
+      if (!progress || !title.isEmpty()) return;
+      title = progress->windowTitle();
+      width = progress->minimumWidth();
+      titleWidth = progress->fontMetrics().horizontalAdvance(title);
+      auto* bar = progress->findChild<QProgressBar*>();
+      barName = QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name);
+      QObject::connect(bar, &QProgressBar::valueChanged, [&moves] { ++moves; });
+    });
+    watcher.start(0);
+    gui::printGridJob(*list.grid, settings(), messages, documents.path());
+    QCOMPARE(title, QString("ファイルからデータを入力"));
+    QVERIFY(width > titleWidth);
+    QCOMPARE(barName, QString("印刷の進み具合"));
+    QVERIFY2(moves <= 11, qPrintable(QString::number(moves)));
+    const QStringList files = QDir(documents.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files[0].startsWith("ファイルからデータを入力 2"), qPrintable(files[0]));
   }
 
   // The progress window's cancel, pressed once a page is done. The window shows only after

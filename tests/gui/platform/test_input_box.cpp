@@ -45,12 +45,17 @@ class TestInputBox : public QObject {
     QCOMPARE(answer, std::string("2"));
   }
 
-  void cancelAnswersWithNothing() {
-    std::string answer = askPerson1([](QInputDialog& box) {
-      box.setTextValue("5");
-      box.reject();
-    });
-    QCOMPARE(answer, std::string());
+  void cancelAndEscapeAnswerWithNothing() {
+    for (bool escape : {false, true}) {
+      std::string answer = askPerson1([escape](QInputDialog& box) {
+        box.setTextValue("5");
+        if (escape)
+          QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Escape);
+        else
+          box.reject();
+      });
+      QCOMPARE(answer, std::string());
+    }
   }
 };
 

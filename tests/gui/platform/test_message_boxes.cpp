@@ -130,6 +130,19 @@ class TestMessageBoxes : public QObject {
     QCOMPARE(boxes_.AskRetry("使用中です"), MessageAnswer::Cancel);
   }
 
+  // Esc closes a box of one button as that button does.
+  void escapeClosesABoxOfOneButton() {
+    bool closed = false;
+    QTimer::singleShot(50, [&closed] {
+      QWidget* box = QApplication::activeModalWidget();
+      QVERIFY(box);
+      QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+      closed = !box->isVisible();
+    });
+    boxes_.ShowWarning("データが不正です");
+    QVERIFY(closed);
+  }
+
   // A refusal's box does not hide the field it is about, wherever that lies in the window.
   void aBoxLeavesTheFailingFieldInView_data() {
     QTest::addColumn<QPoint>("fieldAt");
@@ -157,7 +170,8 @@ class TestMessageBoxes : public QObject {
     boxes_.ShowWarning("データが不正です", field);
     const QRect fieldRect(field->mapToGlobal(QPoint(0, 0)), field->size());
     QVERIFY(!box.isEmpty());
-    QVERIFY2(!box.intersects(fieldRect), qPrintable(QString("box %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+    QVERIFY2(!box.intersects(fieldRect),
+             qPrintable(QString("box %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
   }
 };
 

@@ -291,7 +291,7 @@ class TestSpreadGrid : public QObject {
       QVERIFY(grid->activeRow() > 26);
     else
       QCOMPARE(grid->activeRow(), row);
-    QCOMPARE(grid->currentIndex().column() + 1, col);
+    QCOMPARE(grid->activeCol(), col);
     QCOMPARE(left.count(), grid->activeRow() == 25 ? 0 : 1);
   }
 

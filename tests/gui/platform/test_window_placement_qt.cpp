@@ -31,11 +31,30 @@ class TestWindowPlacementQt : public QObject {
  private slots:
   void init() { QFile::remove(file()); }
 
-  void firstRunKeepsTheDesignedPlacement() {
+  // Nothing stored: the designed size, at the designed position, or centred on the screen
+  // without one, whole inside it; a window taller than the screen keeps its top on it.
+  void firstRunOpensInsideTheScreenAtItsDesignedSize() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     auto w = window("Form1");
     gui::applySavedPlacement(*w, *registry());
     QCOMPARE(w->pos(), QPoint(50, 60));
     QCOMPARE(w->size(), QSize(678, 417));
+
+    w->move(area.right() - 100, area.bottom() - 100);  // designed to reach off the screen
+    gui::applySavedPlacement(*w, *registry());
+    QVERIFY(area.contains(w->geometry()));
+
+    QWidget unplaced;
+    unplaced.setObjectName("Form7");
+    unplaced.setFixedSize(400, 300);
+    gui::applySavedPlacement(unplaced, *registry());
+    QVERIFY(area.contains(unplaced.geometry()));
+    QCOMPARE(unplaced.geometry().center(), area.center());
+
+    auto tall = window("Form6");
+    tall->setFixedSize(300, area.height() + 200);
+    gui::applySavedPlacement(*tall, *registry());
+    QCOMPARE(tall->y(), area.top());
   }
 
   void roundTripThroughTheSettingsInTwips() {

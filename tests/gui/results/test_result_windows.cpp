@@ -132,7 +132,7 @@ class TestResultWindows : public QObject {
     QCOMPARE(test::tabCycle(*window), cycle);
     QCOMPARE(test::keyOnFocus(*window, Qt::Key_Backtab, Qt::ShiftModifier), cycle.last());
     QCOMPARE(grid->activeRow(), 3);
-    QCOMPARE(grid->currentIndex().column(), 1);
+    QCOMPARE(grid->activeCol(), 2);
   }
 
   // Each window opens on its main action, whose buttons Tab reaches before the read-only

@@ -3,7 +3,9 @@
 // grids' columns have headings. Walks the accessible tree Qt gives the reader.
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QRadioButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -14,13 +16,13 @@
 #include "core/store/stored_chart_row.h"
 #include "gui/entry/initial_window.h"
 #include "gui/entry/person_entry_window.h"
+#include "gui/platform/accessibility_roles.h"
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/input_box.h"
 #include "gui/platform/message_boxes.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/program_looks.h"
 #include "gui/platform/qt_text.h"
-#include "gui/platform/window_accessibility.h"
 #include "gui/results/summary_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/splash_window.h"
@@ -28,6 +30,7 @@
 #include "gui/store/ranking_window.h"
 #include "gui/store/stored_records_window.h"
 #include "gui_test_support.h"
+#include "person_field_controls.h"
 
 using namespace tavi;
 
@@ -93,7 +96,7 @@ class TestAccessibleNames : public QObject {
  private slots:
   void initTestCase() {
     gui::installProgramLooks(*qApp);
-    gui::installWindowAccessibility();
+    gui::installAccessibilityRoles();
   }
 
   void init() {
@@ -202,10 +205,84 @@ class TestAccessibleNames : public QObject {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(test::child<QWidget>(*summary, Form17::kImage1));
     QCOMPARE(face->text(QAccessible::Name), QString("表情（彼）"));
     QCOMPARE(face->text(QAccessible::Description), QString("相手をやや好きです"));
+    QCOMPARE(face->role(), QAccessible::Graphic);
 
     gui::PersonEntryWindow form2(PairSide::Second, s_->services, *main_);
     QCOMPARE(QAccessible::queryAccessibleInterface(form2.field(EntryField::Surname))->text(QAccessible::Name),
              QString("2人目の名前の姓は？"));
+  }
+
+  // Option buttons sit in named groups; the initial window's box is named by its whole
+  // sentence, the year field by the era chosen, the data-creation initial box by its question.
+  void optionsAreGroupedAndBoxesNamedByTheirQuestions() {
+    auto groupOf = [](QWidget* button) {
+      QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(button)->parent();
+      return parent && parent->role() == QAccessible::Grouping ? parent->text(QAccessible::Name) : QString();
+    };
+    gui::PersonEntryWindow form1(PairSide::First, s_->services, *main_);
+    QCOMPARE(groupOf(test::childNamed(form1, test::eraOption("平成"))), QString("生まれた年の年号"));
+    QCOMPARE(groupOf(test::child(form1, test::bloodOption(kBloodO))), QString("血液型は？"));
+    test::childNamed<QRadioButton>(form1, test::eraOption("平成"))->click();
+    const QString yearName =
+        QAccessible::queryAccessibleInterface(form1.field(EntryField::Year))->text(QAccessible::Name);
+    QVERIFY2(yearName.contains("平成") && !yearName.contains("昭和"), qPrintable(yearName));
+
+    gui::InitialWindow form15(fixedText("山田"), s_->services, *main_);
+    const auto kana = form15.findChildren<QRadioButton*>();
+    QCOMPARE(kana.size(), 44);
+    for (QRadioButton* button : kana) QCOMPARE(groupOf(button), QString("頭文字"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(test::child<QWidget>(form15, gui::InitialWindow::kPrompt))
+                 ->text(QAccessible::Name),
+             QString("山田 の名前の姓の頭文字を選んでください。"));
+
+    gui::DataCreationWindow creation(s_->services, s_->store);
+    QAccessibleInterface* box =
+        QAccessible::queryAccessibleInterface(test::child<QWidget>(creation, gui::DataCreationWindow::kInitialBox));
+    QCOMPARE(box->role(), QAccessible::ComboBox);
+    QCOMPARE(box->text(QAccessible::Name), QString("名前の姓の頭文字は？（英語大文字）"));
+    QCOMPARE(box->text(QAccessible::Value), QString("A"));
+  }
+
+  // The help is a document read line by line.
+  void theHelpIsADocumentReadByLine() {
+    gui::HelpViewer help;
+    help.ShowHelpTopic(2);
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(help.findChild<QTextBrowser*>());
+    QCOMPARE(document->role(), QAccessible::Document);
+    QAccessibleTextInterface* text = document->textInterface();
+    QVERIFY(text);
+    QVERIFY(text->characterCount() > 1000);
+    int start = -1, end = -1;
+    const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, 0);
+    QVERIFY2(!first.trimmed().isEmpty() && end < 200, qPrintable(first));
+    int nextStart = -1, nextEnd = -1;
+    text->textAfterOffset(0, QAccessible::LineBoundary, &nextStart, &nextEnd);
+    QCOMPARE(nextStart, end);
+    QVERIFY(nextEnd > nextStart);
+    help.close();
+  }
+
+  // Cells are named without their padding, numbered rows as rows, and no cell claims the
+  // focus while a button has it.
+  void gridCellsAreNamedPlainlyAndFocusedOnlyWithTheGrid() {
+    gui::StoredRecordsWindow list("KA", s_->services, s_->store, *main_);
+    list.load();
+    list.show();
+    test::activate(list);
+    QAccessibleTableInterface* table = grid(list);
+    QVERIFY(table);
+    QAccessibleInterface* surname = table->cellAt(0, 0);
+    QCOMPARE(surname->text(QAccessible::Name), QString("佐藤"));
+    QCOMPARE(surname->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name), QString("1 行目"));
+
+    list.grid().takeFocus();
+    QVERIFY(surname->state().focused);
+    test::child<QWidget>(list, gui::StoredRecordsWindow::kCommand1)->setFocus(Qt::TabFocusReason);
+    QVERIFY(!table->cellAt(0, 0)->state().focused);
+    QCOMPARE(list.grid().activeRow(), 1);
+    list.grid().takeFocus();
+    QVERIFY(table->cellAt(0, 0)->state().focused);
   }
 };
 

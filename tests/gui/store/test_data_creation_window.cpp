@@ -163,9 +163,9 @@ class TestDataCreationWindow : public QObject {
     QCOMPARE(shown()[0].icon, gui::MessageIcon::Question);
     // The question names the person and the table.
     const std::string code = initial.toStdString();
-    QCOMPARE(shown()[0].text, QString("佐藤 太郎 を %1（%2）に登録してよろしいですか？")
-                                  .arg(initial, QString::fromUtf8(kanaOfInitial(code).data(),
-                                                                  qsizetype(kanaOfInitial(code).size()))));
+    QCOMPARE(shown()[0].text,
+             QString("佐藤 太郎 を %1（%2）に登録してよろしいですか？")
+                 .arg(initial, QString::fromUtf8(kanaOfInitial(code).data(), qsizetype(kanaOfInitial(code).size()))));
     QCOMPARE(s_->surnames(initial.toStdString()), QStringList({"佐藤"}));
     StoredList list = s_->store.DataListSet(initial.toStdString());
     QCOMPARE(QString::fromStdString(std::string(list.cell(0, 2))), western);
@@ -305,10 +305,9 @@ class TestDataCreationWindow : public QObject {
     QTest::newRow("no year file") << test::eraOption("西暦") << "1980"
                                   << "8"
                                   << "D1980.BA" << false;
-    QTest::newRow("a year outside the data, refused as typed")
-        << test::eraOption("西暦") << "1799"
-        << "8"
-        << "生年は西暦1799年になります" << false;
+    QTest::newRow("a year outside the data, refused as typed") << test::eraOption("西暦") << "1799"
+                                                               << "8"
+                                                               << "生年は西暦1799年になります" << false;
   }
 
   void yearDataFailures() {
@@ -371,6 +370,23 @@ class TestDataCreationWindow : public QObject {
     QCOMPARE(s_->surnames("A"), QStringList({"山田"}));
     QCOMPARE(focused(w), fieldName(Field::Surname));
     QCOMPARE(fieldBox(w, Field::Surname)->selectedText(), QString("鈴木"));
+  }
+
+  // Esc anywhere in the window, on a field, an option or the initial box, keeps the window
+  // and everything typed.
+  void escapeDiscardsNothing() {
+    DataCreationWindow& w = open();
+    setText(w, Field::Surname, "佐藤");
+    initialBox(w)->setEditText("SA");
+    for (QWidget* target :
+         {static_cast<QWidget*>(fieldBox(w, Field::Surname)),
+          static_cast<QWidget*>(test::child(w, test::bloodOption(kBloodA))), static_cast<QWidget*>(initialBox(w))}) {
+      target->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    QVERIFY(window_ && w.isVisible());
+    QCOMPARE(fieldBox(w, Field::Surname)->text(), QString("佐藤"));
+    QCOMPARE(initialBox(w)->currentText(), QString("SA"));
   }
 
   void backToMenuAndTheCloseBoxSaveThePlacementAndShowTheMenu() {

@@ -109,8 +109,8 @@ class TestRankingWindow : public QObject {
     QCOMPARE(test::tabCycle(*window),
              test::namesOf(RankingWindow::kGrid, RankingWindow::kReadPair, RankingWindow::kReport,
                            RankingWindow::kPrint, RankingWindow::kExport, RankingWindow::kYearFrom,
-                           RankingWindow::kYearTo, RankingWindow::kInitial, RankingWindow::kFilter, RankingWindow::kSort,
-                           RankingWindow::kReverse, RankingWindow::kHelp, RankingWindow::kClose));
+                           RankingWindow::kYearTo, RankingWindow::kInitial, RankingWindow::kFilter,
+                           RankingWindow::kSort, RankingWindow::kReverse, RankingWindow::kHelp, RankingWindow::kClose));
     click(*window, RankingWindow::kHelp);
     QCOMPARE(s_->t.help.topics, std::vector<int>({14}));
   }
@@ -159,7 +159,7 @@ class TestRankingWindow : public QObject {
     QCOMPARE(s_->t.printer.reportsFrom, QStringList{"frmRanking"});
     click(*window, RankingWindow::kPrint);
     QCOMPARE(s_->t.printer.gridPrints.size(), size_t(1));
-    QVERIFY(s_->t.printer.gridPrints[0].header.endsWith("相性ランキング印刷/n"));
+    QVERIFY(s_->t.printer.gridPrints[0].header.contains("/l/f2相性ランキング印刷/r/f2加藤 花子"));
 
     QTemporaryDir folder;
     const QString csv = folder.filePath("ranking.csv");

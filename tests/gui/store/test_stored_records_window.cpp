@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -411,7 +412,7 @@ class TestStoredRecordsWindow : public QObject {
     auto form12 = open();
     click(*form12, Form12::kCmdPrint);
     QCOMPARE(s_->t.printer.gridPrints.size(), size_t(1));
-    QVERIFY(s_->t.printer.gridPrints[0].header.endsWith("/l/f2データ一覧印刷/n"));
+    QVERIFY(s_->t.printer.gridPrints[0].header.contains("/l/f2データ一覧印刷/r/f2KA（か）の表"));
     click(*form12, Form12::kHELP);
     QCOMPARE(s_->t.help.topics, std::vector<int>({6}));
     click(*form12, Form12::kCommand3);
@@ -431,9 +432,11 @@ class TestStoredRecordsWindow : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    int pages = form12->grid().printOn(printer, gui::StoredRecordsWindow::printSettings());
+    int pages = form12->grid().printOn(printer, form12->printSettings());
     QVERIFY(pages > 1);
     QVERIFY(test::pdfText(path, 1).contains("データ一覧印刷"));
+    QVERIFY(test::pdfText(path, 1).contains("KA（か）の表"));
+    QVERIFY(test::pdfText(path, 1).contains(QDate::currentDate().toString("yyyy年M月d日")));
     QVERIFY(test::pdfText(path, 1).contains("1ﾍﾟｰｼﾞ"));
     QVERIFY(test::pdfText(path, 2).contains("2ﾍﾟｰｼﾞ"));
   }
