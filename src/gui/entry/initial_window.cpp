@@ -29,8 +29,9 @@ constexpr int kRowStep = 600;
 
 // Inside the chart's group.
 TwipsRect kanaPlace(const Initial& initial) {
-  return {kColumns[static_cast<std::size_t>(initial.column)],
-          kFirstRow + initial.row * kRowStep - InitialWindow::kKanaChart.place.top, kButtonWidth, kButtonHeight};
+  const TwipsRect& chart = InitialWindow::kKanaChart.place;
+  return {InitialWindow::kChartLeft - chart.left + kColumns[static_cast<std::size_t>(initial.column)],
+          kFirstRow - chart.top + initial.row * kRowStep, kButtonWidth, kButtonHeight};
 }
 
 }  // namespace
@@ -64,9 +65,11 @@ InitialWindow::InitialWindow(std::string_view prompt, ProgramServices& services,
   QPushButton* quit = placeControl(*this, kQuitButton);
   QPushButton* help = placeControl(*this, kHelpButton);
   QPushButton* next = placeControl(*this, kNextButton);
-  // After the chart comes 次へ, then ヘルプ, and 終了 last: Space there ends the program.
-  setTabChain({kana_->buttons().constLast(), next, help, quit});
+  // The window opens on the chart; after it come 次へ, ヘルプ and 終了 (Space there ends the
+  // program), and the read-only prompt last, still reachable.
+  setTabChain({kana_->buttons().constLast(), next, help, quit, prompt_});
   tabIntoSelectedOption(*kana_);
+  kana_->buttons().constFirst()->setFocus(Qt::OtherFocusReason);  // nothing is picked yet
   connect(quit, &QPushButton::clicked, this, [this] { services_.endProgram(); });
   connect(help, &QPushButton::clicked, this, &InitialWindow::showHelp);
   connect(next, &QPushButton::clicked, this, &InitialWindow::next);
@@ -75,7 +78,8 @@ InitialWindow::InitialWindow(std::string_view prompt, ProgramServices& services,
   prompt_->setText(qs(prompt));
   prompt_->setCursorPosition(0);
   // The box is named by the whole sentence it begins, the name and the question.
-  prompt_->setAccessibleName(qs(prompt).trimmed() + QLatin1Char(' ') + question->text());
+  const QString whose = qs(prompt).trimmed();
+  prompt_->setAccessibleName(whose.isEmpty() ? question->text() : whose + QLatin1Char(' ') + question->text());
 }
 
 std::optional<Initial> InitialWindow::run() {

@@ -29,9 +29,10 @@ class InitialWindow final : public ChainWindow {
   static constexpr int kChartLeft = 240;
   static constexpr Control<QLineEdit> kPrompt{"Text1", {kChartLeft, 30, 3135, 570}};
   static constexpr Control<QLabel> kQuestion{"Label2", {kChartLeft + 3150, 30, 6000, 570}, captions::kInitialQuestion};
-  // The kana chart's option buttons lie in one group, from 600 twips down.
+  // The kana chart's option buttons lie in one group, from 600 twips down, with room around
+  // them for the focus ring.
   static constexpr Control<UnframedGroup> kKanaChart{
-      "FrameKana", {kChartLeft, 600, 6735, 6300}, captions::kKanaGroupName};
+      "FrameKana", {kChartLeft - 90, 510, 6915, 6480}, captions::kKanaGroupName};
   static constexpr Control<QPushButton> kQuitButton{"MODORU", {7500, 1200, 1950, 660}, captions::kQuitButton};
   static constexpr Control<QPushButton> kHelpButton{"Command2", {7500, 2250, 1950, 660}, captions::kHelpButton};
   static constexpr Control<QPushButton> kNextButton{"Command1", {7500, 5100, 1950, 840}, captions::kNext};

@@ -56,17 +56,19 @@ class TestInitialWindow : public QObject {
     QCOMPARE(at("わ").x(), at("あ").x());
   }
 
-  void tabGoesFromTheChartToNextThenHelpAndQuitLast() {
+  // The window opens on the chart; Tab goes on to 次へ, ヘルプ, 終了 and the read-only prompt.
+  void opensOnTheChartAndTabGoesToNextHelpQuitAndThePrompt() {
     auto form15 = open();
     test::activate(*form15);
-    test::childNamed(*form15, test::kanaButton("あ"))->setFocus(Qt::TabFocusReason);
+    QCOMPARE(form15->focusWidget()->objectName(), test::kanaButton("あ"));
     QStringList order;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
       QTest::keyClick(form15->focusWidget(), Qt::Key_Tab);
       order << form15->focusWidget()->objectName();
     }
     QCOMPARE(order, test::namesOf(gui::InitialWindow::kNextButton, gui::InitialWindow::kHelpButton,
-                                  gui::InitialWindow::kQuitButton));
+                                  gui::InitialWindow::kQuitButton, gui::InitialWindow::kPrompt)
+                        << test::kanaButton("あ"));
   }
 
   // The arrows select the kana they reach though nothing was picked, and Enter moves on.

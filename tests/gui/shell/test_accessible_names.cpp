@@ -51,13 +51,19 @@ QStringList columnHeadings(QAccessibleTableInterface& table) {
   return headings;
 }
 
-// Every focusable control below iface without a name; the cells of a grid are its
-// contents, not controls, and may be blank.
+// Every focusable control below iface without a name, every name padded with blanks and
+// every option button outside a named group; the cells of a grid are its contents, not
+// controls, and may be blank.
 void findNameless(QAccessibleInterface& iface, QStringList& nameless) {
   for (int i = 0; i < iface.childCount(); ++i) {
     QAccessibleInterface* child = iface.child(i);
     if (!child) continue;
-    if (child->state().focusable && child->text(QAccessible::Name).trimmed().isEmpty()) nameless << describe(*child);
+    const QString name = child->text(QAccessible::Name);
+    if (child->state().focusable && name.trimmed().isEmpty()) nameless << describe(*child);
+    if (name != name.trimmed()) nameless << describe(*child) + QStringLiteral(" padded");
+    if (child->role() == QAccessible::RadioButton &&
+        (iface.role() != QAccessible::Grouping || iface.text(QAccessible::Name).isEmpty()))
+      nameless << describe(*child) + QStringLiteral(" ungrouped");
     if (!child->tableInterface()) findNameless(*child, nameless);
   }
 }
