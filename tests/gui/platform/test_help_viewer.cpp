@@ -1,5 +1,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -51,6 +52,7 @@ class TestHelpViewer : public QObject {
     QVERIFY(!viewer.parentWidget());
     QCOMPARE(viewer.windowModality(), Qt::NonModal);
     QCOMPARE(viewer.windowTitle(), QString("「ルミナート」ヘルプ"));
+    QVERIFY(viewer.screen()->availableGeometry().contains(viewer.frameGeometry()));  // first opened inside
     auto* text = viewer.findChild<QTextBrowser*>();
     QVERIFY(!text->toPlainText().isEmpty());
     for (int16_t topic : {12, 2, 8, 13, 14}) {
