@@ -1,10 +1,15 @@
 #include "report/report_document.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
+#include <cmath>
 #include <variant>
 
 #include "core/report/report_model.h"
@@ -20,10 +25,18 @@ const QColor kHeadingShade(0xE8, 0xE8, 0xE8);
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// A whole number, negative with the minus sign or a hyphen.
+bool isNumber(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("^[\\x{2212}-]?[0-9]+$"));
+  return number.match(text).hasMatch();
+}
+
 class ReportWriter {
  public:
-  ReportWriter(QTextDocument& document, const QPaintDevice& device)
-      : cursor_(&document), pointsToDevice_(device.logicalDpiY() / 72.0) {}
+  ReportWriter(QTextDocument& document, QPaintDevice& device)
+      : cursor_(&document),
+        pointsToDevice_(device.logicalDpiY() / 72.0),
+        character_(QFontMetricsF(reportBodyFont(), &device).horizontalAdvance(QChar(0x3042))) {}
 
   void title(const Report& report) {
     QTextBlockFormat centred;
@@ -79,10 +92,12 @@ class ReportWriter {
     block(qs(s.text), f, font(kGothic, 12));
   }
 
-  // Justified, with room between the lines for reading.
+  // Justified, with room between the lines for reading, indented by one character as a
+  // paragraph of a Japanese book.
   void write(const Paragraph& p) {
     QTextBlockFormat f;
     f.setAlignment(Qt::AlignJustify);
+    f.setTextIndent(character_);  // in the device's units, as laid out
     f.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
     f.setBottomMargin(units(6));
     block(qs(p.text), f, body());
@@ -116,11 +131,16 @@ class ReportWriter {
       cell.setFormat(shaded);
       cell.firstCursorPosition().insertText(qs(t.columnHeadings[static_cast<std::size_t>(c)]), heading);
     }
+    QTextBlockFormat toTheRight;
+    toTheRight.setAlignment(Qt::AlignRight);
     for (int r = 0; r < static_cast<int>(t.rows.size()); ++r) {
       const auto& row = t.rows[static_cast<std::size_t>(r)];
-      for (int c = 0; c < columns && c < static_cast<int>(row.size()); ++c)
-        table->cellAt(r + 1, c).firstCursorPosition().insertText(qs(row[static_cast<std::size_t>(c)]),
-                                                                 c == 0 ? heading : body());
+      for (int c = 0; c < columns && c < static_cast<int>(row.size()); ++c) {
+        const QString text = qs(row[static_cast<std::size_t>(c)]);
+        QTextCursor cell = table->cellAt(r + 1, c).firstCursorPosition();
+        if (c > 0 && isNumber(text)) cell.setBlockFormat(toTheRight);
+        cell.insertText(text, c == 0 ? heading : body());
+      }
     }
   }
 
@@ -144,7 +164,9 @@ class ReportWriter {
       cell.insertText(QString(QChar::ObjectReplacementCharacter), FaceObject::format(face->pictureKey, pictureSize));
       centred.setTopMargin(units(4));
       cell.insertBlock(centred, font(kGothic, kBodyPoints));
-      cell.insertText(qs(face->caption), font(kGothic, kBodyPoints));
+      QString caption = qs(face->caption);
+      caption.replace(QLatin1Char('\n'), QChar::LineSeparator);
+      cell.insertText(caption, font(kGothic, kBodyPoints));
       cell.insertBlock(centred, body());
       cell.insertText(qs(face->likingText), body());
     }
@@ -152,9 +174,52 @@ class ReportWriter {
 
   QTextCursor cursor_;
   double pointsToDevice_;
+  double character_;  // the advance of a full-width character of the body
 };
 
+// The page a line of a laid-out block lies on.
+int pageOfLine(const QTextDocument& document, const QTextBlock& block, const QTextLine& line) {
+  const QRectF place = document.documentLayout()->blockBoundingRect(block);
+  const double middle = place.top() + line.y() + line.height() / 2;
+  return static_cast<int>(std::floor(middle / document.pageSize().height()));
+}
+
+// Splits each block that runs on to the next page into a block per page, at the line that
+// begins the new page, and gives back whether it split one. A page is drawn by culling
+// what lies outside it, and the layout draws a block's line just before the page too
+// (clipped out of sight, but its text in the file): with no block across a page break,
+// each line is drawn once. The parts read as one paragraph: no margin between them and no
+// indent of the second.
+bool splitOneBlockAtItsPageBreak(QTextDocument& document) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() < 2) continue;
+    for (int i = 1; i < layout->lineCount(); ++i) {
+      if (pageOfLine(document, block, layout->lineAt(i)) == pageOfLine(document, block, layout->lineAt(i - 1)))
+        continue;
+      QTextBlockFormat first = block.blockFormat();
+      QTextBlockFormat rest = first;
+      first.setBottomMargin(0);
+      rest.setTopMargin(0);
+      rest.setTextIndent(0);
+      rest.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+      QTextCursor cursor(block);
+      cursor.setBlockFormat(first);
+      cursor.setPosition(block.position() + layout->lineAt(i).textStart());
+      cursor.insertBlock(rest, cursor.charFormat());
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+QFont reportBodyFont() {
+  QFont font(kMincho);
+  font.setPointSizeF(kBodyPoints);
+  return font;
+}
 
 std::unique_ptr<QTextDocument> reportDocument(const Report& report, QPaintDevice& device, QSizeF pageSize) {
   auto document = std::make_unique<QTextDocument>();
@@ -172,6 +237,8 @@ std::unique_ptr<QTextDocument> reportDocument(const Report& report, QPaintDevice
   for (const Section& section : report.sections) {
     writer.section(section, !first);
     first = false;
+  }
+  while (splitOneBlockAtItsPageBreak(*document)) {
   }
   return document;
 }

@@ -3,6 +3,8 @@
 // Mincho, the tables as tables (their heading row repeated on each page), the faces as
 // pictures; each part after the entry data begins a page. Lines break the Japanese way
 // (no line begins with 、。」), and words longer than a line break anywhere, so no text is cut.
+// Paragraphs begin with a one-character indent; numbers in tables stand to the right.
+#include <QFont>
 #include <QSizeF>
 #include <memory>
 
@@ -12,6 +14,9 @@ class QTextDocument;
 namespace tavi::report {
 
 struct Report;
+
+// The face and size of the body text.
+QFont reportBodyFont();
 
 // Laid out for `device` (its resolution gives the sizes) on pages of `pageSize` in its units.
 std::unique_ptr<QTextDocument> reportDocument(const Report& report, QPaintDevice& device, QSizeF pageSize);

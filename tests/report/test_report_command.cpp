@@ -57,7 +57,7 @@ class TestReportCommand : public QObject {
     Outcome o = runReport(kLongCase, folder_, pdf);
     QCOMPARE(o.status, 0);
     QCOMPARE(o.output, std::string());
-    QCOMPARE(test::pdfInfo(pdf).value("Title"), QStringLiteral("鑑定書 佐藤一郎・高橋和子"));
+    QCOMPARE(test::pdfInfo(pdf).value("Title"), QStringLiteral("鑑定書 佐藤 一郎・高橋 和子"));
     const QString text = withoutBlanks(test::pdfText(pdf));
     QVERIFY(text.contains(QStringLiteral("昭和24年1月21日")));
     QVERIFY(text.contains(QStringLiteral("鑑定日：2026年12月13日")));
@@ -88,8 +88,9 @@ class TestReportCommand : public QObject {
     QString pdf = output_.filePath("no such folder/鑑定書.pdf");
     Outcome o = runReport(kLongCase, folder_, pdf);
     QCOMPARE(o.status, 2);
-    QVERIFY2(QString::fromStdString(o.output).contains(QStringLiteral("鑑定書を書き込めませんでした: ファイル「") + pdf),
-             o.output.c_str());
+    QVERIFY2(
+        QString::fromStdString(o.output).contains(QStringLiteral("鑑定書を書き込めませんでした: ファイル「") + pdf),
+        o.output.c_str());
   }
 };
 

@@ -1,11 +1,15 @@
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <random>
 #include <string>
 #include <variant>
 
 #include "core/report/report_model.h"
 #include "gui_test_support.h"
 #include "report/pdf_author.h"
+#include "report/report_document.h"
 #include "report/report_pdf.h"
 #include "sample_readings.h"
 
@@ -43,14 +47,15 @@ QStringList textsInReadingOrder(const Report& r) {
   return texts;
 }
 
-// The PDF's text without blanks, page after page, each without its footer (the reading's
-// date and the page number), which would split a text that runs on to the next page.
-// Empty when a page does not end with its footer.
+// The PDF's text without blanks as the file draws it, which is the order it is read in,
+// page after page, each without its footer (the reading's date and the page number), which
+// would split a text that runs on to the next page. Empty when a page does not end with its
+// footer.
 QString textWithoutFooters(const QString& path, const Report& report) {
   const int pages = test::pdfPageCount(path);
   QString text;
   for (int page = 1; page <= pages; ++page) {
-    QString pageText = withoutBlanks(test::pdfText(path, page));
+    QString pageText = withoutBlanks(test::pdfText(path, page, test::PdfTextOrder::AsDrawn));
     const QString footer = withoutBlanks(qs(report.footer + pageLabel(page, pages)));
     if (!pageText.endsWith(footer)) return {};
     pageText.chop(footer.size());
@@ -74,12 +79,87 @@ QStringList missingInOrder(const QStringList& texts, const QString& text) {
   return missing;
 }
 
-// Lines of the PDF's text that begin with a character Japanese never begins a line with.
+// Lines of the PDF's text that begin with a character Japanese never begins a line with,
+// or end with one it never ends a line with.
 QStringList linesBeginningWithClosingMarks(const QString& pdfText) {
   QStringList wrong;
-  for (const QString& line : pdfText.split(QLatin1Char('\n')))
-    if (!line.isEmpty() && QStringLiteral("、。」").contains(line.front())) wrong << line;
+  for (const QString& line : pdfText.split(QLatin1Char('\n'))) {
+    const QString text = line.trimmed();
+    if (text.isEmpty()) continue;
+    if (QStringLiteral("、。」）ー・").contains(text.front()) || QStringLiteral("「（").contains(text.back()))
+      wrong << line;
+  }
   return wrong;
+}
+
+// How many times each of the texts is found in the text, blanks aside, where it is not
+// found exactly once.
+QStringList notFoundOnce(const QStringList& texts, const QString& text) {
+  QStringList wrong;
+  const QString haystack = withoutBlanks(text);
+  for (const QString& t : texts) {
+    const qsizetype count = haystack.count(withoutBlanks(t));
+    if (count != 1) wrong << QStringLiteral("%1: %2").arg(t).arg(count);
+  }
+  return wrong;
+}
+
+// The section headings of a report.
+QStringList headingsOf(const Report& report) {
+  QStringList headings;
+  for (const Section& section : report.sections) headings << qs(section.heading);
+  return headings;
+}
+
+// The share of pixels in which two texts drawn in the report's body face differ.
+double differenceDrawn(const QString& a, const QString& b) {
+  auto draw = [](const QString& text) {
+    QImage image(200, 60, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font = reportBodyFont();
+    font.setPixelSize(40);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+    return image;
+  };
+  const QImage first = draw(a), second = draw(b);
+  int differing = 0, inked = 0;
+  for (int y = 0; y < first.height(); ++y)
+    for (int x = 0; x < first.width(); ++x) {
+      const bool inkA = qGray(first.pixel(x, y)) < 128, inkB = qGray(second.pixel(x, y)) < 128;
+      differing += inkA != inkB;
+      inked += inkA || inkB;
+    }
+  return inked ? double(differing) / inked : 0;
+}
+
+// A person drawn at random from what the entry windows take: names of one to four
+// characters, a date of 1900 to 2020 in the Western calendar or an era, any option.
+test::TypedPerson randomPerson(std::mt19937& random) {
+  static const QStringList kanji = QStringLiteral("山田鈴木花子太郎佐藤高橋和一伊渡辺小林中村美咲翔").split(QString());
+  auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+  auto name = [&] {
+    QString n;
+    for (int i = pick(1, 4); i > 0; --i) n += kanji[pick(1, int(kanji.size()) - 2)];
+    return n.toStdString();
+  };
+  static const char* kTouyou[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"};
+  static const std::string kSyu[] = {"X", "Y", "Z"};
+  static std::vector<std::string> codes;  // kept alive for the const char* of the person
+  const int year = pick(1926, 1988);
+  const bool era = pick(0, 1);
+  codes.push_back(std::to_string(pick(1, 12)));
+  const char* sei = codes.back().c_str();
+  codes.push_back(kSyu[pick(0, 2)] + std::to_string(pick(1, 9)));
+  const char* syu = codes.back().c_str();
+  return {{name(), name(), std::to_string(era ? year - 1925 : year), std::to_string(pick(1, 12)),
+           std::to_string(pick(1, 28)), std::to_string(pick(0, 23)), std::to_string(pick(0, 59)),
+           std::to_string(pick(1, 5)), "東京都", std::to_string(pick(1, 5))},
+          {era ? "昭和" : "西暦", Sex(pick(1, 2)), BloodType(pick(1, 4)), EldestChild(pick(1, 2))},
+          sei,
+          kTouyou[pick(0, 10)],
+          syu};
 }
 
 QString writePdf(const QTemporaryDir& folder, const Report& report) {
@@ -105,9 +185,12 @@ class TestReportPdf : public QObject {
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     const QStringList lines = linesBeginningWithClosingMarks(test::pdfText(path));
     QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+    const QStringList repeated = notFoundOnce(headingsOf(report), test::pdfText(path, 0, test::PdfTextOrder::AsDrawn));
+    QVERIFY2(repeated == QStringList{QStringLiteral("文章化: 2")},
+             qPrintable(repeated.join(", ")));  // the heading, and ＜文章化＞ of 相性判断
 
     QMap<QString, QString> info = test::pdfInfo(path);
-    QCOMPARE(info.value("Title"), QStringLiteral("鑑定書 佐藤一郎・高橋和子"));
+    QCOMPARE(info.value("Title"), QStringLiteral("鑑定書 佐藤 一郎・高橋 和子"));
     QCOMPARE(info.value("Author"), QStringLiteral("「ルミナート」"));
     QVERIFY(info.value("Creator").startsWith(QStringLiteral("「ルミナート」")));
     QVERIFY(!info.value("CreationDate").isEmpty());
@@ -132,16 +215,11 @@ class TestReportPdf : public QObject {
     const int pages = test::pdfPageCount(path);
     QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
     QVERIFY(withoutBlanks(test::pdfText(path, pages)).contains(QStringLiteral("これが最後の文です。")));
-    // Every character in order: pdftotext may read the line at a page break twice (Qt draws
-    // it hidden on the neighbouring page too), so the text is not compared as one piece.
+    // The whole text once, in one piece across the page breaks: no line is drawn on two pages.
     const QString text = textWithoutFooters(path, report);
     QVERIFY(!text.isEmpty());
-    qsizetype at = 0;
-    for (QChar c : withoutBlanks(qs(longText + unbroken))) {
-      at = text.indexOf(c, at);
-      QVERIFY(at >= 0);
-      ++at;
-    }
+    const QString whole = withoutBlanks(qs(longText));
+    QCOMPARE(text.count(whole), 1);
     QCOMPARE(text.count(QLatin1Char('W')), 300);
     const QStringList lines = linesBeginningWithClosingMarks(test::pdfText(path));
     QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
@@ -182,6 +260,45 @@ class TestReportPdf : public QObject {
       const QByteArray pdf = reportPdf(report);
       QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(qs(report.pairNames)));
       QVERIFY2(pdf.trimmed().endsWith("%%EOF"), qPrintable(qs(report.pairNames)));
+    }
+  }
+
+  // A blood type O is no "0": the report's letters differ from both digit zeros as drawn.
+  void bloodTypesAreNoDigits() {
+    const Report report = buildReport(test::sampleReading(), {2026, 12, 13});
+    QStringList types;
+    for (BloodType type : {kBloodO, kBloodA, kBloodAB, kBloodB}) {
+      test::TypedPerson person{{"山田", "太郎", "1962", "1", "8", "12", "1", "3", "東京都", "3"},
+                               {"西暦", kMale, type, kNotEldest},
+                               "4",
+                               "F",
+                               "X2"};
+      const Report r = buildReport(test::typedReading(person, person, "0", "0"), {2026, 12, 13});
+      for (const auto& row : std::get<Table>(r.sections[0].blocks[0]).rows)
+        if (row[0] == "血液型") types << qs(row[1]);
+    }
+    QCOMPARE(types, QStringList({"Ｏ型", "Ａ型", "ＡＢ型", "Ｂ型"}));
+    for (const QString& zero : {QStringLiteral("0型"), QStringLiteral("０型")})
+      QVERIFY2(differenceDrawn(types[0], zero) > 0.2, qPrintable(zero));
+  }
+
+  // A hundred pairs drawn at random: five pages, each heading once, no line against the
+  // rules of Japanese line breaking, the blood types in letters.
+  void randomPairsAreSetAlike() {
+    std::mt19937 random(20261214);
+    QTemporaryDir folder;
+    for (int i = 0; i < 100; ++i) {
+      const test::TypedPerson a = randomPerson(random), b = randomPerson(random);
+      const Report report = buildReport(test::typedReading(a, b, "0", "1"), {2026, 12, 13});
+      const QString path = writePdf(folder, report);
+      QVERIFY(!path.isEmpty());
+      const QString label = qs(report.pairNames);
+      QVERIFY2(test::pdfPageCount(path) == 5, qPrintable(label));
+      const QString drawn = test::pdfText(path, 0, test::PdfTextOrder::AsDrawn);
+      QCOMPARE(notFoundOnce(headingsOf(report), drawn), QStringList{QStringLiteral("文章化: 2")});
+      const QStringList lines = linesBeginningWithClosingMarks(drawn);
+      QVERIFY2(lines.isEmpty(), qPrintable(label + ": " + lines.join('\n')));
+      QVERIFY2(!withoutBlanks(drawn).contains(QStringLiteral("0型")), qPrintable(label));
     }
   }
 

@@ -9,7 +9,6 @@
 #include "core/platform/file_name_text.h"
 #include "core/platform/fixed_text.h"
 #include "core/results/liking_texts.h"
-#include "core/results/text_composition.h"
 #include "resources/texts/report_texts.h"
 #include "resources/texts/result_texts.h"
 #include "resources/texts/window_texts.h"
@@ -19,19 +18,30 @@ namespace {
 
 using Row = std::vector<std::string>;
 
+// "山田 太郎": surname and given name without their padding, apart.
 std::string displayName(const PersonEntry& person) {
-  return std::string(trimTrailingBlanks(person.surname)) + std::string(trimTrailingBlanks(person.givenName));
+  std::string name(trimTrailingBlanks(person.surname));
+  const std::string_view given = trimTrailingBlanks(person.givenName);
+  if (!name.empty() && !given.empty()) name += texts::kNameSeparator;
+  return name.append(given);
+}
+
+// "山田 太郎 さんが 鈴木 花子 さんに対して感じていること"; with a line break after the subject
+// where it stands under a picture.
+std::string feelingHeading(const PersonEntry& subject, const PersonEntry& object, bool broken = false) {
+  std::string subjectPart = displayName(subject) + std::string(texts::kFeelingSubject);
+  if (broken) subjectPart.back() = '\n';
+  return subjectPart + displayName(object) + std::string(texts::kFeelingObject);
+}
+
+// In decimal, a negative number with the minus sign (−15), not a hyphen.
+std::string numberText(int value) {
+  if (value >= 0) return std::to_string(value);
+  return std::string(texts::kMinusSign) + std::to_string(-static_cast<long>(value));
 }
 
 std::string pairNames(const Reading& s) {
   return displayName(s.person1) + std::string(texts::kReportNameJoin) + displayName(s.person2);
-}
-
-// A caption the window shows on two lines, on one.
-std::string oneLine(std::string_view text) {
-  std::string line(text);
-  std::erase(line, '\n');
-  return line;
 }
 
 std::string parenthesised(const std::string& text) {
@@ -66,9 +76,20 @@ std::string gradeText(int16_t grade) {
 
 std::string bloodTypeText(BloodType bloodType) {
   if (bloodType < kBloodO || bloodType > kBloodB) return std::to_string(bloodType);
-  return std::string(captions::kBloodTypes[static_cast<std::size_t>(bloodType - 1)]) +
+  return std::string(texts::kBloodTypeLetters[static_cast<std::size_t>(bloodType - 1)]) +
          std::string(texts::kBloodTypeUnit);
 }
+
+// A blood type as the windows write it ("AB"), in the report's letters ("ＡＢ").
+std::string bloodTypeLetters(const std::string& windowText) {
+  for (std::size_t i = 0; i < captions::kBloodTypes.size(); ++i)
+    if (captions::kBloodTypes[i] == windowText) return std::string(texts::kBloodTypeLetters[i]);
+  return windowText;
+}
+
+// True when the birth date was typed in an era other than the Western calendar, whose
+// year the report then also gives in the Western calendar.
+bool typedInAnEra(const PersonEntry& p) { return eraOffset(p.birthEra) && p.birthEra != texts::kWesternEra; }
 
 std::string_view sexText(Sex sex) { return sex == kMale ? captions::kMale : captions::kFemale; }
 std::string_view eldestText(EldestChild eldest) { return eldest == kEldest ? captions::kEldest : captions::kNotEldest; }
@@ -87,7 +108,6 @@ Section personsSection(const Reading& s) {
       {
           row(texts::kNameRow, displayName(a), displayName(b)),
           row(texts::kBirthDateRow, typedBirthDate(a), typedBirthDate(b)),
-          row(texts::kWesternBirthDateRow, westernBirthDate(a), westernBirthDate(b)),
           row(texts::kBirthTimeRow, timeText(a), timeText(b)),
           row(texts::kBirthplaceRow, std::string(trimTrailingBlanks(a.birthplace)),
               std::string(trimTrailingBlanks(b.birthplace))),
@@ -98,6 +118,10 @@ Section personsSection(const Reading& s) {
           row(texts::kEldestRow, std::string(eldestText(a.eldestChild)), std::string(eldestText(b.eldestChild))),
           row(texts::kExperienceRow, std::string(yesNo(s.experienced1)), std::string(yesNo(s.experienced2))),
       }};
+  if (typedInAnEra(a) || typedInAnEra(b)) {
+    table.rows.insert(table.rows.begin() + 2,
+                      row(texts::kWesternBirthDateRow, westernBirthDate(a), westernBirthDate(b)));
+  }
   return {std::string(texts::kPersonsSection), {std::move(table)}};
 }
 
@@ -106,11 +130,12 @@ std::string_view detailedRowName(std::size_t row) { return texts::kDetailedRowNa
 constexpr std::size_t kPersonalityRow = 7, kLooksRow = 8, kRelianceRow = 9, kValuesRow = 11, kSexualRow = 12,
                       kConversationRow = 13, kInitiativeRow = 14;
 
+// Each side named by the persons and pictured by the sex of the one who feels.
 Section summarySection(const Reading& s) {
-  const std::string heFeels = oneLine(captions::kHeFeels);
-  const std::string sheFeels = oneLine(captions::kSheFeels);
-  FacePair faces{{std::string(facePictureKey(PairSide::First, s.scores12.likingTotal)), heFeels, s.likingText1},
-                 {std::string(facePictureKey(PairSide::Second, s.scores21.likingTotal)), sheFeels, s.likingText2}};
+  FacePair faces{{std::string(facePictureKey(s.person1.sex, s.scores12.likingTotal)),
+                  feelingHeading(s.person1, s.person2, true), s.likingText1},
+                 {std::string(facePictureKey(s.person2.sex, s.scores21.likingTotal)),
+                  feelingHeading(s.person2, s.person1, true), s.likingText2}};
 
   const AspectPhrases p1 = aspectPhrases(s.scores12, PairSide::First);
   const AspectPhrases p2 = aspectPhrases(s.scores21, PairSide::Second);
@@ -118,11 +143,11 @@ Section summarySection(const Reading& s) {
     return row(detailedRowName(detailedRow), std::string(p1.*phrase), std::string(p2.*phrase));
   };
   auto score = [&](std::string_view name, int16_t ScoreSet::*value) {
-    return row(name, std::to_string(s.scores12.*value), std::to_string(s.scores21.*value));
+    return row(name, numberText(s.scores12.*value), numberText(s.scores21.*value));
   };
   const std::string personalityScore = std::string(detailedRowName(kPersonalityRow)) + std::string(texts::kScoreSuffix);
   const std::string looksScore = std::string(detailedRowName(kLooksRow)) + std::string(texts::kScoreSuffix);
-  Table table{{std::string(texts::kItemHeading), heFeels, sheFeels},
+  Table table{{std::string(texts::kItemHeading), displayName(s.person1), displayName(s.person2)},
               {
                   score(captions::kDegreeOfLiking, &ScoreSet::likingTotal),
                   phrases(kPersonalityRow, &AspectPhrases::personality),
@@ -141,33 +166,59 @@ Section summarySection(const Reading& s) {
 // A grid cell as the report prints it: texts without their padding blanks, numbers in decimal.
 std::string cellText(const GridValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return std::string(trimTrailingBlanks(*text));
-  return std::to_string(std::get<int16_t>(value));
+  return numberText(std::get<int16_t>(value));
 }
+
+// A row name of blanks only (full-width ones too): the grid's spare row, which the report
+// leaves out.
+bool isBlankRowName(std::string_view name) {
+  constexpr std::string_view kFullWidthBlank = "　";
+  while (name.starts_with(' ') || name.starts_with(kFullWidthBlank))
+    name.remove_prefix(name.starts_with(' ') ? 1 : kFullWidthBlank.size());
+  return name.empty();
+}
+
+constexpr std::size_t kBloodTypeDetailedRow = 20;  // 本人血液型, counted from 1
 
 Section detailedSection(const Reading& s) {
   const auto column2 = detailedGridColumn(s, PairSide::First);
   const auto column3 = detailedGridColumn(s, PairSide::Second);
   Table table{{std::string(texts::kItemHeading), displayName(s.person1), displayName(s.person2)}, {}};
-  for (std::size_t i = 0; i < texts::kDetailedRowNames.size(); ++i)
-    table.rows.push_back(row(texts::kDetailedRowNames[i], cellText(column2[i]), cellText(column3[i])));
+  for (std::size_t i = 0; i < texts::kDetailedRowNames.size(); ++i) {
+    if (isBlankRowName(texts::kDetailedRowNames[i])) continue;
+    Row cells = row(texts::kDetailedRowNames[i], cellText(column2[i]), cellText(column3[i]));
+    if (i + 1 == kBloodTypeDetailedRow)
+      for (std::size_t c = 1; c < cells.size(); ++c) cells[c] = bloodTypeLetters(cells[c]);
+    table.rows.push_back(std::move(cells));
+  }
   return {std::string(captions::kDetailedTitle), {std::move(table)}};
 }
 
+// The text window's texts under headings naming the persons (the window's own headings are
+// marked up for the window).
 Section textSection(const Reading& s) {
-  const std::string name1 = displayName(s.person1);
-  const std::string name2 = displayName(s.person2);
-  FeelingText direction1 = feelingTextOf(s.scores12, s.person1.sex, s.person2.sex, name1, name2);
-  FeelingText direction2 = feelingTextOf(s.scores21, s.person2.sex, s.person1.sex, name2, name1);
   return {std::string(captions::kTextCaption),
-          {Subheading{std::move(direction1.heading)}, Paragraph{std::move(direction1.body)},
-           Subheading{std::move(direction2.heading)}, Paragraph{std::move(direction2.body)}}};
+          {Subheading{feelingHeading(s.person1, s.person2)}, Paragraph{s.feeling12.body},
+           Subheading{feelingHeading(s.person2, s.person1)}, Paragraph{s.feeling21.body}}};
 }
+
+// The wavelength as words: the grid's marks (同波長◎, 別___*) are the window's.
+std::string wavelengthText(const std::string& mark) {
+  if (mark == texts::kSameWavelength) return std::string(texts::kSameWavelengthText);
+  if (mark == texts::kOtherWavelength) return std::string(texts::kOtherWavelengthText);
+  return mark;
+}
+
+constexpr std::size_t kWavelengthRow = 10;  // 波長, counted from 1
 
 Section compatibilitySection(const Reading& s) {
   const auto values = compatibilityGridColumn(s);
   Table table{{std::string(texts::kItemHeading), std::string(texts::kValueHeading)}, {}};
-  for (std::size_t i = 0; i < texts::kCompatibilityRowNames.size(); ++i)
-    table.rows.push_back({std::string(texts::kCompatibilityRowNames[i]), cellText(values[i])});
+  for (std::size_t i = 0; i < texts::kCompatibilityRowNames.size(); ++i) {
+    const std::string value = cellText(values[i]);
+    table.rows.push_back(
+        {std::string(texts::kCompatibilityRowNames[i]), i + 1 == kWavelengthRow ? wavelengthText(value) : value});
+  }
   return {std::string(captions::kCompatibility),
           {std::move(table), Subheading{std::string(captions::kProseHeading)}, Paragraph{s.compatibility.whole()}}};
 }

@@ -32,7 +32,7 @@ struct Table {
 // One side of the summary: its face picture with the texts under it.
 struct Face {
   std::string pictureKey;  // a key of the face pictures ("rigaLough", ...)
-  std::string caption;
+  std::string caption;     // may hold a line break
   std::string likingText;
 };
 

@@ -34,6 +34,10 @@ std::string_view facePictureKey(PairSide side, int16_t likingTotal) {
   return faces[bandIndex(likingTotal, kFaceBounds)];
 }
 
+std::string_view facePictureKey(Sex sex, int16_t likingTotal) {
+  return facePictureKey(sex == kFemale ? PairSide::Second : PairSide::First, likingTotal);
+}
+
 AspectPhrases aspectPhrases(const ScoreSet& scores, PairSide side) {
   const auto& values = side == PairSide::First ? texts::kValuesPhrasesSide1 : texts::kValuesPhrasesSide2;
   AspectPhrases p;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/entry/pair_side.h"
+#include "core/entry/person_entry.h"
 #include "core/reading/score_set.h"
 
 namespace tavi {
@@ -13,6 +14,9 @@ std::string_view LikingGrade(int16_t likingTotal);
 // Key of the face picture of what one side feels ("riga..." for the first person's side of
 // the summary, "rako..." for the second's).
 std::string_view facePictureKey(PairSide side, int16_t likingTotal);
+
+// The same faces chosen by the feeling person's sex: "riga..." for a man, "rako..." for a woman.
+std::string_view facePictureKey(Sex sex, int16_t likingTotal);
 
 struct AspectPhrases {
   std::string_view personality;

@@ -27,6 +27,8 @@
 namespace tavi::gui {
 namespace {
 
+constexpr qreal kLeastMargin = 10;  // millimetres around a printed window
+
 // The hourglass while the pages are made; gone before any message.
 bool whileBusy(const std::function<bool()>& work) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -46,6 +48,12 @@ bool paintWindowPage(QPagedPaintDevice& printer, QWidget& window, const QList<QW
     window.render(&drawing, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
   }
 
+  // Margins of at least 10 mm, or the printer's own where they are wider: the thin
+  // default ones lie inside many printers' unprintable border.
+  const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+  printer.setPageMargins(QMarginsF(std::max(margins.left(), kLeastMargin), std::max(margins.top(), kLeastMargin),
+                                   std::max(margins.right(), kLeastMargin), std::max(margins.bottom(), kLeastMargin)),
+                         QPageLayout::Millimeter);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   QRect page = painter.viewport();

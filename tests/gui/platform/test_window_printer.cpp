@@ -56,8 +56,11 @@ class TestWindowPrinter : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     Window w;
+    printer.setPageMargins(QMarginsF(3, 3, 30, 3), QPageLayout::Millimeter);
     QVERIFY(gui::paintWindowPage(printer, w.widget, {w.first, w.second}));
     QCOMPARE(test::pdfPageCount(path), 1);
+    // At least 10 mm from the paper's edges, a wider margin kept.
+    QCOMPARE(printer.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(10, 10, 30, 10));
     QString text = test::pdfText(path);
     QVERIFY2(text.contains("彼が彼女に対して感じていること"), qPrintable(text));
     QVERIFY(!text.contains("この印刷"));
@@ -76,6 +79,8 @@ class TestWindowPrinter : public QObject {
                                    << "「ルミナート」詳細鑑定（数値化） 2026-12-13 10.45.12.pdf";
     QTest::newRow("no path") << "../a/b:c"
                              << ".._a_b_c 2026-12-13 10.45.12.pdf";
+    QTest::newRow("no padding") << "ファイルからデータを　　　　　　入力"
+                                << "ファイルからデータを入力 2026-12-13 10.45.12.pdf";
   }
 
   void thePdfIsNamedByCaptionAndTime() {
@@ -141,7 +146,7 @@ class TestWindowPrinter : public QObject {
     const Reading reading = test::sampleReading();
     QWidget window;
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
-    const QString expected = documents.filePath("書類/鑑定書 山田太郎・鈴木花子 " + today + ".pdf");
+    const QString expected = documents.filePath("書類/鑑定書 山田 太郎・鈴木 花子 " + today + ".pdf");
 
     printer.SaveReport(window, reading);  // cancelled: nothing written
     QCOMPARE(proposed, QStringList{expected});
@@ -149,7 +154,7 @@ class TestWindowPrinter : public QObject {
 
     answer = documents.filePath("選んだ名前.pdf");
     printer.SaveReport(window, reading);
-    QVERIFY(test::pdfText(answer).contains("山田太郎・鈴木花子"));
+    QVERIFY(test::pdfText(answer).contains("山田 太郎・鈴木 花子"));
     QVERIFY(messages.shown.empty());
 
     answer = documents.filePath("no folder/鑑定書.pdf");

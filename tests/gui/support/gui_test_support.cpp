@@ -246,8 +246,9 @@ QString withoutBlanks(QString text) {
   return text.remove(blanks);
 }
 
-QString pdfText(const QString& path, int page) {
+QString pdfText(const QString& path, int page, PdfTextOrder order) {
   QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+  if (order == PdfTextOrder::AsDrawn) arguments << QStringLiteral("-raw");
   if (page > 0)
     arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
   return runTool(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));

@@ -267,8 +267,10 @@ void typeText(QWidget& widget, const QString& text);
 // The text without any blank (U+3000 too): pdftotext breaks lines and separates cells with
 // blanks where the texts have none.
 QString withoutBlanks(QString text);
-// The text of a PDF file (all pages, or the one page given, from 1), as pdftotext reads it.
-QString pdfText(const QString& path, int page = 0);
+// The text of a PDF file (all pages, or the one page given, from 1), as pdftotext reads it:
+// in the order its layout suggests, or in the order the file draws it.
+enum class PdfTextOrder { Layout, AsDrawn };
+QString pdfText(const QString& path, int page = 0, PdfTextOrder order = PdfTextOrder::Layout);
 // The number of pages of a PDF file, as pdfinfo reads it; 0 when it cannot be read.
 int pdfPageCount(const QString& path);
 // The number of raster images in a PDF file, as pdfimages lists them; -1 when it cannot be read.
