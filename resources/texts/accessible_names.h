@@ -48,6 +48,9 @@ inline constexpr std::string_view kKanaGroupName = "頭文字";
 inline constexpr std::string_view kYearNameBefore = "生年は？（";  // then the era
 inline constexpr std::string_view kYearNameAfter = "の年を半角の数字で入力してね）";
 
+// The list of the help's headings.
+inline constexpr std::string_view kHelpHeadingsName = "ヘルプの見出し";
+
 // The progress bars of long jobs.
 inline constexpr std::string_view kPrintProgressName = "印刷の進み具合";
 inline constexpr std::string_view kRankingProgressName = "相性の計算の進み具合";

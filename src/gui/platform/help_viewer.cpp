@@ -1,38 +1,88 @@
 #include "gui/platform/help_viewer.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "gui/platform/bring_forward.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/resources.h"
 #include "gui/platform/window_placement_qt.h"
+#include "resources/texts/accessible_names.h"
 #include "resources/texts/window_texts.h"
 
 namespace tavi::gui {
 namespace {
 
 constexpr int kRoomBelow = 2000;  // pixels: more than the viewer is high
+constexpr int kHeadingsWidth = 200;
+constexpr int kHeadingRole = Qt::UserRole;  // a row's heading: its place in the document
 
 }  // namespace
 
-HelpViewer::HelpViewer() : browser_(new QTextBrowser(this)) {
+HelpViewer::HelpViewer() : headings_(new QListWidget(this)), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("helpViewer"));
   setWindowTitle(qs(captions::kHelpCaption));
   setWindowFlag(Qt::Window);
+  headings_->setObjectName(QStringLiteral("helpHeadings"));
+  headings_->setAccessibleName(qs(captions::kHelpHeadingsName));
+  headings_->setFont(windowsFont(kPGothic, 10.5));
+  headings_->setFixedWidth(kHeadingsWidth);
+  headings_->setWordWrap(true);  // a long heading on two lines, not cut
+  headings_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   browser_->setObjectName(QStringLiteral("helpText"));
   browser_->setAccessibleName(windowTitle());
   browser_->setOpenExternalLinks(false);
   browser_->setFont(windowsFont(kPGothic, 10.5));
-  auto* layout = new QVBoxLayout(this);
+  browser_->setTextInteractionFlags(browser_->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+  auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(headings_);
   layout->addWidget(browser_);
-  resize(640, 560);
+  setTabOrder(browser_, headings_);  // the document first
+  connect(headings_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { goToHeading(headings_->row(item)); });
+  resize(640 + kHeadingsWidth, 560);
+}
+
+void HelpViewer::listHeadings() {
+  headings_->clear();
+  for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+    const int level = block.blockFormat().headingLevel();
+    if (level < 2 || block.text().trimmed().isEmpty()) continue;
+    // A part under its section, indented.
+    auto* item = new QListWidgetItem((level > 2 ? QStringLiteral("　") : QString()) + block.text().trimmed());
+    item->setData(kHeadingRole, block.position());
+    headings_->addItem(item);
+  }
+  headings_->scrollToTop();
+}
+
+QStringList HelpViewer::headings() const {
+  QStringList texts;
+  for (int row = 0; row < headings_->count(); ++row) texts << headings_->item(row)->text().trimmed();
+  return texts;
+}
+
+void HelpViewer::goToHeading(int row) {
+  const QListWidgetItem* item = headings_->item(row);
+  if (!item) return;
+  QTextCursor caret(browser_->document());
+  caret.setPosition(item->data(kHeadingRole).toInt());
+  browser_->setTextCursor(caret);
+  // The heading at the top of the view, as a topic opens.
+  const QRectF place = browser_->document()->documentLayout()->blockBoundingRect(caret.block());
+  browser_->verticalScrollBar()->setValue(static_cast<int>(place.top()));
+  browser_->setFocus(Qt::OtherFocusReason);
 }
 
 QString HelpViewer::topicAnchor(int16_t topic) { return QStringLiteral("topic%1").arg(topic); }
@@ -45,6 +95,7 @@ void HelpViewer::ShowHelpTopic(int16_t topic) {
     QTextFrameFormat page = browser_->document()->rootFrame()->frameFormat();
     page.setBottomMargin(kRoomBelow);
     browser_->document()->rootFrame()->setFrameFormat(page);
+    listHeadings();
   }
   if (!testAttribute(Qt::WA_Moved)) placeFirstOnScreen(*this);  // later, where the user left it
   bringForward(*this);

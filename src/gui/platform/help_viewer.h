@@ -1,9 +1,13 @@
 #pragma once
 // Help: the program's own Japanese help document, shown at a numbered topic in a
-// window beside the program.
+// window beside the program, with the list of its headings beside it: choosing one moves
+// the document, and the caret in it, to that heading. The caret moves with the keys, so
+// that a screen reader reads the document line by line.
 #include <QWidget>
 #include <cstdint>
 
+class QListWidget;
+class QListWidgetItem;
 class QTextBrowser;
 
 namespace tavi::gui {
@@ -30,12 +34,19 @@ class HelpViewer final : public QWidget, public HelpTopics {
 
   // The anchor the document holds for a topic: "topic" + number.
   static QString topicAnchor(int16_t topic);
+  // The headings of the document as the list beside it names them (sections and their parts).
+  QStringList headings() const;
+  // Moves the document to the heading of the list's row and the focus into the document.
+  void goToHeading(int row);
 
  protected:
   // Esc closes the help, as its window's close box does.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void listHeadings();
+
+  QListWidget* headings_;
   QTextBrowser* browser_;
 };
 

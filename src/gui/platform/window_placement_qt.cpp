@@ -51,7 +51,11 @@ void placeFirstOnScreen(QWidget& window) {
   const QScreen* screen = active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  QRect framed(window.pos(), window.size().grownBy(frameOfActiveWindow()));
+  const QMargins frame = frameOfActiveWindow();
+  // A window the user may size is made to fit the screen; one of fixed size keeps its size.
+  if (window.minimumSize() != window.maximumSize())
+    window.resize(window.size().boundedTo(area.size().shrunkBy(frame)).expandedTo(window.minimumSizeHint()));
+  QRect framed(window.pos(), window.size().grownBy(frame));
   if (!window.testAttribute(Qt::WA_Moved)) framed.moveCenter(area.center());  // no designed position
   window.move(clampedTo(area, framed.topLeft(), framed.size(), framed.size()).topLeft());
 }

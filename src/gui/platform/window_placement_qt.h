@@ -16,7 +16,8 @@ void applySavedPlacement(QWidget& window, PlacementStore& store);
 
 // A window's first placement, before it is first shown: at its designed position if it was
 // given one (moved before), else centred on the available area of the screen of the active
-// window (else the primary screen); its frame inside that area.
+// window (else the primary screen); its frame inside that area. A window of no fixed size
+// is first made no larger than the area.
 // Left to the window manager, a tall window could open reaching below the screen's bottom.
 void placeFirstOnScreen(QWidget& window);
 

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 #include "gui/platform/help_viewer.h"
 #include "gui/platform/program_looks.h"
@@ -52,7 +53,11 @@ class TestHelpViewer : public QObject {
     QVERIFY(!viewer.parentWidget());
     QCOMPARE(viewer.windowModality(), Qt::NonModal);
     QCOMPARE(viewer.windowTitle(), QString("「ルミナート」ヘルプ"));
-    QVERIFY(viewer.screen()->availableGeometry().contains(viewer.frameGeometry()));  // first opened inside
+    // First opened on the screen and no larger than it (offscreen, no window shown before it
+    // tells the frame, which then reaches 2 pixels further).
+    const QRect area = viewer.screen()->availableGeometry();
+    QVERIFY(area.contains(viewer.geometry().center()));
+    QVERIFY(viewer.width() <= area.width() && viewer.height() <= area.height());
     auto* text = viewer.findChild<QTextBrowser*>();
     QVERIFY(!text->toPlainText().isEmpty());
     for (int16_t topic : {12, 2, 8, 13, 14}) {
@@ -70,6 +75,27 @@ class TestHelpViewer : public QObject {
     QVERIFY(!text->toPlainText().contains("&"));  // access keys as the menus show them, "(A)"
     QTest::keyClick(text, Qt::Key_Escape);        // closes the help, as its close box does
     QVERIFY(!viewer.isVisible());
+  }
+
+  // The headings beside the document: choosing one brings it to the top with the caret and
+  // the focus there, and the caret then moves by line with the keys.
+  void theHeadingsLeadIntoTheDocument() {
+    gui::HelpViewer viewer;
+    viewer.ShowHelpTopic(2);
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    const QStringList headings = viewer.headings();
+    QVERIFY(headings.contains("鑑定の手順"));
+    QVERIFY(headings.contains("一覧の見方"));  // a part of a section too
+    QVERIFY(!headings.contains("「ルミナート」ヘルプ"));
+    auto* text = viewer.findChild<QTextBrowser*>();
+    viewer.goToHeading(int(headings.indexOf("データ作成")));
+    QVERIFY(text->hasFocus());
+    QCOMPARE(text->textCursor().block().text().trimmed(), QString("データ作成"));
+    const int top = anchorTop(*text, 7);
+    QVERIFY2(qAbs(text->verticalScrollBar()->value() - top) <= 40, qPrintable(QString::number(top)));
+    const int line = text->textCursor().blockNumber();
+    QTest::keyClick(text, Qt::Key_Down);
+    QVERIFY(text->textCursor().blockNumber() > line);
   }
 };
 
