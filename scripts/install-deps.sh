@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
   libsqlite3-dev sqlite3 nlohmann-json3-dev
+  libcairo2-dev libpango1.0-dev librsvg2-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth x11-utils openbox poppler-utils
   libswe-dev swe-standard-data

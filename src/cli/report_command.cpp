@@ -1,10 +1,8 @@
 #include "cli/report_command.h"
 
 #include <QDate>
-#include <QGuiApplication>
 #include <istream>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <variant>
@@ -42,12 +40,6 @@ ExitStatus runReportCommand(std::istream& in, std::ostream& out, const DataFolde
 
 ExitStatus startReportCommand(std::istream& in, std::ostream& out, const DataFolders& folders,
                               const std::string& pdfPath) {
-  // Fonts need a GUI application; offscreen it needs no display.
-  static char name[] = "tavi-cli", platform[] = "-platform", offscreen[] = "offscreen";
-  static char* argv[] = {name, platform, offscreen, nullptr};
-  static int argc = 3;
-  std::unique_ptr<QGuiApplication> application;
-  if (!QGuiApplication::instance()) application = std::make_unique<QGuiApplication>(argc, argv);
   return runReportCommand(in, out, folders, pdfPath, today());
 }
 

@@ -17,8 +17,7 @@ namespace tavi::cli {
 ExitStatus runReportCommand(std::istream& in, std::ostream& out, const DataFolders& folders, const std::string& pdfPath,
                             report::CalendarDate readingDate);
 
-// The command as the tool runs it: Qt started offscreen (unless an application runs
-// already), the report dated today.
+// The command as the tool runs it: the report dated today.
 ExitStatus startReportCommand(std::istream& in, std::ostream& out, const DataFolders& folders,
                               const std::string& pdfPath);
 

@@ -1,7 +1,7 @@
 #pragma once
-// The report as a PDF: A4 with margins, the reading's date and the page number under each
-// page, every text as text, the document's title, author (the program) and creation date
-// in its information. Needs a QGuiApplication (fonts).
+// The report as a PDF (report_pages.h sets and draws it): tagged for reading in order, its
+// sections as the outline, its language Japanese, the document's title, author (the
+// program), creator and creation date in its information.
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -12,6 +12,7 @@ namespace tavi::report {
 
 struct Report;
 
+// Empty when cairo could not make it.
 QByteArray reportPdf(const Report& report);
 
 // Writes the PDF whole or not at all: nullopt once it is in place, otherwise why not

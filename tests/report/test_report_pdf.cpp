@@ -8,8 +8,8 @@
 
 #include "core/report/report_model.h"
 #include "gui_test_support.h"
-#include "report/pdf_author.h"
-#include "report/report_document.h"
+#include "report/pdf_catalog.h"
+#include "report/report_pages.h"
 #include "report/report_pdf.h"
 #include "sample_readings.h"
 
@@ -117,7 +117,7 @@ double differenceDrawn(const QString& a, const QString& b) {
     QImage image(200, 60, QImage::Format_Grayscale8);
     image.fill(Qt::white);
     QPainter painter(&image);
-    QFont font = reportBodyFont();
+    QFont font(QString::fromLatin1(kBodyFace));
     font.setPixelSize(40);
     painter.setFont(font);
     painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
@@ -214,7 +214,6 @@ class TestReportPdf : public QObject {
     QVERIFY(!path.isEmpty());
     const int pages = test::pdfPageCount(path);
     QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
-    QVERIFY(withoutBlanks(test::pdfText(path, pages)).contains(QStringLiteral("これが最後の文です。")));
     // The whole text once, in one piece across the page breaks: no line is drawn on two pages.
     const QString text = textWithoutFooters(path, report);
     QVERIFY(!text.isEmpty());
@@ -302,31 +301,53 @@ class TestReportPdf : public QObject {
     }
   }
 
-  void theAuthorTakesTheRoomTheCreatorLeftAndNothingElseMoves() {
-    const QString creator = QStringLiteral("「ルミナート」 (tavi 5.0)");
-    const QString author = QStringLiteral("「ルミナート」");
-    const QString standIn = creatorWithRoomForAuthor(creator, author);
-    QVERIFY(standIn.startsWith(creator));
-
-    // The information dictionary as the writer prints it: escaped UTF-16 in parentheses.
-    QByteArray entry("/Creator (\xfe\xff");
-    for (QChar c : standIn) {
-      for (char byte : {char(c.unicode() >> 8), char(c.unicode() & 0xff)}) {
-        if (byte == '(' || byte == ')' || byte == '\\') entry.append('\\');
-        entry.append(byte);
-      }
+  // What a PDF reader and a screen reader need: a tagged file in Japanese whose outline
+  // holds the sections, and the document's information.
+  void theFileIsTaggedJapaneseWithItsSectionsAsOutline() {
+    QTemporaryDir folder;
+    const Report report = buildReport(test::sampleReading(), {2026, 12, 13});
+    const QString path = writePdf(folder, report);
+    QVERIFY(!path.isEmpty());
+    const QMap<QString, QString> info = test::pdfInfo(path);
+    QCOMPARE(info.value("Tagged"), QStringLiteral("yes"));
+    QCOMPARE(info.value("Title"), QStringLiteral("鑑定書 山田 太郎・鈴木 花子"));
+    QCOMPARE(info.value("Author"), QStringLiteral("「ルミナート」"));
+    QVERIFY(info.value("Creator").startsWith(QStringLiteral("「ルミナート」 (tavi ")));
+    QVERIFY(!info.value("CreationDate").isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("/Lang (ja)"));
+    QVERIFY(bytes.contains("/Outlines"));
+    QVERIFY(bytes.contains("/StructTreeRoot"));
+    // The outline's titles, as cairo writes them: UTF-16 in hexadecimal.
+    for (const Section& section : report.sections) {
+      const QString title = qs(section.heading);
+      QByteArray hex = "<FEFF";
+      for (QChar c : title) hex += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+      QVERIFY2(bytes.contains(hex + ">") || bytes.contains(hex.toLower() + ">"), qPrintable(title));
     }
-    entry.append(')');
-    QByteArray pdf = "1 0 obj\n<<\n/Title (t)\n" + entry + "\n/Producer (Qt)\n>>\nendobj\n";
-    const qsizetype size = pdf.size();
-    QVERIFY(addAuthor(pdf, creator, author));
-    QCOMPARE(pdf.size(), size);
-    QVERIFY(pdf.startsWith("1 0 obj\n<<\n/Title (t)\n/Author <"));
-    QVERIFY(pdf.endsWith("\n/Producer (Qt)\n>>\nendobj\n"));
+  }
 
-    QByteArray other = "no information here";
-    QVERIFY(!addAuthor(other, creator, author));
-    QCOMPARE(other, QByteArray("no information here"));
+  // The language is added as an update of the file: what was there stays byte for byte.
+  void theLanguageIsAnUpdateThatLeavesTheFileBefore() {
+    std::string pdf =
+        "%PDF-1.5\n1 0 obj\n<< /Type /Pages >>\nendobj\n2 0 obj\n<< /Type /Catalog\n   /Pages 1 0 R\n"
+        "   /Inner << /A 1 >>\n>>\nendobj\nxref\n0 3\ntrailer\n<< /Size 3\n   /Root 2 0 R\n>>\n"
+        "startxref\n99\n%%EOF\n";
+    const std::string before = pdf;
+    QVERIFY(completeCatalog(pdf, "ja"));
+    QVERIFY(pdf.starts_with(before));
+    const std::string update = pdf.substr(before.size());
+    QVERIFY(update.starts_with("2 0 obj\n<< /Type /Catalog\n   /Pages 1 0 R\n   /Inner << /A 1 >>\n   /Lang (ja)\n"));
+    QVERIFY(update.find("/Prev 99") != std::string::npos);
+    QVERIFY(update.find("/Root 2 0 R") != std::string::npos);
+    std::string again = pdf;
+    QVERIFY(completeCatalog(again, "ja"));  // stated once
+    QCOMPARE(again, pdf);
+    std::string other = "no trailer here";
+    QVERIFY(!completeCatalog(other, "ja"));
+    QCOMPARE(other, std::string("no trailer here"));
   }
 };
 
