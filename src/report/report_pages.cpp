@@ -10,11 +10,13 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "core/report/report_model.h"
 #include "report/face_pictures.h"
+#include "report/punctuation_spacing.h"
 
 namespace tavi::report {
 namespace {
@@ -205,9 +207,10 @@ class PageSetter {
   // Justified, a line and a half apart, indented by one character as a paragraph of a book.
   void set(const Paragraph& p) {
     Layout layout = layoutOf(cr_, p.text, kBodyFace, kBodyPoints, width_);
-    pango_layout_set_justify(layout.get(), true);
     pango_layout_set_line_spacing(layout.get(), 1.5);
     pango_layout_set_indent(layout.get(), static_cast<int>(kBodyPoints * PANGO_SCALE));
+    spaceAfterPunctuation(layout.get(), width_);
+    pango_layout_set_justify(layout.get(), true);
     pages_.flow(layout, "P");
     pages_.advance(6);
   }
