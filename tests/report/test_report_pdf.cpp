@@ -144,15 +144,14 @@ test::TypedPerson randomPerson(std::mt19937& random) {
     for (int i = pick(1, 4); i > 0; --i) n += kanji[pick(1, int(kanji.size()) - 2)];
     return n.toStdString();
   };
+  static const char* kSei[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
   static const char* kTouyou[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"};
-  static const std::string kSyu[] = {"X", "Y", "Z"};
-  static std::vector<std::string> codes;  // kept alive for the const char* of the person
+  static const char* kSyu[] = {"X1", "X2", "X3", "X4", "X5", "X6", "X7", "X8", "X9", "Y1", "Y2", "Y3", "Y4", "Y5",
+                               "Y6", "Y7", "Y8", "Y9", "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "Z7", "Z8", "Z9"};
   const int year = pick(1926, 1988);
   const bool era = pick(0, 1);
-  codes.push_back(std::to_string(pick(1, 12)));
-  const char* sei = codes.back().c_str();
-  codes.push_back(kSyu[pick(0, 2)] + std::to_string(pick(1, 9)));
-  const char* syu = codes.back().c_str();
+  const char* sei = kSei[pick(0, 11)];
+  const char* syu = kSyu[pick(0, 26)];
   return {{name(), name(), std::to_string(era ? year - 1925 : year), std::to_string(pick(1, 12)),
            std::to_string(pick(1, 28)), std::to_string(pick(0, 23)), std::to_string(pick(0, 59)),
            std::to_string(pick(1, 5)), "東京都", std::to_string(pick(1, 5))},

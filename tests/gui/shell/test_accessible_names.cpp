@@ -280,7 +280,12 @@ class TestAccessibleNames : public QObject {
     QVERIFY(table);
     QAccessibleInterface* surname = table->cellAt(0, 0);
     QCOMPARE(surname->text(QAccessible::Name), QString("佐藤"));
-    QCOMPARE(surname->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name), QString("1 行目"));
+    // Qt makes the row's header cell anew for each asking and leaves it to the asker.
+    QAccessibleInterface* rowHeader = surname->tableCellInterface()->rowHeaderCells().value(0);
+    QVERIFY(rowHeader);
+    const QString rowName = rowHeader->text(QAccessible::Name);
+    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(rowHeader));
+    QCOMPARE(rowName, QString("1 行目"));
 
     list.grid().takeFocus();
     QVERIFY(surname->state().focused);
