@@ -14,6 +14,11 @@ class DocumentAccessible final : public QAccessibleWidget, public QAccessibleTex
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QAccessible::State state() const override;
+  // The text is the document's content: the view's viewport and scroll bars are not told.
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
   void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
   int selectionCount() const override;

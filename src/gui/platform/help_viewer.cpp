@@ -1,6 +1,7 @@
 #include "gui/platform/help_viewer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -26,7 +27,45 @@ constexpr int kRoomBelow = 2000;  // pixels: more than the viewer is high
 constexpr int kHeadingsWidth = 200;
 constexpr int kHeadingRole = Qt::UserRole;  // a row's heading: its place in the document
 
+// Where the anchor lies: the start of the block it names (an empty anchor stands alone
+// before its heading: then the heading's), or -1.
+int anchorPosition(const QTextDocument& document, const QString& anchor) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    bool found = block.charFormat().anchorNames().contains(anchor);
+    for (auto it = block.begin(); !found && !it.atEnd(); ++it)
+      found = it.fragment().charFormat().anchorNames().contains(anchor);
+    if (!found) continue;
+    while (block.text().trimmed().isEmpty() && block.next().isValid()) block = block.next();
+    return block.position();
+  }
+  return -1;
+}
+
 }  // namespace
+
+// Qt tells a screen reader that a list's current row has the focus even while another
+// control has it: the row is kept aside while the focus is elsewhere and given back.
+class CurrentRowWithFocus final : public QObject {
+ public:
+  explicit CurrentRowWithFocus(QListWidget& list) : QObject(&list), list_(list) { list.installEventFilter(this); }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+      kept_ = list_.currentRow();
+      list_.selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    } else if (event->type() == QEvent::FocusIn && kept_ >= 0 && list_.currentRow() < 0) {
+      list_.setCurrentRow(kept_);
+    }
+    return false;
+  }
+
+  // The row to come back to, while the list has not the focus.
+  void keep(int row) { kept_ = row; }
+
+ private:
+  QListWidget& list_;
+  int kept_ = -1;
+};
 
 HelpViewer::HelpViewer() : headings_(new QListWidget(this)), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("helpViewer"));
@@ -49,6 +88,7 @@ HelpViewer::HelpViewer() : headings_(new QListWidget(this)), browser_(new QTextB
   layout->addWidget(headings_);
   layout->addWidget(browser_);
   setTabOrder(browser_, headings_);  // the document first
+  currentHeading_ = new CurrentRowWithFocus(*headings_);
   connect(headings_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { goToHeading(headings_->row(item)); });
   resize(640 + kHeadingsWidth, 560);
@@ -100,6 +140,15 @@ void HelpViewer::ShowHelpTopic(int16_t topic) {
   if (!testAttribute(Qt::WA_Moved)) placeFirstOnScreen(*this);  // later, where the user left it
   bringForward(*this);
   browser_->scrollToAnchor(topicAnchor(topic));
+  // Reading starts at the topic: the caret and the focus there, the list on its heading.
+  const int position = anchorPosition(*browser_->document(), topicAnchor(topic));
+  if (position < 0) return;
+  QTextCursor caret(browser_->document());
+  caret.setPosition(position);
+  browser_->setTextCursor(caret);
+  browser_->setFocus(Qt::OtherFocusReason);
+  for (int row = 0; row < headings_->count(); ++row)
+    if (headings_->item(row)->data(kHeadingRole).toInt() == position) currentHeading_->keep(row);
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {

@@ -12,6 +12,8 @@ class QTextBrowser;
 
 namespace tavi::gui {
 
+class CurrentRowWithFocus;
+
 // Help topics: 2 main menu, 4 summary, 5 text window, 6 stored records, 7 data
 // creation, 8 and 13 the entry windows, 9 detailed grid, 10 product description,
 // 11 compatibility, 12 initial selection.
@@ -48,6 +50,7 @@ class HelpViewer final : public QWidget, public HelpTopics {
 
   QListWidget* headings_;
   QTextBrowser* browser_;
+  CurrentRowWithFocus* currentHeading_;
 };
 
 }  // namespace tavi::gui

@@ -1,5 +1,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -88,6 +89,14 @@ class TestHelpViewer : public QObject {
     QVERIFY(headings.contains("一覧の見方"));  // a part of a section too
     QVERIFY(!headings.contains("「ルミナート」ヘルプ"));
     auto* text = viewer.findChild<QTextBrowser*>();
+    // Opened at a topic: reading starts there; the list, without the focus, says no row is
+    // focused, and comes back on the topic's heading.
+    QVERIFY(text->hasFocus());
+    QCOMPARE(text->textCursor().block().text().trimmed(), QString("鑑定の手順"));
+    auto* list = viewer.findChild<QListWidget*>();
+    QCOMPARE(list->currentRow(), -1);
+    list->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(list->currentItem()->text().trimmed(), QString("鑑定の手順"));
     viewer.goToHeading(int(headings.indexOf("データ作成")));
     QVERIFY(text->hasFocus());
     QCOMPARE(text->textCursor().block().text().trimmed(), QString("データ作成"));
