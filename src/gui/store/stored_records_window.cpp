@@ -102,6 +102,8 @@ StoredRecordsWindow::StoredRecordsWindow(std::string initial, ProgramServices& s
   connect(quit, &QPushButton::clicked, this, [this] { services_.endProgram(); });
   connect(help, &QPushButton::clicked, this, &StoredRecordsWindow::showHelp);
   connect(print, &QPushButton::clicked, this, &StoredRecordsWindow::printList);
+  // From the list straight to its actions; the read-only number of the row comes last.
+  setTabChain({grid_, take, erase, edit, quit, help, print, findText_, findButton, number_});
 
   grid_->setFont(windowsFont(kPGothic, 9));
   grid_->setMaxCols(static_cast<int>(texts::kListColumnHeadings.size()));

@@ -200,9 +200,9 @@ class TestStoredRecordsWindow : public QObject {
     QTest::keyClick(form12->focusWidget(), Qt::Key_Down);
     QCOMPARE(boxText(*form12), QString("3"));
     QCOMPARE(test::tabCycle(*form12),
-             test::namesOf(Form12::kGrid, Form12::kText1, Form12::kCommand1, Form12::kSAKUZYO, Form12::kEdit,
-                           Form12::kCommand3, Form12::kHELP, Form12::kCmdPrint, Form12::kFindText, Form12::kFind));
-    QCOMPARE(test::keyOnFocus(*form12, Qt::Key_Backtab, Qt::ShiftModifier), test::nameOf(Form12::kFind));
+             test::namesOf(Form12::kGrid, Form12::kCommand1, Form12::kSAKUZYO, Form12::kEdit, Form12::kCommand3,
+                           Form12::kHELP, Form12::kCmdPrint, Form12::kFindText, Form12::kFind, Form12::kText1));
+    QCOMPARE(test::keyOnFocus(*form12, Qt::Key_Backtab, Qt::ShiftModifier), test::nameOf(Form12::kText1));
     QCOMPARE(form12->grid().activeRow(), 3);
     QCOMPARE(boxText(*form12), QString("3"));
 
