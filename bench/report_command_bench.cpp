@@ -47,23 +47,12 @@ void BM_CommandProcess(benchmark::State& state, Command command) {
   for (auto _ : state)
     if (tavi::bench::childPeakBytes(words, input, status) < 0) state.SkipWithError("the command failed");
 }
-BENCHMARK_CAPTURE(BM_CommandProcess, reading, Command::Reading)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(20)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_CommandProcess, report_program_start, Command::ReportProgramStart)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(20)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_CommandProcess, report, Command::Report)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(20)
-    ->ReportAggregatesOnly(true);
+// Twenty runs of one process each; the medians are the measure.
+void twentyRuns(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(20)->ReportAggregatesOnly(true);
+}
+BENCHMARK_CAPTURE(BM_CommandProcess, reading, Command::Reading)->Apply(twentyRuns);
+BENCHMARK_CAPTURE(BM_CommandProcess, report_program_start, Command::ReportProgramStart)->Apply(twentyRuns);
+BENCHMARK_CAPTURE(BM_CommandProcess, report, Command::Report)->Apply(twentyRuns);
 
 }  // namespace

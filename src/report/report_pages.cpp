@@ -153,6 +153,13 @@ class Pages {
     if (!atTop()) y_ = std::min(y_ + height, kBodyHeight);
   }
 
+  // The lines of a layout with its top left corner at x, y on this page, under one tag.
+  void place(const Layout& layout, const std::string& tag, double x, double y) {
+    begin(tag);
+    for (const LineBox& line : linesOf(layout.get())) draw(lineAt(layout, line, x, y + line.top));
+    end();
+  }
+
   // The lines of a layout at the left edge, under one tag, going on to the next page where
   // the page is full.
   void flow(const Layout& layout, const std::string& tag) {
@@ -215,11 +222,6 @@ class PageSetter {
     pages_.advance(6);
   }
 
-  struct Cell {
-    Layout layout;
-    bool heading;
-  };
-
   // Lines of cell borders, shaded headings, the first column naming the rows; numbers to
   // the right. A row goes whole to the next page when it does not fit.
   void set(const Table& t) {
@@ -242,16 +244,15 @@ class PageSetter {
   }
 
   void setRow(const std::vector<std::string>& texts, const std::vector<double>& widths, bool headingRow) {
-    std::vector<Cell> cells;
+    std::vector<Layout> cells;
     double height = 0;
     for (std::size_t c = 0; c < widths.size(); ++c) {
       const std::string text = c < texts.size() ? texts[c] : std::string();
       const bool heading = headingRow || c == 0;
       const PangoAlignment alignment = !heading && isNumber(text) ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
       cells.push_back(
-          {layoutOf(cr_, text, heading ? kGothic : kBodyFace, kBodyPoints, widths[c] - 2 * kCellPadding, alignment),
-           heading});
-      height = std::max(height, heightOf(cells.back().layout.get()) + 2 * kCellPadding);
+          layoutOf(cr_, text, heading ? kGothic : kBodyFace, kBodyPoints, widths[c] - 2 * kCellPadding, alignment));
+      height = std::max(height, heightOf(cells.back().get()) + 2 * kCellPadding);
     }
     pages_.need(height);
     const double top = kTop + pages_.y();
@@ -259,8 +260,7 @@ class PageSetter {
     pages_.begin("TR");
     for (std::size_t c = 0; c < cells.size(); ++c) {
       const double w = widths[c];
-      const bool shaded = headingRow;
-      pages_.draw([x, top, w, height, shaded](cairo_t* cr) {
+      pages_.draw([x, top, w, height, shaded = headingRow](cairo_t* cr) {
         cairo_rectangle(cr, x, top, w, height);
         if (shaded) {
           cairo_set_source_rgb(cr, kHeadingShade, kHeadingShade, kHeadingShade);
@@ -270,10 +270,7 @@ class PageSetter {
         cairo_set_line_width(cr, kBorder);
         cairo_stroke(cr);
       });
-      pages_.begin(headingRow ? "TH" : "TD");
-      for (const LineBox& line : linesOf(cells[c].layout.get()))
-        pages_.draw(lineAt(cells[c].layout, line, x + kCellPadding, top + kCellPadding + line.top));
-      pages_.end();
+      pages_.place(cells[c], headingRow ? "TH" : "TD", x + kCellPadding, top + kCellPadding);
       x += w;
     }
     pages_.end();
@@ -303,9 +300,7 @@ class PageSetter {
       pages_.end();
       double y = top + kPictureSize + gap;
       for (const Layout& text : {caption, liking}) {
-        pages_.begin("P");
-        for (const LineBox& line : linesOf(text.get())) pages_.draw(lineAt(text, line, x + kCellPadding, y + line.top));
-        pages_.end();
+        pages_.place(text, "P", x + kCellPadding, y);
         y += heightOf(text.get()) + gap;
       }
     }

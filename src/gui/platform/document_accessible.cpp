@@ -62,11 +62,18 @@ void DocumentAccessible::setCursorPosition(int position) {
   view().setTextCursor(cursor);
 }
 
-// The document's plain text: one character per position, a paragraph's end as a line break.
+// The document's text between two positions, a paragraph's end as a line break; only that
+// stretch is copied, as a reader asks for a line at every move of the caret.
 QString DocumentAccessible::text(int startOffset, int endOffset) const {
-  const QString all = view().document()->toPlainText();
-  if (startOffset < 0 || endOffset < startOffset || startOffset > all.size()) return {};
-  return all.mid(startOffset, endOffset - startOffset);
+  const int last = characterCount();
+  if (startOffset < 0 || endOffset < startOffset || startOffset > last) return {};
+  QTextCursor stretch(view().document());
+  stretch.setPosition(startOffset);
+  stretch.setPosition(std::min(endOffset, last), QTextCursor::KeepAnchor);
+  QString text = stretch.selectedText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::Nbsp, QLatin1Char(' '));
+  return text;
 }
 
 bool DocumentAccessible::lineAt(int offset, int* start, int* end) const {

@@ -1,8 +1,8 @@
 #pragma once
 // Printing a grid of many pages as a job the user can watch and stop: a progress window
 // over the grid's window (page n of N, told at every tenth, with the settings' cancel
-// button) that keeps the windows repainting. A stopped job leaves nothing behind: a PDF is made in memory and
-// written only once whole; a printer's job is aborted.
+// button) that keeps the windows repainting. A stopped job leaves nothing behind: a PDF
+// is made in memory and written only once whole; a printer's job is aborted.
 #include <QString>
 
 class QPagedPaintDevice;

@@ -1,7 +1,6 @@
 #include "gui/platform/help_viewer.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -13,6 +12,7 @@
 #include <QUrl>
 
 #include "gui/platform/bring_forward.h"
+#include "gui/platform/current_item_focus.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/resources.h"
@@ -43,30 +43,6 @@ int anchorPosition(const QTextDocument& document, const QString& anchor) {
 
 }  // namespace
 
-// Qt tells a screen reader that a list's current row has the focus even while another
-// control has it: the row is kept aside while the focus is elsewhere and given back.
-class CurrentRowWithFocus final : public QObject {
- public:
-  explicit CurrentRowWithFocus(QListWidget& list) : QObject(&list), list_(list) { list.installEventFilter(this); }
-
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-      kept_ = list_.currentRow();
-      list_.selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    } else if (event->type() == QEvent::FocusIn && kept_ >= 0 && list_.currentRow() < 0) {
-      list_.setCurrentRow(kept_);
-    }
-    return false;
-  }
-
-  // The row to come back to, while the list has not the focus.
-  void keep(int row) { kept_ = row; }
-
- private:
-  QListWidget& list_;
-  int kept_ = -1;
-};
-
 HelpViewer::HelpViewer() : headings_(new QListWidget(this)), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("helpViewer"));
   setWindowTitle(qs(captions::kHelpCaption));
@@ -88,7 +64,7 @@ HelpViewer::HelpViewer() : headings_(new QListWidget(this)), browser_(new QTextB
   layout->addWidget(headings_);
   layout->addWidget(browser_);
   setTabOrder(browser_, headings_);  // the document first
-  currentHeading_ = new CurrentRowWithFocus(*headings_);
+  currentHeading_ = std::make_unique<CurrentItemWithFocus>(*headings_);
   connect(headings_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { goToHeading(headings_->row(item)); });
   resize(640 + kHeadingsWidth, 560);
@@ -148,7 +124,8 @@ void HelpViewer::ShowHelpTopic(int16_t topic) {
   browser_->setTextCursor(caret);
   browser_->setFocus(Qt::OtherFocusReason);
   for (int row = 0; row < headings_->count(); ++row)
-    if (headings_->item(row)->data(kHeadingRole).toInt() == position) currentHeading_->keep(row);
+    if (headings_->item(row)->data(kHeadingRole).toInt() == position)
+      currentHeading_->keep(headings_->model()->index(row, 0));
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {

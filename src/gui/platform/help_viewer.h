@@ -5,14 +5,15 @@
 // that a screen reader reads the document line by line.
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+
+#include "gui/platform/current_item_focus.h"
 
 class QListWidget;
 class QListWidgetItem;
 class QTextBrowser;
 
 namespace tavi::gui {
-
-class CurrentRowWithFocus;
 
 // Help topics: 2 main menu, 4 summary, 5 text window, 6 stored records, 7 data
 // creation, 8 and 13 the entry windows, 9 detailed grid, 10 product description,
@@ -50,7 +51,7 @@ class HelpViewer final : public QWidget, public HelpTopics {
 
   QListWidget* headings_;
   QTextBrowser* browser_;
-  CurrentRowWithFocus* currentHeading_;
+  std::unique_ptr<CurrentItemWithFocus> currentHeading_;
 };
 
 }  // namespace tavi::gui

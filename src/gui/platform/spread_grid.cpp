@@ -1,8 +1,6 @@
 #include "gui/platform/spread_grid.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "core/results/grid_print_codes.h"
+#include "gui/platform/current_item_focus.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/spread_grid_model.h"
@@ -204,7 +203,9 @@ void paintGridRows(QPainter& painter, const SpreadGrid& view, const GridLayout& 
 }  // namespace
 
 SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), model_(new SpreadGridModel(this)) {
+  quiet_ = true;  // no current cell to tell of yet
   setModel(model_);
+  quiet_ = false;
   setSelectionMode(QAbstractItemView::SingleSelection);
   setTabKeyNavigation(false);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -213,12 +214,7 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), model_(new SpreadG
   setTextElideMode(Qt::ElideNone);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   fitRowHeight();
-  // A kept-aside current cell whose row goes moves to a neighbouring row, as Qt's own does.
-  connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
-    if (!parked_.isValid() || parked_.row() < first || parked_.row() > last) return;
-    const int neighbour = first > 0 ? first - 1 : last + 1;
-    parked_ = model_->index(neighbour, parked_.column());
-  });
+  currentCell_ = std::make_unique<CurrentItemWithFocus>(*this);
 }
 
 void SpreadGrid::setMaxCols(int cols) {
@@ -270,54 +266,20 @@ void SpreadGrid::setColumnLocked(int col, bool locked) { model_->setLocked(col -
 
 void SpreadGrid::lockAll() { model_->lockAll(); }
 
-QModelIndex SpreadGrid::currentCell() const {
-  const QModelIndex current = currentIndex();
-  return current.isValid() ? current : QModelIndex(parked_);
-}
-
 int SpreadGrid::activeRow() const {
-  QModelIndex current = currentCell();
+  QModelIndex current = currentCell_->current();
   if (current.isValid()) return current.row() + 1;
   return maxRows() > 0 ? 1 : 0;
 }
 
-int SpreadGrid::activeCol() const { return currentCell().column() + 1; }
+int SpreadGrid::activeCol() const { return currentCell_->current().column() + 1; }
 
 void SpreadGrid::setActiveCell(int col, int row) {
   QModelIndex index = model_->index(row - 1, col - 1);
   if (!index.isValid()) return;
   setCurrentIndex(index);
   scrollTo(index);
-  if (!hasFocus()) parkCurrentCell();
-}
-
-void SpreadGrid::parkCurrentCell() {
-  if (!currentIndex().isValid()) return;
-  parked_ = currentIndex();
-  quiet_ = true;  // the row stays: nothing to report
-  selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-  quiet_ = false;
-}
-
-void SpreadGrid::takeBackCurrentCell() {
-  if (!parked_.isValid() || currentIndex().isValid()) return;
-  const QModelIndex cell = parked_;
-  parked_ = QPersistentModelIndex();
-  quiet_ = true;
-  selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
-  quiet_ = false;
-}
-
-void SpreadGrid::focusInEvent(QFocusEvent* event) {
-  takeBackCurrentCell();
-  QTableView::focusInEvent(event);
-}
-
-void SpreadGrid::focusOutEvent(QFocusEvent* event) {
-  QTableView::focusOutEvent(event);
-  // The grid's own cell editor and its context menu take the focus without leaving the grid.
-  const QWidget* now = QApplication::focusWidget();
-  if (event->reason() != Qt::PopupFocusReason && !(now && isAncestorOf(now))) parkCurrentCell();
+  currentCell_->putAsideUnlessFocused();
 }
 
 void SpreadGrid::setRedraw(bool on) {

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "gui/platform/current_item_focus.h"
+
 class QPagedPaintDevice;
 
 namespace tavi::gui {
@@ -105,23 +107,14 @@ class SpreadGrid final : public QTableView {
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void changeEvent(QEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // The current cell, from Qt's or from where it is kept while the focus is elsewhere.
-  QModelIndex currentCell() const;
-  // Qt's table tells a screen reader that its current cell has the focus even while a button
-  // has it: while the focus is outside the grid, its current cell is kept aside (the
-  // selection stays as it is) and given back when the focus returns.
-  void parkCurrentCell();
-  void takeBackCurrentCell();
-
   // One height for all rows, a little more than the font's.
   void fitRowHeight();
 
   SpreadGridModel* model_;
-  QPersistentModelIndex parked_;
+  // Its current cell, kept aside while the focus is outside the grid.
+  std::unique_ptr<CurrentItemWithFocus> currentCell_;
   int row_ = 0;
   int col_ = 0;
   int reportedRow_ = 0;

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "core/platform/twips.h"
@@ -33,17 +34,6 @@ QRect clampedTo(const QRect& area, QPoint topLeft, QSize size, QSize least) {
   return {QPoint(left, top), size};
 }
 
-// What the window manager adds around a window it has framed, as it framed the window that
-// is active now (nothing before any window is shown, or without a window manager).
-QMargins frameOfActiveWindow() {
-  const QWidget* active = QApplication::activeWindow();
-  if (!active) return {};
-  const QRect frame = active->frameGeometry();
-  const QRect client = active->geometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
-}
-
 }  // namespace
 
 void placeFirstOnScreen(QWidget& window) {
@@ -51,7 +41,9 @@ void placeFirstOnScreen(QWidget& window) {
   const QScreen* screen = active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  const QMargins frame = frameOfActiveWindow();
+  // What the window manager adds around a window, as it framed the active one (nothing
+  // before any window is shown, or without a window manager).
+  const QMargins frame = active && active->windowHandle() ? active->windowHandle()->frameMargins() : QMargins();
   // A window the user may size is made to fit the screen; one of fixed size keeps its size.
   if (window.minimumSize() != window.maximumSize())
     window.resize(window.size().boundedTo(area.size().shrunkBy(frame)).expandedTo(window.minimumSizeHint()));

@@ -68,7 +68,8 @@ class RankingWindow final : public ModelessWindow {
   SpreadGrid& grid() { return *grid_; }
   const RankingRows& rows() const { return *rows_; }
 
-  // How 印刷 prints the grid: header "相性ランキング印刷", "Nﾍﾟｰｼﾞ" below.
+  // How 印刷 prints the grid: "相性ランキング印刷" top left, whose ranking and the date top
+  // right, "Nﾍﾟｰｼﾞ" below.
   GridPrintSettings printSettings() const;
 
  protected:
