@@ -144,6 +144,10 @@ inline constexpr std::string_view kStoreTableLayout = "the table of that initial
 inline constexpr std::string_view kStoreReadOnly = "the store file cannot be written";
 inline constexpr std::string_view kStoreDiskFull = "the disk is full";
 inline constexpr std::string_view kStoreBusy = "another program is using the store; try again later";
+inline constexpr std::string_view kStoreUnreachable =
+    "the store's server cannot be reached; check that it runs, the network and the address";
+inline constexpr std::string_view kStoreConflict =
+    "other programs are writing the store at the same time; try again later";
 inline constexpr std::string_view kStoreNumOutOfRange = "the table's row numbers (Num) are out of range";
 inline constexpr std::string_view kStoreOrderFull = "the table is full";
 inline constexpr std::string_view kStoreAlreadyExists = "the store file exists already";

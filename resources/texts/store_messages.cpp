@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace tavi::messages {
 
@@ -19,14 +20,23 @@ namespace {
 
 std::string quoted(std::string_view text) { return "「" + std::string(text) + "」"; }
 
+// The store as messages name it: a file by its path, a server's database by its address.
+std::string storeNamed(std::string_view address) {
+  return (isServerAddress(address) ? "サーバーのデータベース" : "データファイル") + quoted(address);
+}
+
 std::string tableOf(std::string_view path, std::string_view name) {
-  return "データファイル" + quoted(path) + "の頭文字" + quoted(name) + "の表";
+  return storeNamed(path) + "の頭文字" + quoted(name) + "の表";
 }
 
 // The largest row number: Num is a 32-bit integer.
 const std::string kNumLimit = std::to_string(std::numeric_limits<int32_t>::max());
 
 }  // namespace
+
+bool isServerAddress(std::string_view address) {
+  return address.starts_with("postgresql://") || address.starts_with("postgres://");
+}
 
 std::string storeFileNotSet() {
   return "設定ファイル「Tavi.ini」にデータファイル（DataFile）が設定されていません。設定を確かめてください。";
@@ -35,11 +45,11 @@ std::string storeFileNotSet() {
 std::string storeNotOpened() { return "データファイルが開かれていません。"; }
 
 std::string storeCannotOpen(std::string_view path) {
-  return "データファイル" + quoted(path) + "を開けません。ファイルがあるか確かめてください。";
+  return storeNamed(path) + "を開けません。ファイルがあるか確かめてください。";
 }
 
 std::string storeUnreadable(std::string_view path) {
-  return "データファイル" + quoted(path) + "を読み込めません。ファイルを読み取る権限があるか確かめてください。";
+  return storeNamed(path) + "を読み込めません。ファイルを読み取る権限があるか確かめてください。";
 }
 
 std::string storeMissing(std::string_view path) {
@@ -60,25 +70,25 @@ std::string storeNotAFile(std::string_view path) {
 }
 
 std::string storeNotADatabase(std::string_view path) {
-  return "データファイル" + quoted(path) + "はデータファイルではないか、壊れています。";
+  return storeNamed(path) + "はデータファイルではないか、壊れています。";
 }
 
-std::string storeDamaged(std::string_view path) { return "データファイル" + quoted(path) + "が壊れています。"; }
+std::string storeDamaged(std::string_view path) { return storeNamed(path) + "が壊れています。"; }
 
 std::string storeReadOnly(std::string_view path) {
-  return "データファイル" + quoted(path) + "に書き込めません。読み取り専用になっていないか確かめてください。";
+  return storeNamed(path) + "に書き込めません。読み取り専用になっていないか確かめてください。";
 }
 
 std::string storeDiskFull(std::string_view path) {
-  return "ディスクに空きがないため、データファイル" + quoted(path) + "に書き込めません。";
+  return "ディスクに空きがないため、" + storeNamed(path) + "に書き込めません。";
 }
 
 std::string storeBusy(std::string_view path) {
-  return "データファイル" + quoted(path) + "はほかのプログラムが使用中です。しばらくしてからもう一度操作してください。";
+  return storeNamed(path) + "はほかのプログラムが使用中です。しばらくしてからもう一度操作してください。";
 }
 
 std::string storeFailed(std::string_view path, std::string_view detail) {
-  return "データファイル" + quoted(path) + "の読み書きに失敗しました（" + std::string(detail) + "）。";
+  return storeNamed(path) + "の読み書きに失敗しました（" + std::string(detail) + "）。";
 }
 
 std::string storeTableRefused(std::string_view name) {
@@ -86,7 +96,7 @@ std::string storeTableRefused(std::string_view name) {
 }
 
 std::string storeTableMissing(std::string_view path, std::string_view name) {
-  return "データファイル" + quoted(path) + "に頭文字" + quoted(name) + "の表がありません。";
+  return storeNamed(path) + "に頭文字" + quoted(name) + "の表がありません。";
 }
 
 std::string storeTableLayout(std::string_view path, std::string_view name) {
@@ -114,11 +124,11 @@ std::string storeLastNumOutOfRange(std::string_view path, std::string_view name)
 }
 
 std::string storeAlreadyExists(std::string_view path) {
-  return "データファイル" + quoted(path) + "はすでにあります。上書きせずにそのまま使います。";
+  return storeNamed(path) + "はすでにあります。上書きせずにそのまま使います。";
 }
 
 std::string storeCannotCreate(std::string_view path) {
-  return "データファイル" + quoted(path) + "を作れません。フォルダがあり、書き込めるか確かめてください。";
+  return storeNamed(path) + "を作れません。フォルダがあり、書き込めるか確かめてください。";
 }
 
 std::string storeTextRefused(std::string_view column) {
@@ -135,7 +145,8 @@ std::string storeCopyDiskFull(std::string_view path) {
 }
 
 std::string storeOutputNotAFile(std::string_view path) {
-  return quoted(path) + "はフォルダや装置などで普通のファイルではないため、書き込めません。別のファイル名を指定してください。";
+  return quoted(path) +
+         "はフォルダや装置などで普通のファイルではないため、書き込めません。別のファイル名を指定してください。";
 }
 
 std::string storeCopyDamaged(std::string_view path) {
@@ -180,7 +191,8 @@ std::string storeTableDefinition(std::string_view path, std::string_view table) 
 }
 
 std::string storeMissingTable(std::string_view path, std::string_view table) {
-  return quoted(path) + "には頭文字" + quoted(table) + "の表がありません。このプログラムのデータファイルではないか、一部が失われています。";
+  return quoted(path) + "には頭文字" + quoted(table) +
+         "の表がありません。このプログラムのデータファイルではないか、一部が失われています。";
 }
 
 std::string csvNotShiftJis(std::string_view text) {
@@ -226,6 +238,47 @@ std::string csvTextTooLong(std::string_view heading, std::size_t maxCharacters) 
 
 std::string csvControlCharacter(std::string_view heading) {
   return quoted(heading) + "に改行などの制御文字が含まれているため、登録できません。";
+}
+
+}  // namespace tavi::messages
+
+namespace tavi::messages {
+
+std::string storeUnreachable(std::string_view address, std::string_view detail) {
+  return storeNamed(address) + "に接続できません（" + std::string(detail) +
+         "）。サーバーが動いているか、ネットワークとアドレスを確かめてください。";
+}
+
+std::string storeConflict(std::string_view address) {
+  return storeNamed(address) + "にほかのプログラムが同時に書き込んでいます。しばらくしてからもう一度操作してください。";
+}
+
+std::string storeAddressRefused(std::string_view address) {
+  return "データベースのアドレス" + quoted(address) +
+         "を読み取れません。「postgresql://ホスト名/データベース名」の形で書いてください。";
+}
+
+std::string storePasswordInAddress() {
+  return "データベースのアドレスにパスワードが書かれています。パスワードはアドレスに書かず、~/.pgpass か環境変数 "
+         "PGPASSWORD で渡してください。";
+}
+
+std::string storeServerNotUtf8(std::string_view address, std::string_view encoding) {
+  return storeNamed(address) + "の文字コードが " + std::string(encoding) +
+         " です。UTF8 で作ったデータベースを使ってください。";
+}
+
+std::string storeRestoreOnServer(std::string_view address) {
+  return storeNamed(address) +
+         "はサーバーのデータベースのため、ここからは復元できません。「tavi-cli store copy」で移してください。";
+}
+
+std::string storeCopyTargetNotEmpty(std::string_view address) {
+  return "コピー先の" + storeNamed(address) + "には記録があります。空のデータベースかファイルを指定してください。";
+}
+
+std::string storeCopyDiffers(std::string_view address, std::string_view table) {
+  return "コピー先の" + storeNamed(address) + "の頭文字" + quoted(table) + "の表が、コピー元と一致しません。";
 }
 
 }  // namespace tavi::messages

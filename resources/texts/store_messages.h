@@ -8,6 +8,10 @@
 
 namespace tavi::messages {
 
+// Whether a store's address names a database on a server (a PostgreSQL URL) rather
+// than a file.
+bool isServerAddress(std::string_view address);
+
 // Data creation
 inline constexpr std::string_view kInvalidInitial = "頭文字が不正です。入力し直してください";
 // What 登録 asks before it stores: the person and where ("加藤 一 を KA（か）に"), for
@@ -31,6 +35,14 @@ std::string storeDiskFull(std::string_view path);
 std::string storeBusy(std::string_view path);
 std::string storeFailed(std::string_view path, std::string_view detail);
 std::string storeTableRefused(std::string_view name);
+std::string storeUnreachable(std::string_view address, std::string_view detail);
+std::string storeConflict(std::string_view address);
+std::string storeAddressRefused(std::string_view address);
+std::string storePasswordInAddress();
+std::string storeServerNotUtf8(std::string_view address, std::string_view encoding);
+std::string storeRestoreOnServer(std::string_view address);
+std::string storeCopyTargetNotEmpty(std::string_view address);
+std::string storeCopyDiffers(std::string_view address, std::string_view table);
 std::string storeTableMissing(std::string_view path, std::string_view name);
 std::string storeTableLayout(std::string_view path, std::string_view name);
 std::string storeTableFull(std::string_view path, std::string_view name);

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "core/platform/fixed_text.h"
+#include "core/store/server_connection.h"
 #include "core/store/sqlite_connection.h"
 #include "core/store/store_path.h"
 #include "core/store/stored_text_check.h"
@@ -12,6 +13,9 @@
 
 namespace tavi {
 namespace {
+
+// How often a write transaction runs when the server gives it up for another's.
+constexpr int kConflictAttempts = 5;
 
 // Failures that keep a listing from renumbering but not from reading.
 bool keepsFromWriting(const StoreError& e) {
@@ -34,18 +38,26 @@ auto DBase::withStore(Work&& work) {
 
 template <typename Work>
 auto DBase::inWriteTransaction(Work&& work) {
-  return withStore([&](SqliteConnection& db) {
-    SqliteTransaction transaction(db);
-    auto result = work();
-    transaction.commit();
-    return result;
-  });
+  for (int attempt = 1;; ++attempt) {
+    try {
+      return withStore([&](StoreConnection& db) {
+        StoreTransaction transaction(db);
+        auto result = work();
+        transaction.commit();
+        return result;
+      });
+    } catch (const StoreError& e) {
+      // A server may not order two transactions one after the other: the one it gave up
+      // did nothing, and runs again.
+      if (e.kind() != StoreError::Kind::Conflict || attempt == kConflictAttempts) throw;
+    }
+  }
 }
 
 template <typename Work>
 auto DBase::inReadTransaction(Work&& work) {
-  return withStore([&](SqliteConnection& db) {
-    SqliteTransaction transaction(db, SqliteTransaction::Kind::Read);
+  return withStore([&](StoreConnection& db) {
+    StoreTransaction transaction(db, TransactionKind::Read);
     if constexpr (std::is_void_v<decltype(work(db))>) {
       work(db);
       transaction.commit();
@@ -58,22 +70,28 @@ auto DBase::inReadTransaction(Work&& work) {
 }
 
 void DBase::DataFileOpen(const ProgramSettings& settings) {
+  StoreLocation location;
   try {
-    path_ = storeDatabasePath(settings);
+    location = storeLocation(settings);
   } catch (const StoreError& e) {
-    path_.clear();
+    location_ = {};
     knownFile_.reset();
+    storeDatabase_.reset();
     pathFailure_ = e;
     throw;
   }
-  openFile(path_);
+  open(location);
 }
 
-void DBase::openFile(const std::string& path) {
-  path_ = path;
+void DBase::openFile(const std::string& path) { open({StoreEngine::File, path}); }
+
+void DBase::open(const StoreLocation& location) {
+  closeAfterOperation();
+  storeDatabase_.reset();
+  location_ = location;
   pathFailure_.reset();
   knownFile_.reset();
-  withStore([](SqliteConnection&) {});
+  withStore([](StoreConnection&) {});
 }
 
 std::optional<DBase::FileIdentity> DBase::identityOf(const std::string& path) {
@@ -82,25 +100,33 @@ std::optional<DBase::FileIdentity> DBase::identityOf(const std::string& path) {
   return FileIdentity{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
 }
 
-SqliteConnection& DBase::openForOperation() {
+StoreConnection& DBase::openForOperation() {
   if (pathFailure_) throw *pathFailure_;
-  if (path_.empty()) throw StoreError(StoreError::Kind::NotOpened, messages::storeNotOpened());
-  const std::optional<FileIdentity> file = identityOf(path_);
-  if (knownFile_ && !file) throw StoreError(StoreError::Kind::Missing, messages::storeMissing(path_));
+  const std::string& path = location_.address;
+  if (path.empty()) throw StoreError(StoreError::Kind::NotOpened, messages::storeNotOpened());
+  if (renewWaitPerOperation_) wait_.renew();
+  if (location_.engine == StoreEngine::Server) {
+    // One connection serves every operation while it lasts; a lost one is made again.
+    if (!storeDatabase_) storeDatabase_ = std::make_unique<ServerConnection>(path, &wait_);
+    return *storeDatabase_;
+  }
+  const std::optional<FileIdentity> file = identityOf(path);
+  if (knownFile_ && !file) throw StoreError(StoreError::Kind::Missing, messages::storeMissing(path));
   if (knownFile_ && file && *file != *knownFile_) {
     // Said once; the next operation works on the file now at the path.
     knownFile_ = file;
-    throw StoreError(StoreError::Kind::Replaced, messages::storeReplaced(path_));
+    throw StoreError(StoreError::Kind::Replaced, messages::storeReplaced(path));
   }
-  if (renewWaitPerOperation_) wait_.renew();
-  storeDatabase_ = std::make_unique<SqliteConnection>(path_, SqliteConnection::Mode::OpenExisting, &wait_);
+  storeDatabase_ = std::make_unique<SqliteConnection>(path, SqliteConnection::Mode::OpenExisting, &wait_);
   knownFile_ = file;
   return *storeDatabase_;
 }
 
 void DBase::closeAfterOperation() noexcept {
   KasiraTableClose();
-  storeDatabase_.reset();
+  // A file is opened anew for each operation, so that a store that was locked, read-only
+  // or replaced is seen as it is now.
+  if (location_.engine == StoreEngine::File || (storeDatabase_ && storeDatabase_->lost())) storeDatabase_.reset();
 }
 
 KasiraTable& DBase::KasiraTableOpen(std::string_view initial) {
@@ -113,10 +139,10 @@ void DBase::KasiraTableClose() noexcept { storeCursor_.reset(); }
 
 template <typename List>
 void DBase::renumberAndList(std::string_view initial, List&& list) {
-  withStore([&](SqliteConnection& db) {
+  withStore([&](StoreConnection& db) {
     KasiraTable& table = KasiraTableOpen(initial);
     if (!db.readOnly()) {
-      std::optional<SqliteTransaction> write;
+      std::optional<StoreTransaction> write;
       try {
         write.emplace(db);
         table.renumber();
@@ -130,7 +156,7 @@ void DBase::renumberAndList(std::string_view initial, List&& list) {
         return;
       }
     }
-    SqliteTransaction read(db, SqliteTransaction::Kind::Read);
+    StoreTransaction read(db, TransactionKind::Read);
     list(table);
     read.commit();
   });
@@ -147,11 +173,11 @@ DeleteOutcome DBase::deleteListedRecord(std::string_view initial, const RecordId
 
 bool DBase::holdsListedRecord(std::string_view initial, const RecordIdentity& record) {
   return inReadTransaction(
-      [&](SqliteConnection&) { return KasiraTableOpen(initial).listedState(record) == ListedState::Held; });
+      [&](StoreConnection&) { return KasiraTableOpen(initial).listedState(record) == ListedState::Held; });
 }
 
 std::optional<StoredRead> DBase::readListedRecord(std::string_view initial, const RecordIdentity& record) {
-  return inReadTransaction([&](SqliteConnection&) { return KasiraTableOpen(initial).readListed(record); });
+  return inReadTransaction([&](StoreConnection&) { return KasiraTableOpen(initial).readListed(record); });
 }
 
 UpdateOutcome DBase::updateListedRecord(std::string_view initial, const RecordIdentity& record,
@@ -180,12 +206,10 @@ void DBase::visitFoundPersons(std::string_view text,
                               const std::function<void(std::string_view initial, const ListedRow& row)>& visit) {
   const std::string_view wanted = trimTrailingBlanks(text);
   if (wanted.empty()) return;
-  inReadTransaction([&](SqliteConnection& db) {
-    // The search reads each page once: SQLite's default cache recycles its pages,
-    // where the connection's large one would take fresh memory for every page.
-    db.execute("PRAGMA cache_size = -2000");
+  inReadTransaction([&](StoreConnection& db) {
+    db.readEachRowOnce();
     for (std::string_view initial : kStoreTableNames) {
-      if (!storeTableExists(db, initial)) continue;
+      if (!db.tableExists(initial)) continue;
       KasiraTableOpen(initial).visitMatching(wanted, [&](const ListedRow& row) { visit(initial, row); });
     }
   });
@@ -193,10 +217,10 @@ void DBase::visitFoundPersons(std::string_view text,
 
 void DBase::visitStoredRecords(
     const std::function<void(std::string_view initial, int32_t num, const StoredRead& read)>& visit) {
-  inReadTransaction([&](SqliteConnection& db) {
-    db.execute("PRAGMA cache_size = -2000");  // each page is read once, as in a search
+  inReadTransaction([&](StoreConnection& db) {
+    db.readEachRowOnce();
     for (std::string_view initial : kStoreTableNames) {
-      if (!storeTableExists(db, initial)) continue;
+      if (!db.tableExists(initial)) continue;
       KasiraTableOpen(initial).visitStoredRecords(
           [&](int32_t num, const StoredRead& read) { visit(initial, num, read); });
     }
@@ -204,7 +228,7 @@ void DBase::visitStoredRecords(
 }
 
 std::optional<FoundPerson> DBase::findNum(std::string_view initial, int32_t num) {
-  return inReadTransaction([&](SqliteConnection&) -> std::optional<FoundPerson> {
+  return inReadTransaction([&](StoreConnection&) -> std::optional<FoundPerson> {
     ListedRow row;
     if (!KasiraTableOpen(initial).readNum(num, row)) return std::nullopt;
     return FoundPerson::of(initial, row);

@@ -1,9 +1,10 @@
 #pragma once
-// The pair store: one database file, one table per romaji initial. Each operation
-// opens the file anew, so that a store that was locked, read-only or missing works
-// again once it is usable, and a file deleted or replaced under the program is told
-// as such; it runs as one transaction, with the one table cursor open only during
-// it. Every failure is a StoreError with a message to show.
+// The pair store: one database, a file or a server's, one table per romaji initial. Each
+// operation opens a file anew, so that a store that was locked, read-only or missing
+// works again once it is usable, and a file deleted or replaced under the program is told
+// as such; a server's connection lasts while it serves and is made again once lost. Each
+// operation runs as one transaction, with the one table cursor open only during it.
+// Every failure is a StoreError with a message to show.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,9 +17,10 @@
 #include "core/store/found_list.h"
 #include "core/store/found_person.h"
 #include "core/store/kasira_table.h"
-#include "core/store/sqlite_connection.h"
+#include "core/store/store_connection.h"
 #include "core/store/store_error.h"
 #include "core/store/store_listing.h"
+#include "core/store/store_location.h"
 #include "core/store/stored_person.h"
 #include "core/store/stored_record.h"
 
@@ -51,6 +53,12 @@ class DBase {
 
   // Takes a known path, as DataFileOpen does.
   void openFile(const std::string& path);
+
+  // Takes a file or a server, as DataFileOpen does.
+  void open(const StoreLocation& location);
+
+  // The store worked on: what the windows show and messages name.
+  const StoreLocation& location() const { return location_; }
 
   // Called again and again while an operation waits for another program that holds the
   // store (up to the busy timeout), so that the windows can repaint meanwhile.
@@ -132,8 +140,9 @@ class DBase {
     bool operator==(const FileIdentity&) const = default;
   };
 
-  // Opens the file for one operation, after checking that it is the one worked on so far.
-  SqliteConnection& openForOperation();
+  // Opens the file for one operation, after checking that it is the one worked on so far;
+  // or gives the connection to the server, made anew when it was lost.
+  StoreConnection& openForOperation();
   void closeAfterOperation() noexcept;
 
   // Runs work(connection) with the file open, closing it afterwards.
@@ -161,10 +170,10 @@ class DBase {
 
   static std::optional<FileIdentity> identityOf(const std::string& path);
 
-  std::string path_;
+  StoreLocation location_;
   std::optional<StoreError> pathFailure_;  // the settings named no usable path
   std::optional<FileIdentity> knownFile_;  // the file last opened at the path
-  std::unique_ptr<SqliteConnection> storeDatabase_;
+  std::unique_ptr<StoreConnection> storeDatabase_;
   std::unique_ptr<KasiraTable> storeCursor_;
   BusyWait wait_;
   bool renewWaitPerOperation_ = true;

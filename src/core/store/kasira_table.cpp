@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/platform/fixed_text.h"
-#include "core/store/sqlite_connection.h"
+#include "core/store/store_connection.h"
 #include "core/store/store_error.h"
 #include "resources/texts/store_messages.h"
 
@@ -29,7 +29,7 @@ std::string columnList() {
 std::string listedColumns() { return columnList() + ", " + kSeq; }
 
 // Binds the person's values to parameters 1 to 31, in table order; returns the last index.
-int bindPerson(SqliteStatement& statement, const StoredPerson& p) {
+int bindPerson(StoreStatement& statement, const StoredPerson& p) {
   int i = 0;
   auto text = [&](const std::string& value) { statement.bind(++i, std::string_view(value)); };
   auto real = [&](double value) { statement.bind(++i, value); };
@@ -60,18 +60,12 @@ int bindPerson(SqliteStatement& statement, const StoredPerson& p) {
 
 }  // namespace
 
-bool storeTableExists(const SqliteConnection& db, std::string_view name) {
-  SqliteStatement find(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
-  find.bind(1, name);
-  return find.step();
-}
-
-KasiraTable::KasiraTable(SqliteConnection& db, std::string_view initial)
+KasiraTable::KasiraTable(StoreConnection& db, std::string_view initial)
     : db_(db), name_(initial), quoted_(quotedTableName(initial)) {
-  if (!storeTableExists(db_, name_))
+  if (!db_.tableExists(name_))
     throw StoreError(StoreError::Kind::TableMissing, messages::storeTableMissing(db_.path(), name_));
   try {
-    SqliteStatement probe(db_, "SELECT " + kSeq + ", " + columnList() + " FROM " + quoted_ + " LIMIT 0");
+    auto probe = db_.prepare("SELECT " + kSeq + ", " + columnList() + " FROM " + quoted_ + " LIMIT 0");
   } catch (const StoreError& e) {
     if (e.kind() != StoreError::Kind::Failed) throw;
     throw StoreError(StoreError::Kind::TableLayout, messages::storeTableLayout(db_.path(), name_));
@@ -79,49 +73,49 @@ KasiraTable::KasiraTable(SqliteConnection& db, std::string_view initial)
 }
 
 void KasiraTable::renumber() {
-  SqliteStatement update(db_, "UPDATE " + quoted_ + " SET Num = numbered.n FROM (SELECT " + kSeq +
-                                  ", row_number() OVER (ORDER BY " + kSeq + ") AS n FROM " + quoted_ +
-                                  ") AS numbered WHERE " + quoted_ + "." + kSeq + " = numbered." + kSeq + " AND " +
-                                  quoted_ + ".Num IS NOT numbered.n");
-  update.step();
+  auto update = db_.prepare("UPDATE " + quoted_ + " SET Num = numbered.n FROM (SELECT " + kSeq +
+                            ", row_number() OVER (ORDER BY " + kSeq + ") AS n FROM " + quoted_ +
+                            ") AS numbered WHERE " + quoted_ + "." + kSeq + " = numbered." + kSeq + " AND " + quoted_ +
+                            ".Num IS DISTINCT FROM numbered.n");
+  update->step();
   // The last row now holds the count, found at once where counting would read every row.
   // Past Num's 32 bits the caller's transaction takes the numbers back.
-  SqliteStatement last(db_, "SELECT Num FROM " + quoted_ + " ORDER BY " + kSeq + " DESC LIMIT 1");
-  if (last.step() && last.integer(0) > kMaxNum)
+  auto last = db_.prepare("SELECT Num FROM " + quoted_ + " ORDER BY " + kSeq + " DESC LIMIT 1");
+  if (last->step() && last->integer(0) > kMaxNum)
     throw StoreError(StoreError::Kind::NumOutOfRange, messages::storeTooManyRows(db_.path(), name_));
 }
 
 StoredList KasiraTable::listedRecords() {
-  SqliteStatement select(db_, "SELECT " + listedColumns() + " FROM " + quoted_ + " ORDER BY " + kSeq);
+  auto select = db_.prepare("SELECT " + listedColumns() + " FROM " + quoted_ + " ORDER BY " + kSeq);
   StoredList records;
-  SqliteStatement count(db_, "SELECT count(*) FROM " + quoted_);
-  count.step();
-  records.reserve(static_cast<std::size_t>(count.integer(0)));
-  while (select.step()) records.add(select);
+  auto count = db_.prepare("SELECT count(*) FROM " + quoted_);
+  count->step();
+  records.reserve(static_cast<std::size_t>(count->integer(0)));
+  while (select->step()) records.add(*select);
   return records;
 }
 
 void KasiraTable::visitListedRecords(const std::function<void(const ListedRecord&)>& visit) {
-  SqliteStatement select(db_, "SELECT " + listedColumns() + " FROM " + quoted_ + " ORDER BY " + kSeq);
+  auto select = db_.prepare("SELECT " + listedColumns() + " FROM " + quoted_ + " ORDER BY " + kSeq);
   ListedRow row;
-  while (select.step()) {
-    row.read(select);
+  while (select->step()) {
+    row.read(*select);
     visit(row.texts());
   }
 }
 
 DeleteOutcome KasiraTable::deleteNum(int32_t num, std::optional<std::string_view> expectedSurname) {
-  SqliteStatement find(db_,
-                       "SELECT " + kSeq + ", A70AD FROM " + quoted_ + " WHERE Num = ?1 ORDER BY " + kSeq + " LIMIT 1");
-  find.bind(1, int64_t{num});
-  if (!find.step()) return DeleteOutcome::NotFound;
-  if (expectedSurname && trimTrailingBlanks(find.text(1)) != trimTrailingBlanks(*expectedSurname))
+  auto find =
+      db_.prepare("SELECT " + kSeq + ", A70AD FROM " + quoted_ + " WHERE Num = ?1 ORDER BY " + kSeq + " LIMIT 1");
+  find->bind(1, int64_t{num});
+  if (!find->step()) return DeleteOutcome::NotFound;
+  if (expectedSurname && trimTrailingBlanks(find->text(1)) != trimTrailingBlanks(*expectedSurname))
     return DeleteOutcome::Changed;
-  deleteSeq(find.integer(0));
+  deleteSeq(find->integer(0));
   return DeleteOutcome::Deleted;
 }
 
-ListedState KasiraTable::seekListed(SqliteStatement& find, const RecordIdentity& record) {
+ListedState KasiraTable::seekListed(StoreStatement& find, const RecordIdentity& record) {
   find.bind(1, record.seq);
   if (!find.step()) return ListedState::NotFound;
   ListedRow row;
@@ -134,22 +128,22 @@ std::string KasiraTable::findListedSql() const {
 }
 
 ListedState KasiraTable::listedState(const RecordIdentity& record) {
-  SqliteStatement find(db_, findListedSql());
-  return seekListed(find, record);
+  auto find = db_.prepare(findListedSql());
+  return seekListed(*find, record);
 }
 
 std::optional<StoredRead> KasiraTable::readListed(const RecordIdentity& record) {
-  SqliteStatement find(db_, findListedSql());
-  if (seekListed(find, record) != ListedState::Held) return std::nullopt;
-  return readStoredRecord(find);
+  auto find = db_.prepare(findListedSql());
+  if (seekListed(*find, record) != ListedState::Held) return std::nullopt;
+  return readStoredRecord(*find);
 }
 
 void KasiraTable::visitStoredRecords(const std::function<void(int32_t num, const StoredRead& read)>& visit) {
-  SqliteStatement select(db_, "SELECT " + columnList() + " FROM " + quoted_ + " ORDER BY " + kSeq);
+  auto select = db_.prepare("SELECT " + columnList() + " FROM " + quoted_ + " ORDER BY " + kSeq);
   constexpr int kNumColumn = static_cast<int>(kStoreColumnCount) - 1;
-  while (select.step()) {
-    const int64_t num = select.integer(kNumColumn);
-    visit(num == static_cast<int32_t>(num) ? static_cast<int32_t>(num) : 0, readStoredRecord(select));
+  while (select->step()) {
+    const int64_t num = select->integer(kNumColumn);
+    visit(num == static_cast<int32_t>(num) ? static_cast<int32_t>(num) : 0, readStoredRecord(*select));
   }
 }
 
@@ -164,23 +158,23 @@ DeleteOutcome KasiraTable::deleteListed(const RecordIdentity& record) {
 }
 
 void KasiraTable::visitMatching(std::string_view text, const std::function<void(const ListedRow&)>& visit) {
-  // instr, unlike LIKE, gives no character of the text a meaning.
-  SqliteStatement select(db_, "SELECT " + listedColumns() + " FROM " + quoted_ +
-                                  " WHERE instr(A70AD, ?1) > 0 OR instr(A75D, ?1) > 0 ORDER BY " + kSeq);
-  select.bind(1, text);
+  auto select =
+      db_.prepare("SELECT " + listedColumns() + " FROM " + quoted_ + " WHERE " + db_.containsCondition("A70AD", "?1") +
+                  " OR " + db_.containsCondition("A75D", "?1") + " ORDER BY " + kSeq);
+  select->bind(1, text);
   ListedRow row;
-  while (select.step()) {
-    row.read(select);
+  while (select->step()) {
+    row.read(*select);
     visit(row);
   }
 }
 
 bool KasiraTable::readNum(int32_t num, ListedRow& row) {
-  SqliteStatement find(
-      db_, "SELECT " + listedColumns() + " FROM " + quoted_ + " WHERE Num = ?1 ORDER BY " + kSeq + " LIMIT 1");
-  find.bind(1, int64_t{num});
-  if (!find.step()) return false;
-  row.read(find);
+  auto find =
+      db_.prepare("SELECT " + listedColumns() + " FROM " + quoted_ + " WHERE Num = ?1 ORDER BY " + kSeq + " LIMIT 1");
+  find->bind(1, int64_t{num});
+  if (!find->step()) return false;
+  row.read(*find);
   return true;
 }
 
@@ -188,26 +182,26 @@ int32_t KasiraTable::rewrite(int64_t seq, const StoredPerson& person) {
   std::string assignments;
   for (std::size_t i = 0; i + 1 < kStoreColumnCount; ++i)
     assignments += (i ? ", " : "") + std::string(kStoreColumnNames[i]) + " = ?" + std::to_string(i + 1);
-  SqliteStatement update(db_, "UPDATE " + quoted_ + " SET " + assignments + " WHERE " + kSeq + " = ?" +
-                                  std::to_string(kStoreColumnCount) + " RETURNING Num");
-  update.bind(bindPerson(update, person) + 1, seq);
-  if (!update.step()) return 0;
-  const int64_t num = update.integer(0);
+  auto update = db_.prepare("UPDATE " + quoted_ + " SET " + assignments + " WHERE " + kSeq + " = ?" +
+                            std::to_string(kStoreColumnCount) + " RETURNING Num");
+  update->bind(bindPerson(*update, person) + 1, seq);
+  if (!update->step()) return 0;
+  const int64_t num = update->integer(0);
   return num >= kMinNum && num <= kMaxNum ? static_cast<int32_t>(num) : 0;
 }
 
 void KasiraTable::deleteSeq(int64_t seq) {
-  SqliteStatement remove(db_, "DELETE FROM " + quoted_ + " WHERE " + kSeq + " = ?1");
-  remove.bind(1, seq);
-  remove.step();
+  auto remove = db_.prepare("DELETE FROM " + quoted_ + " WHERE " + kSeq + " = ?1");
+  remove->bind(1, seq);
+  remove->step();
 }
 
 int32_t KasiraTable::nextNum(int64_t lastNum) {
   if (lastNum < 1) {
     // The last row has no proper number: the rule asks whether any row has one.
-    SqliteStatement any(db_, "SELECT 1 FROM " + quoted_ + " WHERE Num >= ?1 LIMIT 1");
-    any.bind(1, int64_t{1});
-    if (!any.step()) return 1;
+    auto any = db_.prepare("SELECT 1 FROM " + quoted_ + " WHERE Num >= ?1 LIMIT 1");
+    any->bind(1, int64_t{1});
+    if (!any->step()) return 1;
   }
   if (lastNum >= kMaxNum)
     throw StoreError(StoreError::Kind::NumOutOfRange, messages::storeTableFull(db_.path(), name_));
@@ -219,22 +213,22 @@ int32_t KasiraTable::nextNum(int64_t lastNum) {
 int32_t KasiraTable::append(const StoredPerson& p) {
   // The new row's key is the last one's plus one, given here: past the largest key
   // SQLite would pick a free one at random, which would list the row among the others.
-  SqliteStatement last(db_, "SELECT " + kSeq + ", Num FROM " + quoted_ + " ORDER BY " + kSeq + " DESC LIMIT 1");
+  auto last = db_.prepare("SELECT " + kSeq + ", Num FROM " + quoted_ + " ORDER BY " + kSeq + " DESC LIMIT 1");
   int64_t seq = 1;
   int32_t num = 1;
-  if (last.step()) {
-    if (last.integer(0) == std::numeric_limits<int64_t>::max())
+  if (last->step()) {
+    if (last->integer(0) == std::numeric_limits<int64_t>::max())
       throw StoreError(StoreError::Kind::OrderFull, messages::storeOrderFull(db_.path(), name_));
-    seq = last.integer(0) + 1;
-    num = nextNum(last.integer(1));
+    seq = last->integer(0) + 1;
+    num = nextNum(last->integer(1));
   }
   std::string placeholders;
   for (std::size_t i = 1; i <= kStoreColumnCount + 1; ++i) placeholders += (i == 1 ? "?" : ", ?") + std::to_string(i);
-  SqliteStatement insert(db_, "INSERT INTO " + quoted_ + " (" + listedColumns() + ") VALUES (" + placeholders + ")");
-  const int bound = bindPerson(insert, p);
-  insert.bind(bound + 1, int64_t{num});
-  insert.bind(bound + 2, seq);
-  insert.step();
+  auto insert = db_.prepare("INSERT INTO " + quoted_ + " (" + listedColumns() + ") VALUES (" + placeholders + ")");
+  const int bound = bindPerson(*insert, p);
+  insert->bind(bound + 1, int64_t{num});
+  insert->bind(bound + 2, seq);
+  insert->step();
   return num;
 }
 

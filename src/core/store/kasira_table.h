@@ -13,8 +13,8 @@
 
 namespace tavi {
 
-class SqliteConnection;
-class SqliteStatement;
+class StoreConnection;
+class StoreStatement;
 
 // What a delete did: the record was deleted, no record has the number or key, or
 // the record there is not the one the caller expected (and was kept).
@@ -24,14 +24,11 @@ enum class DeleteOutcome { Deleted, NotFound, Changed };
 // its key, or another record took its key.
 enum class ListedState { Held, NotFound, Changed };
 
-// Whether the table exists in the store (a name of the fixed list).
-bool storeTableExists(const SqliteConnection& db, std::string_view name);
-
 class KasiraTable {
  public:
   // Throws StoreError: TableRefused for a name not in the fixed list, TableMissing
   // when the store lacks the table, TableLayout when a column is missing.
-  KasiraTable(SqliteConnection& db, std::string_view initial);
+  KasiraTable(StoreConnection& db, std::string_view initial);
 
   const std::string& name() const { return name_; }
 
@@ -89,9 +86,9 @@ class KasiraTable {
   // The statement that finds a listed record by its key: its listed columns, then Seq.
   std::string findListedSql() const;
   // Steps `find` to the record a listing showed; whether the table still holds it as listed.
-  static ListedState seekListed(SqliteStatement& find, const RecordIdentity& record);
+  static ListedState seekListed(StoreStatement& find, const RecordIdentity& record);
 
-  SqliteConnection& db_;
+  StoreConnection& db_;
   std::string name_;
   std::string quoted_;
 };

@@ -109,9 +109,32 @@ void SqliteConnection::execute(const std::string& sql) {
   if (rc != SQLITE_OK) fail(rc);
 }
 
-int64_t SqliteConnection::changes() const { return sqlite3_changes64(db_); }
+std::unique_ptr<StoreStatement> SqliteConnection::prepare(const std::string& sql) {
+  return std::make_unique<SqliteStatement>(*this, sql);
+}
 
 bool SqliteConnection::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+
+bool SqliteConnection::tableExists(std::string_view name) {
+  SqliteStatement find(*this, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+  find.bind(1, name);
+  return find.step();
+}
+
+std::string SqliteConnection::containsCondition(std::string_view column, std::string_view parameter) const {
+  // instr, unlike LIKE, gives no character of the text a meaning.
+  return "instr(" + std::string(column) + ", " + std::string(parameter) + ") > 0";
+}
+
+void SqliteConnection::readEachRowOnce() { execute("PRAGMA cache_size = -2000"); }
+
+void SqliteConnection::begin(TransactionKind kind) {
+  execute(kind == TransactionKind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+}
+
+void SqliteConnection::commit() { execute("COMMIT"); }
+
+void SqliteConnection::rollback() noexcept { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
 
 void SqliteConnection::fail(int resultCode) const {
   throw errorFor(resultCode, path_, db_ ? sqlite3_errmsg(db_) : nullptr);
@@ -136,6 +159,11 @@ void SqliteStatement::bind(int index, int64_t value) {
 
 void SqliteStatement::bind(int index, std::string_view text) {
   int rc = sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  if (rc != SQLITE_OK) db_.fail(rc);
+}
+
+void SqliteStatement::bindNull(int index) {
+  int rc = sqlite3_bind_null(stmt_, index);
   if (rc != SQLITE_OK) db_.fail(rc);
 }
 
@@ -164,19 +192,6 @@ std::string_view SqliteStatement::text(int column) const {
   const unsigned char* text = sqlite3_column_text(stmt_, column);
   if (!text) return {};
   return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))};
-}
-
-SqliteTransaction::SqliteTransaction(SqliteConnection& db, Kind kind) : db_(db) {
-  db_.execute(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
-}
-
-SqliteTransaction::~SqliteTransaction() {
-  if (open_) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-void SqliteTransaction::commit() {
-  db_.execute("COMMIT");
-  open_ = false;
 }
 
 }  // namespace tavi

@@ -1,44 +1,18 @@
 #pragma once
-// A thin layer over the SQLite C API: a connection, prepared statements and
-// write transactions. Every failure becomes a StoreError with the store's path.
-#include <chrono>
+// The store's engine for a file: a thin layer over the SQLite C API. Every failure
+// becomes a StoreError with the store's path.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "core/store/store_connection.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace tavi {
 
-// How long operations may wait, in all, for another program that holds the store: a
-// connection waits on its own allowance, or on one that several connections share.
-class BusyWait {
- public:
-  static constexpr std::chrono::milliseconds kAllowance{5000};
-
-  // Called again and again while another program holds the store, so that a program
-  // with windows can repaint them meanwhile.
-  using WaitHook = std::function<void()>;
-
-  explicit BusyWait(WaitHook whileWaiting = {}) : whileWaiting_(std::move(whileWaiting)) {}
-
-  void setWhileWaiting(WaitHook whileWaiting) { whileWaiting_ = std::move(whileWaiting); }
-
-  // A whole allowance again.
-  void renew() { spent_ = {}; }
-
-  // Waits one short step, calling whileWaiting; false, without waiting, once the
-  // allowance is spent.
-  bool waitOneStep();
-
- private:
-  WaitHook whileWaiting_;
-  std::chrono::steady_clock::duration spent_{};
-};
-
-class SqliteConnection {
+class SqliteConnection final : public StoreConnection {
  public:
   enum class Mode {
     OpenExisting,  // read-write; a missing file is an error, nothing is created
@@ -50,21 +24,29 @@ class SqliteConnection {
   // for a folder or anything else that is no file. While the store is held by another
   // program the connection waits as wait allows (by default an allowance of its own).
   SqliteConnection(std::string path, Mode mode, BusyWait* wait = nullptr);
-  ~SqliteConnection();
+  ~SqliteConnection() override;
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-  const std::string& path() const { return path_; }
+  const std::string& path() const override { return path_; }
   sqlite3* handle() const { return db_; }
 
-  // Runs SQL that returns no rows.
-  void execute(const std::string& sql);
-
-  // Rows changed by the last INSERT, UPDATE or DELETE.
-  int64_t changes() const;
+  std::unique_ptr<StoreStatement> prepare(const std::string& sql) override;
+  void execute(const std::string& sql) override;
 
   // True when SQLite opened the file for reading only (the file is write-protected).
-  bool readOnly() const;
+  bool readOnly() const override;
+
+  bool tableExists(std::string_view name) override;
+  std::string containsCondition(std::string_view column, std::string_view parameter) const override;
+  // SQLite's default cache recycles its pages, where the connection's large one would
+  // take fresh memory for every page.
+  void readEachRowOnce() override;
+
+  // A write transaction begins IMMEDIATE, so that it waits for other writers at its start.
+  void begin(TransactionKind kind) override;
+  void commit() override;
+  void rollback() noexcept override;
 
   // Throws the StoreError that stands for an SQLite result code.
   [[noreturn]] void fail(int resultCode) const;
@@ -79,51 +61,29 @@ class SqliteConnection {
   BusyWait* wait_;
 };
 
-class SqliteStatement {
+class SqliteStatement final : public StoreStatement {
  public:
   SqliteStatement(const SqliteConnection& db, const std::string& sql);
-  ~SqliteStatement();
+  ~SqliteStatement() override;
   SqliteStatement(const SqliteStatement&) = delete;
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
-  // Parameters count from 1.
-  void bind(int index, double value);
-  void bind(int index, int64_t value);
-  void bind(int index, std::string_view text);
+  void bind(int index, double value) override;
+  void bind(int index, int64_t value) override;
+  void bind(int index, std::string_view text) override;
+  void bindNull(int index) override;
 
-  // Steps once: true when a row is ready, false when the statement is done.
-  bool step();
+  bool step() override;
 
-  enum class Type { Integer, Real, Text, Blob, Null };
-
-  // Columns count from 0; SQLite converts between types as it always does.
-  Type type(int column) const;
-  int64_t integer(int column) const;
-  double real(int column) const;
-  std::string_view text(int column) const;
+  // SQLite converts between types as it always does.
+  Type type(int column) const override;
+  int64_t integer(int column) const override;
+  double real(int column) const override;
+  std::string_view text(int column) const override;
 
  private:
   const SqliteConnection& db_;
   sqlite3_stmt* stmt_ = nullptr;
-};
-
-// One transaction, rolled back unless committed. A write transaction begins IMMEDIATE,
-// so that it waits for other writers at its start; a read transaction sees one state
-// of the file from its first read to its end.
-class SqliteTransaction {
- public:
-  enum class Kind { Write, Read };
-
-  explicit SqliteTransaction(SqliteConnection& db, Kind kind = Kind::Write);
-  ~SqliteTransaction();
-  SqliteTransaction(const SqliteTransaction&) = delete;
-  SqliteTransaction& operator=(const SqliteTransaction&) = delete;
-
-  void commit();
-
- private:
-  SqliteConnection& db_;
-  bool open_ = true;
 };
 
 }  // namespace tavi

@@ -120,7 +120,7 @@ void keepCurrentStore(const std::string& storePath, const std::string& kept) {
 // so that what was checked is what is copied.
 void takeCheckedCopy(const std::string& source, const TemporaryFile& restored) {
   auto db = openOfferedStore(source);
-  SqliteTransaction read(*db, SqliteTransaction::Kind::Read);
+  StoreTransaction read(*db, TransactionKind::Read);
   checkStoreDatabase(*db, source);
   copyPages(*db, restored, {}, false);
   read.commit();
@@ -145,7 +145,7 @@ std::string restoreStore(const std::string& storePath, const std::string& source
   takeCheckedCopy(source, restored);
   std::string kept;
   std::optional<SqliteConnection> current;
-  std::optional<SqliteTransaction> holdWriters;
+  std::optional<StoreTransaction> holdWriters;
   if (std::filesystem::exists(std::filesystem::symlink_status(storePath))) {
     // Other programs may go on reading, but write nothing from the kept copy to the end.
     try {

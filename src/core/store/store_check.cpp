@@ -36,7 +36,7 @@ struct ColumnInfo {
 };
 
 // The columns SQLite made of the table's definition; the name is bound, never SQL text.
-std::map<std::string, ColumnInfo, std::less<>> columnsOf(const SqliteConnection& db, std::string_view table) {
+std::map<std::string, ColumnInfo, std::less<>> columnsOf(SqliteConnection& db, std::string_view table) {
   SqliteStatement info(db, "SELECT name, type, pk, hidden FROM pragma_table_xinfo(?1)");
   info.bind(1, table);
   std::map<std::string, ColumnInfo, std::less<>> columns;
@@ -45,8 +45,8 @@ std::map<std::string, ColumnInfo, std::less<>> columnsOf(const SqliteConnection&
   return columns;
 }
 
-void checkTable(const SqliteConnection& db, std::string_view shownPath, std::string_view table,
-                std::string_view definition, std::string_view tail) {
+void checkTable(SqliteConnection& db, std::string_view shownPath, std::string_view table, std::string_view definition,
+                std::string_view tail) {
   // Only an ordinary table is looked into: a virtual one would run its module.
   const std::string expected = createTableSql(table);
   const std::string_view opening = std::string_view(expected).substr(0, expected.find('('));
@@ -64,7 +64,7 @@ void checkTable(const SqliteConnection& db, std::string_view shownPath, std::str
   if (definition != expected) refuse(messages::storeTableDefinition(shownPath, table) + std::string(tail));
 }
 
-void checkSchema(const SqliteConnection& db, std::string_view shownPath, StoreCheckPurpose purpose) {
+void checkSchema(SqliteConnection& db, std::string_view shownPath, StoreCheckPurpose purpose) {
   const std::string_view tail = refusedTail(purpose);
   SqliteStatement schema(db, "SELECT type, name, sql FROM sqlite_schema");
   std::size_t tables = 0;
@@ -79,7 +79,7 @@ void checkSchema(const SqliteConnection& db, std::string_view shownPath, StoreCh
   // A store the program made holds every table; only a kept copy may hold fewer.
   if (purpose == StoreCheckPurpose::Init && tables < kStoreTableNames.size())
     for (std::string_view name : kStoreTableNames)
-      if (!storeTableExists(db, name)) refuse(messages::storeMissingTable(shownPath, name) + std::string(tail));
+      if (!db.tableExists(name)) refuse(messages::storeMissingTable(shownPath, name) + std::string(tail));
 }
 
 // A path that is no regular file or is larger than kMaxStoreFileBytes is refused before
@@ -95,13 +95,13 @@ void checkStoreFileBounds(const std::string& path) {
 
 }  // namespace
 
-void checkIntegrity(const SqliteConnection& db, std::string_view shownPath) {
+void checkIntegrity(SqliteConnection& db, std::string_view shownPath) {
   SqliteStatement check(db, "PRAGMA integrity_check(1)");
   if (!check.step() || check.text(0) != "ok")
     throw StoreError(StoreError::Kind::Damaged, messages::storeCopyDamaged(shownPath));
 }
 
-void checkStoreDatabase(const SqliteConnection& db, std::string_view shownPath, StoreCheckPurpose purpose) {
+void checkStoreDatabase(SqliteConnection& db, std::string_view shownPath, StoreCheckPurpose purpose) {
   try {
     checkIntegrity(db, shownPath);
     checkSchema(db, shownPath, purpose);
@@ -130,7 +130,7 @@ std::unique_ptr<SqliteConnection> openOfferedStore(const std::string& path) {
 
 void checkStoreFile(const std::string& path) {
   auto db = openOfferedStore(path);
-  SqliteTransaction read(*db, SqliteTransaction::Kind::Read);
+  StoreTransaction read(*db, TransactionKind::Read);
   checkStoreDatabase(*db, path);
   read.commit();
 }

@@ -16,7 +16,7 @@ inline constexpr std::uint64_t kMaxStoreFileBytes = std::uint64_t{1} << 30;
 
 // Throws StoreError Damaged, naming shownPath, unless SQLite's integrity check of the
 // database finds nothing wrong.
-void checkIntegrity(const SqliteConnection& db, std::string_view shownPath);
+void checkIntegrity(SqliteConnection& db, std::string_view shownPath);
 
 // What a database is checked for: to be restored as the store (a kept copy may hold
 // only some of the tables), or to be taken as the store by `store init` (every table).
@@ -27,7 +27,7 @@ enum class StoreCheckPurpose { Restore, Init };
 // table) and nothing but tables of the 45 initials, each defined exactly as the program
 // creates it (so holding the 32 columns and Seq as its key). For Restore, a database
 // SQLite finds damaged is NotAStore too.
-void checkStoreDatabase(const SqliteConnection& db, std::string_view shownPath,
+void checkStoreDatabase(SqliteConnection& db, std::string_view shownPath,
                         StoreCheckPurpose purpose = StoreCheckPurpose::Restore);
 
 // The file opened read-only after checkStoreFileBounds; a file SQLite takes for no

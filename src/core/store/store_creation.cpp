@@ -29,7 +29,7 @@ void createTables(SqliteConnection& db) {
   for (std::string_view name : kStoreTableNames) db.execute(createTableSql(name));
 }
 
-bool holdsNothing(const SqliteConnection& db) {
+bool holdsNothing(SqliteConnection& db) {
   SqliteStatement schema(db, "SELECT count(*) FROM sqlite_schema");
   return schema.step() && schema.integer(0) == 0;
 }
@@ -52,7 +52,7 @@ void createEmptyStore(const std::string& path) {
   } removeTemporary{temporary};
   try {
     SqliteConnection db(temporary, SqliteConnection::Mode::Create);
-    SqliteTransaction transaction(db);
+    StoreTransaction transaction(db);
     createTables(db);
     transaction.commit();
   } catch (const StoreError& e) {
@@ -75,7 +75,7 @@ StoreInitOutcome initStore(const std::string& path) {
   // Looked at and, when empty, filled in one write transaction: no other program
   // starts on the same empty file meanwhile.
   SqliteConnection db(path, SqliteConnection::Mode::OpenExisting);
-  SqliteTransaction transaction(db);
+  StoreTransaction transaction(db);
   const bool empty = holdsNothing(db);
   if (empty) {
     createTables(db);

@@ -30,6 +30,8 @@ class StoreError : public std::runtime_error {
     CannotWrite,    // a backup, a kept copy or an exported file cannot be written
     NotShiftJis,    // a text to export has no Shift-JIS form
     CsvRefused,     // a file to import is too large or in no known encoding
+    Unreachable,    // the server does not answer, refused the login, or the connection was lost
+    Conflict,       // the server could not order this transaction after another one's
     Failed,         // any other failure of the database engine
   };
 

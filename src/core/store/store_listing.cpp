@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "core/store/blood_type.h"
-#include "core/store/sqlite_connection.h"
+#include "core/store/store_connection.h"
 #include "resources/texts/store_list_texts.h"
 
 namespace tavi {
@@ -45,7 +45,7 @@ std::string bloodText(int64_t code) {
 // Hands add() the list text of each of the 32 columns of a row, in table order, as
 // StoredList::add describes them.
 template <typename Add>
-void listCells(const SqliteStatement& row, Add&& add) {
+void listCells(const StoreStatement& row, Add&& add) {
   for (int column = 0; column < static_cast<int>(kStoreColumnCount); ++column) {
     switch (column) {
       case kBloodColumn: add(bloodText(row.integer(column))); break;
@@ -53,9 +53,9 @@ void listCells(const SqliteStatement& row, Add&& add) {
       case kSexColumn: add(row.integer(column) == 1 ? texts::kMaleMark : texts::kFemaleMark); break;
       default:
         switch (row.type(column)) {
-          case SqliteStatement::Type::Null: add({}); break;
-          case SqliteStatement::Type::Integer: add(integerText(row.integer(column)).view()); break;
-          case SqliteStatement::Type::Real: add(realText(row.real(column)).view()); break;
+          case StoreStatement::Type::Null: add({}); break;
+          case StoreStatement::Type::Integer: add(integerText(row.integer(column)).view()); break;
+          case StoreStatement::Type::Real: add(realText(row.real(column)).view()); break;
           default: add(row.text(column));
         }
     }
@@ -135,7 +135,7 @@ void StoredList::addRecord(const CellEnds& ends, const RecordIdentity& identity)
   identities_.push_back(identity);
 }
 
-void StoredList::add(const SqliteStatement& row) {
+void StoredList::add(const StoreStatement& row) {
   const CellEnds ends = appendTexts([&row](auto&& addCell) { listCells(row, addCell); });
   ListedRecord texts;
   const std::string_view record = std::string_view(texts_).substr(recordStarts_.back());
@@ -151,7 +151,7 @@ void StoredList::add(const ListedRecord& texts, const RecordIdentity& identity) 
   addRecord(ends, identity);
 }
 
-void ListedRow::read(const SqliteStatement& row) {
+void ListedRow::read(const StoreStatement& row) {
   std::array<std::size_t, kStoreColumnCount> ends;
   std::size_t column = 0;
   buffer_.clear();

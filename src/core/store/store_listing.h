@@ -14,7 +14,7 @@
 
 namespace tavi {
 
-class SqliteStatement;
+class StoreStatement;
 
 // The 32 texts of one record, viewing into its StoredList.
 using ListedRecord = std::array<std::string_view, kStoreColumnCount>;
@@ -49,7 +49,7 @@ class StoredList {
   // Adds a record from a row of the 32 columns in table order followed by Seq:
   // numbers in the general format, texts as stored (trailing blanks kept), the blood
   // type code as its text, the eldest-child and sex codes as their marks.
-  void add(const SqliteStatement& row);
+  void add(const StoreStatement& row);
 
   // Adds a record from texts already listed, with its identity.
   void add(const ListedRecord& texts, const RecordIdentity& identity);
@@ -84,7 +84,7 @@ class StoredList {
 class ListedRow {
  public:
   // Takes the texts of a row as StoredList::add does.
-  void read(const SqliteStatement& row);
+  void read(const StoreStatement& row);
 
   const ListedRecord& texts() const { return texts_; }
   RecordIdentity identity() const { return {seq_, shownTextsFingerprint(texts_)}; }

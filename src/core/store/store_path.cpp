@@ -13,6 +13,12 @@ constexpr std::string_view kDataFileSetting = "データファイル（DataFile�
 
 }  // namespace
 
+StoreLocation storeLocation(const ProgramSettings& settings) {
+  if (settings.storeFile.state == IniValue::State::Read && messages::isServerAddress(settings.storeFile.text))
+    return storeLocationOf(settings.storeFile.text);
+  return {StoreEngine::File, storeDatabasePath(settings)};
+}
+
 std::string storeDatabasePath(const ProgramSettings& settings) {
   const IniValue& value = settings.storeFile;
   if (value.state == IniValue::State::Unreadable)

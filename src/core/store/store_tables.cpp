@@ -8,11 +8,24 @@
 namespace tavi {
 namespace {
 
-// SQL types of the columns, in the order of kStoreColumnNames.
-constexpr std::array<std::string_view, kStoreColumnCount> kColumnTypes = {
-    "TEXT",    "TEXT",    "REAL", "REAL",    "REAL",    "REAL", "REAL", "TEXT", "REAL",    "TEXT",   "INTEGER",
-    "INTEGER", "INTEGER", "TEXT", "INTEGER", "INTEGER", "REAL", "TEXT", "TEXT", "TEXT",    "TEXT",   "TEXT",
-    "TEXT",    "TEXT",    "TEXT", "TEXT",    "TEXT",    "TEXT", "TEXT", "TEXT", "INTEGER", "INTEGER"};
+enum class Type { Integer, Real, Text };
+constexpr Type T = Type::Text;
+constexpr Type R = Type::Real;
+constexpr Type I = Type::Integer;
+
+std::string_view typeName(Type type, StoreEngine engine) {
+  const bool file = engine == StoreEngine::File;
+  switch (type) {
+    case Type::Integer: return file ? "INTEGER" : "bigint";
+    case Type::Real: return file ? "REAL" : "double precision";
+    case Type::Text: break;
+  }
+  return file ? "TEXT" : "text";
+}
+
+// Types of the columns, in the order of kStoreColumnNames.
+constexpr std::array<Type, kStoreColumnCount> kColumnTypes = {T, T, R, R, R, R, R, T, R, T, I, I, I, T, I, I,
+                                                              R, T, T, T, T, T, T, T, T, T, T, T, T, T, I, I};
 
 }  // namespace
 
@@ -38,11 +51,11 @@ std::string quotedTableName(std::string_view name) {
   return quoted;
 }
 
-std::string createTableSql(std::string_view name) {
-  std::string sql =
-      "CREATE TABLE " + quotedTableName(name) + " (" + std::string(kStoreOrderColumn) + " INTEGER PRIMARY KEY";
+std::string createTableSql(std::string_view name, StoreEngine engine) {
+  std::string sql = "CREATE TABLE " + quotedTableName(name) + " (" + std::string(kStoreOrderColumn) + " " +
+                    std::string(typeName(Type::Integer, engine)) + " PRIMARY KEY";
   for (std::size_t i = 0; i < kStoreColumnCount; ++i)
-    sql += ", " + std::string(kStoreColumnNames[i]) + " " + std::string(kColumnTypes[i]);
+    sql += ", " + std::string(kStoreColumnNames[i]) + " " + std::string(typeName(kColumnTypes[i], engine));
   sql += ")";
   return sql;
 }

@@ -7,6 +7,9 @@
 
 namespace tavi {
 
+// Where the store is kept: a database file (SQLite) or a database on a server (PostgreSQL).
+enum class StoreEngine { File, Server };
+
 inline constexpr std::size_t kStoreTableCount = 45;
 inline constexpr std::size_t kStoreColumnCount = 32;
 // The first 13 of them (姓 to 性別): the person as entered.
@@ -28,7 +31,7 @@ bool isStoreTableName(std::string_view name);
 // The table name quoted for SQL; throws StoreError (TableRefused) for a name not in the list.
 std::string quotedTableName(std::string_view name);
 
-// "CREATE TABLE" of one table of the list.
-std::string createTableSql(std::string_view name);
+// "CREATE TABLE" of one table of the list, with the engine's column types.
+std::string createTableSql(std::string_view name, StoreEngine engine = StoreEngine::File);
 
 }  // namespace tavi

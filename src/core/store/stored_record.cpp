@@ -8,7 +8,7 @@
 #include "core/platform/decimal_text.h"
 #include "core/platform/fixed_text.h"
 #include "core/reading/reading_codes.h"
-#include "core/store/sqlite_connection.h"
+#include "core/store/store_connection.h"
 
 namespace tavi {
 namespace {
@@ -50,13 +50,13 @@ struct Col {
   };
 };
 
-bool isNumber(const SqliteStatement& row, int column) {
+bool isNumber(const StoreStatement& row, int column) {
   const auto type = row.type(column);
-  return type == SqliteStatement::Type::Integer || type == SqliteStatement::Type::Real;
+  return type == StoreStatement::Type::Integer || type == StoreStatement::Type::Real;
 }
 
 // A stored number rounded to 16 bits; nothing for no number or one outside 16 bits.
-std::optional<int16_t> number16(const SqliteStatement& row, int column) {
+std::optional<int16_t> number16(const StoreStatement& row, int column) {
   if (!isNumber(row, column)) return std::nullopt;
   const double value = row.real(column);
   if (!std::isfinite(value) || value <= std::numeric_limits<int16_t>::min() - 0.5 ||
@@ -67,9 +67,9 @@ std::optional<int16_t> number16(const SqliteStatement& row, int column) {
 
 // A code of the set 1..last, stored as a number or as its decimal text.
 template <typename Code>
-std::optional<Code> code(const SqliteStatement& row, int column, Code last) {
+std::optional<Code> code(const StoreStatement& row, int column, Code last) {
   std::optional<int16_t> value = number16(row, column);
-  if (!value && row.type(column) == SqliteStatement::Type::Text) {
+  if (!value && row.type(column) == StoreStatement::Type::Text) {
     const std::string_view text = trimTrailingBlanks(row.text(column));
     if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') value = static_cast<int16_t>(text[0] - '0');
   }
@@ -77,12 +77,12 @@ std::optional<Code> code(const SqliteStatement& row, int column, Code last) {
   return static_cast<Code>(*value);
 }
 
-std::string storedText(const SqliteStatement& row, int column) {
+std::string storedText(const StoreStatement& row, int column) {
   std::string text(row.text(column));
   return text == " " ? std::string() : text;
 }
 
-StoredChart storedChart(const SqliteStatement& row) {
+StoredChart storedChart(const StoreStatement& row) {
   StoredChart c;
   c.seiNumber = storedText(row, Col::Sei);
   c.touyouCode = storedText(row, Col::Touyou);
@@ -107,7 +107,7 @@ StoredChart storedChart(const SqliteStatement& row) {
 
 }  // namespace
 
-StoredRead readStoredRecord(const SqliteStatement& row) {
+StoredRead readStoredRecord(const StoreStatement& row) {
   StoredRecord r;
   PersonEntry& p = r.person;
   struct NumberField {

@@ -11,7 +11,7 @@
 
 namespace tavi {
 
-class SqliteStatement;
+class StoreStatement;
 
 // The chart columns of a stored row, texts as stored with a lone blank read as empty.
 struct StoredChart {
@@ -21,12 +21,12 @@ struct StoredChart {
   std::string branchDay;   // A71FD
   int16_t branchHour = 0;  // A71A2
   int16_t branchMinute = 0;
-  std::string seikuu1, seikuu2;       // A73AD, A73BD
-  std::string a1h, a1a, a1b, a1d;     // A1HD, A1AD, A1BD, A1DD
-  std::string a90a;                   // A90AD
-  std::string yoA, yoB, yoC;          // A2ED, A2FD, A2GD
-  int16_t seyouFirstCharacter = 0;    // AA8: the CP932 code of the sign name's first character
-  double dayValue = 0;                // A2XP: the day number of the birth plus its time of day
+  std::string seikuu1, seikuu2;     // A73AD, A73BD
+  std::string a1h, a1a, a1b, a1d;   // A1HD, A1AD, A1BD, A1DD
+  std::string a90a;                 // A90AD
+  std::string yoA, yoB, yoC;        // A2ED, A2FD, A2GD
+  int16_t seyouFirstCharacter = 0;  // AA8: the CP932 code of the sign name's first character
+  double dayValue = 0;              // A2XP: the day number of the birth plus its time of day
 
   bool operator==(const StoredChart&) const = default;
 };
@@ -52,7 +52,7 @@ using StoredRead = std::variant<StoredRecord, DamagedColumn>;
 // are rounded (halves to even) to 16-bit integers. A damaged value of the person is said as
 // its column; damaged chart codes only leave the chart not intact, since a reading from the
 // windows looks the chart up in the year data.
-StoredRead readStoredRecord(const SqliteStatement& row);
+StoredRead readStoredRecord(const StoreStatement& row);
 
 // The chart record a reading takes, filled from the stored columns (the sign name itself is
 // not stored: empty).

@@ -199,8 +199,14 @@ TEST_F(StoreCommandTest, FailureNoCommandForeseesEndsWithAMessageAndTwo) {
 #endif
   // A surname of nearly the largest input taken in, under address spaces from too small to
   // enough: wherever taking it in fails (bad_alloc), the tool still ends with a message and 2.
+  // From the smallest address space the tool starts in at all, which its libraries set.
+  int smallest = 8;
+  while (smallest < 256 && std::system(("ulimit -v " + std::to_string(smallest * 1024) + "; " + shellQuoted(TAVI_CLI) +
+                                        " --version >/dev/null 2>&1")
+                                           .c_str()) != 0)
+    ++smallest;
   bool unforeseen = false;
-  for (int megabytes = 8; megabytes <= 24; ++megabytes) {
+  for (int megabytes = smallest; megabytes <= smallest + 16; ++megabytes) {
     std::string command = "ulimit -v " + std::to_string(megabytes * 1024) +
                           "; { printf '{\"surname\": \"'; head -c 1000000 /dev/zero | tr '\\0' a; printf '\"}'; } | " +
                           shellQuoted(TAVI_CLI) + " store add KA --program-folder " + shellQuoted(program.str()) +

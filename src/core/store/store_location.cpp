@@ -1,0 +1,27 @@
+#include "core/store/store_location.h"
+
+#include <libpq-fe.h>
+
+#include "core/store/store_error.h"
+#include "resources/texts/store_messages.h"
+
+namespace tavi {
+
+StoreLocation storeLocationOf(std::string_view address) {
+  if (!messages::isServerAddress(address)) return {StoreEngine::File, std::string(address)};
+  const std::string url(address);
+  char* error = nullptr;
+  PQconninfoOption* options = PQconninfoParse(url.c_str(), &error);
+  if (error) PQfreemem(error);
+  if (!options) throw StoreError(StoreError::Kind::FileNotSet, messages::storeAddressRefused(url));
+  bool password = false;
+  for (const PQconninfoOption* option = options; option->keyword; ++option)
+    if (std::string_view(option->keyword) == "password" && option->val && *option->val) password = true;
+  PQconninfoFree(options);
+  // A password written here would lie in the settings file or the command line for anyone
+  // to read.
+  if (password) throw StoreError(StoreError::Kind::FileNotSet, messages::storePasswordInAddress());
+  return {StoreEngine::Server, url};
+}
+
+}  // namespace tavi

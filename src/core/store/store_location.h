@@ -1,0 +1,23 @@
+#pragma once
+// Where the store is: a database file, or a database on a PostgreSQL server named by
+// its URL ("postgresql://host/dbname"). A server's password never comes with the address:
+// libpq takes it from ~/.pgpass, PGPASSWORD or a service file.
+#include <string>
+#include <string_view>
+
+#include "core/store/store_tables.h"
+
+namespace tavi {
+
+struct StoreLocation {
+  StoreEngine engine = StoreEngine::File;
+  std::string address;  // the file's path, or the server's URL
+
+  bool operator==(const StoreLocation&) const = default;
+};
+
+// A server for a PostgreSQL URL, a file for anything else, as given. Throws StoreError
+// FileNotSet for a URL that libpq cannot read or that holds a password.
+StoreLocation storeLocationOf(std::string_view address);
+
+}  // namespace tavi
