@@ -31,11 +31,16 @@ inline constexpr std::string_view kToolHelpJa =
     "  tavi-cli reading [--jsonl] [--program-folder DIR] < input.json\n"
     "  tavi-cli report --pdf FILE [--program-folder DIR] < input.json\n"
     "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
-    "  tavi-cli store init|list INITIAL [--json]|find TEXT [--json]|add INITIAL [--program-folder DIR]\n"
-    "  tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]\n"
-    "  tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n"
-    "  tavi-cli store backup FILE|restore FILE|export FILE [INITIAL] [--sjis]|import FILE [--program-folder DIR]\n"
-    "  tavi-cli rank INITIAL NUM [--top K] [--experienced1 Y|N] [--experienced2 Y|N] [--json] [--program-folder DIR]\n"
+    "  tavi-cli store init|list INITIAL [--json]|find TEXT [--json]|add INITIAL [--store FILE|URL] [--program-folder "
+    "DIR]\n"
+    "  tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--store FILE|URL] [--program-folder "
+    "DIR]\n"
+    "  tavi-cli store delete INITIAL NUM [--surname SURNAME] [--store FILE|URL] [--program-folder DIR]\n"
+    "  tavi-cli store backup FILE|restore FILE|export FILE [INITIAL] [--sjis]|import FILE [--store FILE|URL] "
+    "[--program-folder DIR]\n"
+    "  tavi-cli store copy [--from FILE|URL] --to FILE|URL [--store FILE|URL] [--program-folder DIR]\n"
+    "  tavi-cli rank INITIAL NUM [--top K] [--experienced1 Y|N] [--experienced2 Y|N] [--json] [--store FILE|URL] "
+    "[--program-folder DIR]\n"
     "  tavi-cli --help | --version\n"
     "\n"
     "「ルミナート」の鑑定、年データの日ごとの値、データファイル（頭文字ごとの表）を\n"
@@ -47,10 +52,14 @@ inline constexpr std::string_view kToolHelpJa =
     "  store    データファイルを作る（init）、一覧（list）、姓か名で全頭文字から検索（find）、\n"
     "           登録（add、JSON は標準入力）、削除（delete）、修正（update、JSON は標準入力）、\n"
     "           FILE へのバックアップ（backup）、FILE からの復元（restore、元のファイルは日付付きで残す）、\n"
-    "           CSV の書き出し（export、UTF-8、--sjis で Shift-JIS）と読み込み（import、全員か誰も登録しない）\n"
+    "           CSV の書き出し（export、UTF-8、--sjis で Shift-JIS）と読み込み（import、全員か誰も登録しない）、\n"
+    "           別のファイルかサーバーへのコピー（copy、空のコピー先に全表をコピーして一行ずつ照合）\n"
     "  rank     相性ランキング: 頭文字 INITIAL の表の行番号 NUM の人と、データファイルの異性全員との\n"
     "           相性を、相性総合点の高い順に出力します（--top で上位 K 人、--json で一行に一人の JSON）。\n"
     "           --experienced1 は男性の、--experienced2 は女性の恋愛経験（Y か N、既定は N）\n"
+    "  --store FILE|URL      「Tavi.ini」の DataFile の代わりに使うデータファイル、または\n"
+    "                        サーバーのデータベース（postgresql://ホスト名/データベース名）。\n"
+    "                        パスワードは ~/.pgpass か PGPASSWORD で渡します\n"
     "  --program-folder DIR  「Tavi.ini」、データファイル、「Data」のあるフォルダ\n"
     "\n"
     "終了コード: 0 成功、1 使い方の誤り、2 入力を受け付けなかったか失敗した。\n";
@@ -60,11 +69,16 @@ inline constexpr std::string_view kToolHelpEn =
     "  tavi-cli reading [--jsonl] [--program-folder DIR] < input.json\n"
     "  tavi-cli report --pdf FILE [--program-folder DIR] < input.json\n"
     "  tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n"
-    "  tavi-cli store init|list INITIAL [--json]|find TEXT [--json]|add INITIAL [--program-folder DIR]\n"
-    "  tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]\n"
-    "  tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n"
-    "  tavi-cli store backup FILE|restore FILE|export FILE [INITIAL] [--sjis]|import FILE [--program-folder DIR]\n"
-    "  tavi-cli rank INITIAL NUM [--top K] [--experienced1 Y|N] [--experienced2 Y|N] [--json] [--program-folder DIR]\n"
+    "  tavi-cli store init|list INITIAL [--json]|find TEXT [--json]|add INITIAL [--store FILE|URL] [--program-folder "
+    "DIR]\n"
+    "  tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--store FILE|URL] [--program-folder "
+    "DIR]\n"
+    "  tavi-cli store delete INITIAL NUM [--surname SURNAME] [--store FILE|URL] [--program-folder DIR]\n"
+    "  tavi-cli store backup FILE|restore FILE|export FILE [INITIAL] [--sjis]|import FILE [--store FILE|URL] "
+    "[--program-folder DIR]\n"
+    "  tavi-cli store copy [--from FILE|URL] --to FILE|URL [--store FILE|URL] [--program-folder DIR]\n"
+    "  tavi-cli rank INITIAL NUM [--top K] [--experienced1 Y|N] [--experienced2 Y|N] [--json] [--store FILE|URL] "
+    "[--program-folder DIR]\n"
     "  tavi-cli --help | --version\n"
     "\n"
     "Luminato (「ルミナート」) readings, the year data of a day and the pair store\n"
@@ -76,11 +90,16 @@ inline constexpr std::string_view kToolHelpEn =
     "  store    create (init), list, find by surname or given name over every initial (find),\n"
     "           add or update (the person as JSON on standard input) or delete;\n"
     "           back up to FILE (backup), restore from FILE (restore, keeping the former store\n"
-    "           with a date), export a CSV (UTF-8, --sjis for Shift-JIS) or import one (all or none)\n"
+    "           with a date), export a CSV (UTF-8, --sjis for Shift-JIS) or import one (all or none),\n"
+    "           copy to another file or server (copy: every table into an empty store, compared\n"
+    "           row for row)\n"
     "  rank     the compatibility ranking: the person of row NUM of the table of initial INITIAL\n"
     "           with every stored person of the other sex, best suited first (--top: the first K;\n"
     "           --json: one JSON object per line); --experienced1 is the man's and --experienced2\n"
     "           the woman's experience in love (Y or N, N when not given)\n"
+    "  --store FILE|URL      the store file, or the database on a server\n"
+    "                        (postgresql://host/dbname), instead of DataFile of \"Tavi.ini\";\n"
+    "                        the password comes from ~/.pgpass or PGPASSWORD\n"
     "  --program-folder DIR  the folder holding \"Tavi.ini\", the store and \"Data\"\n"
     "\n"
     "Exit status: 0 success, 1 usage error, 2 input refused or a failure.\n";
@@ -144,6 +163,8 @@ inline constexpr std::string_view kStoreTableLayout = "the table of that initial
 inline constexpr std::string_view kStoreReadOnly = "the store file cannot be written";
 inline constexpr std::string_view kStoreDiskFull = "the disk is full";
 inline constexpr std::string_view kStoreBusy = "another program is using the store; try again later";
+inline constexpr std::string_view kStoreAddressRefused =
+    "the store's address cannot be used: write it as postgresql://host/dbname, with no password in it";
 inline constexpr std::string_view kStoreUnreachable =
     "the store's server cannot be reached; check that it runs, the network and the address";
 inline constexpr std::string_view kStoreConflict =
@@ -173,6 +194,7 @@ struct StoreTransferTexts {
   std::string (*exported)(std::string_view file);
   std::string (*imported)(std::size_t count);
   std::string (*nothingImported)(std::size_t refusedRows);
+  std::string (*copied)(std::string_view from, std::string_view to, std::uint64_t rows);
 };
 
 inline constexpr StoreTransferTexts kStoreTransferJa = {
@@ -186,6 +208,10 @@ inline constexpr StoreTransferTexts kStoreTransferJa = {
     [](std::size_t refusedRows) {
       return std::to_string(refusedRows) + " 行を受け付けなかったため、何も登録していません。";
     },
+    [](std::string_view from, std::string_view to, std::uint64_t rows) {
+      return "「" + std::string(from) + "」の " + std::to_string(rows) + " 人を「" + std::string(to) +
+             "」にコピーし、一人ずつ照合しました。";
+    },
 };
 
 inline constexpr StoreTransferTexts kStoreTransferEn = {
@@ -197,6 +223,10 @@ inline constexpr StoreTransferTexts kStoreTransferEn = {
     [](std::string_view file) { return "exported to " + std::string(file); },
     [](std::size_t count) { return "imported " + std::to_string(count) + " persons"; },
     [](std::size_t refusedRows) { return "imported nothing: " + std::to_string(refusedRows) + " rows refused"; },
+    [](std::string_view from, std::string_view to, std::uint64_t rows) {
+      return "copied " + std::to_string(rows) + " persons from " + std::string(from) + " to " + std::string(to) +
+             " and compared them row for row";
+    },
 };
 
 }  // namespace tavi::texts

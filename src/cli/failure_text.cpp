@@ -33,6 +33,7 @@ std::string_view englishOf(StoreError::Kind kind) {
     case Kind::CannotWrite: return kStoreCannotWrite;
     case Kind::NotShiftJis: return kStoreNotShiftJis;
     case Kind::CsvRefused: return kStoreCsvRefused;
+    case Kind::AddressRefused: return kStoreAddressRefused;
     case Kind::Unreachable: return kStoreUnreachable;
     case Kind::Conflict: return kStoreConflict;
     case Kind::Failed: break;

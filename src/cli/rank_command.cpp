@@ -37,11 +37,13 @@ struct RankRequest {
   ExperienceAnswers answers;
   bool json = false;
   DataFolders folders;
+  std::optional<std::string> store;  // --store
 };
 
 std::optional<RankRequest> parse(Arguments& args) {
   RankRequest r;
   r.folders = args.takeDataFolders();
+  r.store = args.takeOption("--store");
   const std::optional<std::string> top = args.takeOption("--top");
   const std::optional<bool> man = yesNo(args.takeOption("--experienced1"));
   const std::optional<bool> woman = yesNo(args.takeOption("--experienced2"));
@@ -120,7 +122,7 @@ ExitStatus runRankCommand(Arguments& args, const CommandStreams& io) {
   const bool japanese = japaneseMessages(io.env);
   try {
     DBase store;
-    openStore(store, readProgramSettings(request->folders.program));
+    openStore(store, commandStore(request->store, readProgramSettings(request->folders.program)));
     std::optional<StoredRecord> person = rankedRecord(store, *request, japanese, io.err);
     if (!person) return kRefused;
     std::optional<Ranking> ranking = rankAgainstStore(store, *person, request->answers);

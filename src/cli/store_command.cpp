@@ -23,6 +23,8 @@
 #include "core/settings/program_settings.h"
 #include "core/store/data_creation.h"
 #include "core/store/dbase.h"
+#include "core/store/server_store.h"
+#include "core/store/store_copy.h"
 #include "core/store/store_creation.h"
 #include "core/store/store_path.h"
 #include "resources/texts/command_line_texts.h"
@@ -30,11 +32,6 @@
 
 namespace tavi::cli {
 namespace {
-
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // A failure the command foresaw, with its message in the language of the locale.
 class Refusal : public std::runtime_error {
@@ -46,7 +43,7 @@ class Refusal : public std::runtime_error {
 void expectOptionOf(bool given, const std::string& command, std::string_view option) {
   const StoreSubcommand* subcommand = findStoreSubcommand(command);
   if (given && !(subcommand && takesOption(*subcommand, option)))
-    throw UsageError(std::string(option) + " does not belong to " + command);
+    throw StoreUsageError(std::string(option) + " does not belong to " + command);
 }
 
 StoreArguments parseArguments(const std::vector<std::string>& args) {
@@ -57,28 +54,33 @@ StoreArguments parseArguments(const std::vector<std::string>& args) {
   parsed.surname = arguments.takeOption("--surname");
   parsed.newInitial = arguments.takeOption("--initial");
   parsed.shiftJis = arguments.takeFlag("--sjis");
+  parsed.store = arguments.takeOption("--store");
+  parsed.from = arguments.takeOption("--from");
+  parsed.to = arguments.takeOption("--to");
   parsed.words = arguments.rest();
   for (const std::string& word : parsed.words)
-    if (word.starts_with("--")) throw UsageError("unknown option " + word);
-  if (parsed.words.empty()) throw UsageError("a subcommand is needed");
+    if (word.starts_with("--")) throw StoreUsageError("unknown option " + word);
+  if (parsed.words.empty()) throw StoreUsageError("a subcommand is needed");
   const std::string& command = parsed.words[0];
   expectOptionOf(parsed.json, command, "--json");
   expectOptionOf(parsed.surname.has_value(), command, "--surname");
   expectOptionOf(parsed.newInitial.has_value(), command, "--initial");
   expectOptionOf(parsed.shiftJis, command, "--sjis");
+  expectOptionOf(parsed.from.has_value(), command, "--from");
+  expectOptionOf(parsed.to.has_value(), command, "--to");
   return parsed;
 }
 
 void expectOperands(const StoreArguments& a, const StoreSubcommand& subcommand) {
   const OperandCount count = operandCount(subcommand);
   const std::size_t given = a.words.size() - 1;
-  if (given < count.least || given > count.most) throw UsageError("wrong number of operands for " + a.words[0]);
+  if (given < count.least || given > count.most) throw StoreUsageError("wrong number of operands for " + a.words[0]);
 }
 
 // The row number operand: a number of 1 or more that fits Num.
 int32_t rowNumber(const std::string& word) {
   std::optional<int32_t> num = positiveNumberOf(word);
-  if (!num) throw UsageError("NUM must be a row number of 1 or more");
+  if (!num) throw StoreUsageError("NUM must be a row number of 1 or more");
   return *num;
 }
 
@@ -101,8 +103,11 @@ PersonInput readPerson(const StoreArguments& a, std::istream& in) {
 }
 
 ExitStatus init(const StoreArguments& a, const CommandStreams& io) {
-  std::string path = storeDatabasePath(a.settings);
-  switch (initStore(path)) {
+  const StoreLocation location = a.location();
+  const std::string& path = location.address;
+  const StoreInitOutcome outcome =
+      location.engine == StoreEngine::File ? initStore(path) : initServerStore(*connectToStore(location));
+  switch (outcome) {
     case StoreInitOutcome::Created: io.out << "created " << path << "\n"; break;
     case StoreInitOutcome::TablesAdded: io.out << "created the tables in " << path << "\n"; break;
     case StoreInitOutcome::Kept: io.out << messages::storeAlreadyExists(path) << "\n"; break;
@@ -125,7 +130,7 @@ void writeSpooled(const StoreArguments& a, bool withInitial, std::ostream& out, 
 
 ExitStatus list(const StoreArguments& a, const CommandStreams& io) {
   DBase store;
-  openStore(store, a.settings);
+  openStore(store, a.location());
   writeSpooled(a, false, io.out, [&](auto& output) {
     store.listRecords(a.words[1], [&](const ListedRecord& record) { output.write(record); });
   });
@@ -135,7 +140,7 @@ ExitStatus list(const StoreArguments& a, const CommandStreams& io) {
 ExitStatus find(const StoreArguments& a, const CommandStreams& io) {
   if (trimTrailingBlanks(a.words[1]).empty()) throw Refusal(std::string(texts::storeEmptySearchText(a.japanese)));
   DBase store;
-  openStore(store, a.settings);
+  openStore(store, a.location());
   writeSpooled(a, true, io.out, [&](auto& output) {
     store.visitFoundPersons(
         a.words[1], [&](std::string_view initial, const ListedRow& row) { output.write(row.texts(), initial); });
@@ -146,7 +151,7 @@ ExitStatus find(const StoreArguments& a, const CommandStreams& io) {
 ExitStatus add(const StoreArguments& a, const CommandStreams& io) {
   PersonInput person = readPerson(a, io.in);
   DBase store;
-  openStore(store, a.settings);
+  openStore(store, a.location());
   RegisterOutcome outcome =
       registerPerson(yearDataFolderOf(a.folders, a.settings), store, person.texts, person.options, a.words[1]);
   if (outcome.kind != RegisterOutcome::Kind::Stored) refuseEntry(a, outcome.refusal);
@@ -159,7 +164,7 @@ ExitStatus update(const StoreArguments& a, const CommandStreams& io) {
   const int32_t num = rowNumber(a.words[2]);
   PersonInput person = readPerson(a, io.in);
   DBase store;
-  openStore(store, a.settings);
+  openStore(store, a.location());
   std::optional<FoundPerson> listed = store.findNum(initial, num);
   if (!listed) throw Refusal(texts::storeNoRecord(a.japanese, initial, num));
   if (a.surname && trimTrailingBlanks(listed->texts[0]) != trimTrailingBlanks(*a.surname))
@@ -181,7 +186,7 @@ ExitStatus remove(const StoreArguments& a, const CommandStreams& io) {
   const std::string& initial = a.words[1];
   const int32_t num = rowNumber(a.words[2]);
   DBase store;
-  openStore(store, a.settings);
+  openStore(store, a.location());
   switch (store.DataRecordDelete(initial, num, a.surname)) {
     case DeleteOutcome::Deleted: break;
     case DeleteOutcome::NotFound: throw Refusal(texts::storeNoRecord(a.japanese, initial, num));
@@ -218,11 +223,14 @@ constexpr StoreSubcommand kStoreSubcommands[] = {
      .inHelp = UsagePlace::AfterPrevious,
      .inStoreUsage = UsagePlace::AfterPrevious,
      .run = &runImport},
+    {.name = "copy", .options = "[--from FILE|URL] --to FILE|URL", .run = &runCopy},
 };
 
 }  // namespace
 
 std::span<const StoreSubcommand> storeSubcommands() { return kStoreSubcommands; }
+
+StoreLocation StoreArguments::location() const { return commandStore(store, settings); }
 
 ExitStatus runStoreCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
                            const Environment& env) {
@@ -232,10 +240,10 @@ ExitStatus runStoreCommand(const std::vector<std::string>& args, std::istream& i
     a.japanese = japanese;
     a.settings = readProgramSettings(a.folders.program);
     const StoreSubcommand* subcommand = findStoreSubcommand(a.words[0]);
-    if (!subcommand) throw UsageError("unknown subcommand " + a.words[0]);
+    if (!subcommand) throw StoreUsageError("unknown subcommand " + a.words[0]);
     expectOperands(a, *subcommand);
     return subcommand->run(a, CommandStreams{in, out, err, env});
-  } catch (const UsageError& e) {
+  } catch (const StoreUsageError& e) {
     err << "tavi-cli store: " << e.what() << "\n" << storeUsage();
     return kUsageError;
   } catch (const Refusal& e) {

@@ -54,9 +54,13 @@ std::span<const ToolCommand> toolCommands() {
       {.name = "chart",
        .usage = "--year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]",
        .run = &runChart},
-      {.name = "store", .usage = "[--program-folder DIR]", .subcommands = storeSubcommands(), .run = &runStore},
+      {.name = "store",
+       .usage = "[--store FILE|URL] [--program-folder DIR]",
+       .subcommands = storeSubcommands(),
+       .run = &runStore},
       {.name = "rank",
-       .usage = "INITIAL NUM [--top K] [--experienced1 Y|N] [--experienced2 Y|N] [--json] [--program-folder DIR]",
+       .usage = "INITIAL NUM [--top K] [--experienced1 Y|N] [--experienced2 Y|N] [--json] [--store FILE|URL] "
+                "[--program-folder DIR]",
        .run = &runRankCommand},
   };
   return commands;

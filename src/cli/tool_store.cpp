@@ -4,14 +4,20 @@
 
 #include "core/store/dbase.h"
 #include "core/store/store_error.h"
+#include "core/store/store_path.h"
 
 namespace tavi::cli {
 
-void openStore(DBase& store, const ProgramSettings& settings) {
+StoreLocation commandStore(const std::optional<std::string>& storeOption, const ProgramSettings& settings) {
+  return storeOption ? storeLocationOf(*storeOption) : storeLocation(settings);
+}
+
+void openStore(DBase& store, const StoreLocation& location) {
   store.shareOneWait();
   try {
-    store.DataFileOpen(settings);
-  } catch (const StoreError&) {
+    store.open(location);
+  } catch (const StoreError& e) {
+    if (e.kind() == StoreError::Kind::Unreachable) throw;
   }
 }
 

@@ -41,16 +41,20 @@ TEST(CommandTable, TheUsageOfACommandAndOfTheStoreAreLaidOutFromTheirRows) {
             "usage: tavi-cli chart --year Y --month M --day D [--hour H --minute MI] [--program-folder DIR]\n");
   EXPECT_EQ(commandUsage("report"), "usage: tavi-cli report --pdf FILE [--program-folder DIR] < input.json\n");
   EXPECT_THROW(commandUsage("charts"), std::logic_error);
-  EXPECT_EQ(storeUsage(),
-            "usage: tavi-cli store init [--program-folder DIR]\n"
-            "       tavi-cli store list INITIAL [--json] [--program-folder DIR]\n"
-            "       tavi-cli store find TEXT [--json] [--program-folder DIR]\n"
-            "       tavi-cli store add INITIAL [--program-folder DIR]   (the person as JSON on standard input)\n"
-            "       tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--program-folder DIR]\n"
-            "                                                           (the person as JSON on standard input)\n"
-            "       tavi-cli store delete INITIAL NUM [--surname SURNAME] [--program-folder DIR]\n"
-            "       tavi-cli store backup FILE | restore FILE [--program-folder DIR]\n"
-            "       tavi-cli store export FILE [INITIAL] [--sjis] | import FILE [--program-folder DIR]\n");
+  EXPECT_EQ(
+      storeUsage(),
+      "usage: tavi-cli store init [--store FILE|URL] [--program-folder DIR]\n"
+      "       tavi-cli store list INITIAL [--json] [--store FILE|URL] [--program-folder DIR]\n"
+      "       tavi-cli store find TEXT [--json] [--store FILE|URL] [--program-folder DIR]\n"
+      "       tavi-cli store add INITIAL [--store FILE|URL] [--program-folder DIR]\n"
+      "                                                           (the person as JSON on standard input)\n"
+      "       tavi-cli store update INITIAL NUM [--initial NEW] [--surname SURNAME] [--store FILE|URL] "
+      "[--program-folder DIR]\n"
+      "                                                           (the person as JSON on standard input)\n"
+      "       tavi-cli store delete INITIAL NUM [--surname SURNAME] [--store FILE|URL] [--program-folder DIR]\n"
+      "       tavi-cli store backup FILE | restore FILE [--store FILE|URL] [--program-folder DIR]\n"
+      "       tavi-cli store export FILE [INITIAL] [--sjis] | import FILE [--store FILE|URL] [--program-folder DIR]\n"
+      "       tavi-cli store copy [--from FILE|URL] --to FILE|URL [--store FILE|URL] [--program-folder DIR]\n");
 }
 
 TEST(CommandTable, AWordThatIsNoCommandOrExtraWordsGiveTheUsage) {
@@ -127,8 +131,8 @@ TEST(CommandTable, EachStoreSubcommandTakesItsOperandsAndOptionsOnly) {
 TEST(CommandTable, TheListingNamesEachCommandWithItsOperandsAndOptions) {
   std::ostringstream listing;
   writeCommandListing(listing);
-  for (const char* line : {"reading --jsonl --program-folder\n", "store init --program-folder\n",
-                           "store export FILE INITIAL --sjis --program-folder\n",
+  for (const char* line : {"reading --jsonl --program-folder\n", "store init --store --program-folder\n",
+                           "store export FILE INITIAL --sjis --store --program-folder\n",
                            "chart --year --month --day --hour --minute --program-folder\n"})
     EXPECT_NE(listing.str().find(line), std::string::npos) << line;
 }

@@ -22,17 +22,18 @@ class StoreError : public std::runtime_error {
     TableLayout,   // the table lacks a column the store needs
     ReadOnly,      // the file or its folder cannot be written
     DiskFull,
-    Busy,           // another program held the store longer than the busy timeout
-    NumOutOfRange,  // a row number the store would give does not fit Num's 32 bits
-    OrderFull,      // the last row's Seq is the largest there is: no row can follow it
-    AlreadyExists,  // creating a store where a file exists
-    NotAStore,      // a file offered for restoring is no store of this program
-    CannotWrite,    // a backup, a kept copy or an exported file cannot be written
-    NotShiftJis,    // a text to export has no Shift-JIS form
-    CsvRefused,     // a file to import is too large or in no known encoding
-    Unreachable,    // the server does not answer, refused the login, or the connection was lost
-    Conflict,       // the server could not order this transaction after another one's
-    Failed,         // any other failure of the database engine
+    Busy,            // another program held the store longer than the busy timeout
+    NumOutOfRange,   // a row number the store would give does not fit Num's 32 bits
+    OrderFull,       // the last row's Seq is the largest there is: no row can follow it
+    AlreadyExists,   // creating a store where a file exists
+    NotAStore,       // a file offered for restoring is no store of this program
+    CannotWrite,     // a backup, a kept copy or an exported file cannot be written
+    NotShiftJis,     // a text to export has no Shift-JIS form
+    CsvRefused,      // a file to import is too large or in no known encoding
+    AddressRefused,  // a server's address that cannot be read or that holds a password
+    Unreachable,     // the server does not answer, refused the login, or the connection was lost
+    Conflict,        // the server could not order this transaction after another one's
+    Failed,          // any other failure of the database engine
   };
 
   StoreError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}

@@ -13,14 +13,14 @@ StoreLocation storeLocationOf(std::string_view address) {
   char* error = nullptr;
   PQconninfoOption* options = PQconninfoParse(url.c_str(), &error);
   if (error) PQfreemem(error);
-  if (!options) throw StoreError(StoreError::Kind::FileNotSet, messages::storeAddressRefused(url));
+  if (!options) throw StoreError(StoreError::Kind::AddressRefused, messages::storeAddressRefused(url));
   bool password = false;
   for (const PQconninfoOption* option = options; option->keyword; ++option)
     if (std::string_view(option->keyword) == "password" && option->val && *option->val) password = true;
   PQconninfoFree(options);
   // A password written here would lie in the settings file or the command line for anyone
   // to read.
-  if (password) throw StoreError(StoreError::Kind::FileNotSet, messages::storePasswordInAddress());
+  if (password) throw StoreError(StoreError::Kind::AddressRefused, messages::storePasswordInAddress());
   return {StoreEngine::Server, url};
 }
 

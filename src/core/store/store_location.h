@@ -17,7 +17,7 @@ struct StoreLocation {
 };
 
 // A server for a PostgreSQL URL, a file for anything else, as given. Throws StoreError
-// FileNotSet for a URL that libpq cannot read or that holds a password.
+// AddressRefused for a URL that libpq cannot read or that holds a password.
 StoreLocation storeLocationOf(std::string_view address);
 
 }  // namespace tavi

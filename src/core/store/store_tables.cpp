@@ -51,11 +51,15 @@ std::string quotedTableName(std::string_view name) {
   return quoted;
 }
 
+std::string_view storeColumnType(std::size_t column, StoreEngine engine) {
+  return typeName(column < kStoreColumnCount ? kColumnTypes[column] : Type::Integer, engine);
+}
+
 std::string createTableSql(std::string_view name, StoreEngine engine) {
   std::string sql = "CREATE TABLE " + quotedTableName(name) + " (" + std::string(kStoreOrderColumn) + " " +
-                    std::string(typeName(Type::Integer, engine)) + " PRIMARY KEY";
+                    std::string(storeColumnType(kStoreColumnCount, engine)) + " PRIMARY KEY";
   for (std::size_t i = 0; i < kStoreColumnCount; ++i)
-    sql += ", " + std::string(kStoreColumnNames[i]) + " " + std::string(typeName(kColumnTypes[i], engine));
+    sql += ", " + std::string(kStoreColumnNames[i]) + " " + std::string(storeColumnType(i, engine));
   sql += ")";
   return sql;
 }

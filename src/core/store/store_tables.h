@@ -31,6 +31,10 @@ bool isStoreTableName(std::string_view name);
 // The table name quoted for SQL; throws StoreError (TableRefused) for a name not in the list.
 std::string quotedTableName(std::string_view name);
 
+// The engine's type of a column: of kStoreColumnNames[column], or of Seq for
+// kStoreColumnCount. A server names them as its catalogue does ("double precision").
+std::string_view storeColumnType(std::size_t column, StoreEngine engine);
+
 // "CREATE TABLE" of one table of the list, with the engine's column types.
 std::string createTableSql(std::string_view name, StoreEngine engine = StoreEngine::File);
 

@@ -5,20 +5,20 @@
 #include <algorithm>
 #include <optional>
 
-#include "program_folder.h"
 #include "store_fixture.h"
+#include "test_store.h"
 
 namespace tavi {
 namespace {
 
-using test::ProgramFolder;
-using test::rawQuery;
+using test::Rows;
 using test::sampleId;
 using test::samplePerson;
 
-class DBaseTest : public ::testing::Test {
+// Every test runs on a store file and on a server's database.
+class DBaseTest : public ::testing::TestWithParam<StoreEngine> {
  protected:
-  DBaseTest() { store.openFile(program.addEmptyStore()); }
+  DBaseTest() { store.open(db->location()); }
 
   void appendSamples(std::string_view initial, int first, int last) {
     for (int id = first; id <= last; ++id) store.appendRecord(initial, samplePerson(id));
@@ -35,20 +35,26 @@ class DBaseTest : public ::testing::Test {
     return ids;
   }
 
+  // Gives the rows Num values in stored order, from a list such as "[3, null, 7]".
   void setNums(const std::string& table, const std::string& numsBySeq) {
-    rawQuery(program.storePath(),
-             "UPDATE \"" + table + "\" SET Num = json_extract('" + numsBySeq + "', '$[' || (Seq - 1) || ']')");
+    std::string sql;
+    std::size_t seq = 0;
+    for (std::size_t start = 1; start < numsBySeq.size(); ++seq) {
+      std::size_t end = numsBySeq.find_first_of(",]", start);
+      sql += "UPDATE \"" + table + "\" SET Num = " + numsBySeq.substr(start, end - start) +
+             " WHERE Seq = " + std::to_string(seq + 1) + ";";
+      start = end + 1;
+    }
+    db->query(sql);
   }
 
-  std::vector<std::vector<std::string>> rawNums(const std::string& table) {
-    return rawQuery(program.storePath(), "SELECT Num FROM \"" + table + "\" ORDER BY Seq");
-  }
+  Rows rawNums(const std::string& table) { return db->query("SELECT Num FROM \"" + table + "\" ORDER BY Seq"); }
 
-  ProgramFolder program;
+  std::unique_ptr<test::TestStore> db = test::TestStore::make(GetParam());
   DBase store;
 };
 
-TEST_F(DBaseTest, FirstAppendTakesOneAndLaterOnesFollowTheLastRow) {
+TEST_P(DBaseTest, FirstAppendTakesOneAndLaterOnesFollowTheLastRow) {
   EXPECT_EQ(store.appendRecord("KA", samplePerson(1)), 1);
   EXPECT_EQ(store.appendRecord("KA", samplePerson(2)), 2);
   setNums("KA", "[3, 7]");
@@ -56,30 +62,32 @@ TEST_F(DBaseTest, FirstAppendTakesOneAndLaterOnesFollowTheLastRow) {
   EXPECT_EQ(store.appendRecord("SA", samplePerson(4)), 1);  // tables are numbered apart
 }
 
-TEST_F(DBaseTest, AppendTakesOneWhenNoRowHasAProperNumber) {
+TEST_P(DBaseTest, AppendTakesOneWhenNoRowHasAProperNumber) {
   appendSamples("KA", 1, 3);
   setNums("KA", "[0, -4, null]");
   EXPECT_EQ(store.appendRecord("KA", samplePerson(4)), 1);
 }
 
-TEST_F(DBaseTest, AppendFollowsTheLastRowEvenWhenOnlyAnEarlierRowIsNumbered) {
+TEST_P(DBaseTest, AppendFollowsTheLastRowEvenWhenOnlyAnEarlierRowIsNumbered) {
   appendSamples("KA", 1, 2);
   setNums("KA", "[5, 0]");
   EXPECT_EQ(store.appendRecord("KA", samplePerson(3)), 1);  // last Num 0 plus 1
 }
 
-TEST_F(DBaseTest, AppendWhoseNumWouldPassThirtyTwoBitsIsRefusedAndWritesNothing) {
+TEST_P(DBaseTest, AppendWhoseNumWouldPassThirtyTwoBitsIsRefusedAndWritesNothing) {
   struct Case {
     std::string numsBySeq;
     std::optional<int32_t> next;  // nullopt: refused
+    bool fileOnly = false;        // a value the server's integer column cannot hold
   };
   const Case cases[] = {
       {"[2147483646]", 2147483647},       {"[2147483647]", std::nullopt},    {"[9223372036854775807]", std::nullopt},
-      {"[1e300]", std::nullopt},          {"[5, -2147483649]", -2147483648},  // the last row's Num plus 1, however odd
+      {"[1e300]", std::nullopt, true},    {"[5, -2147483649]", -2147483648},  // the last row's Num plus 1, however odd
       {"[5, -2147483650]", std::nullopt},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
+    if (c.fileOnly && db->engine() == StoreEngine::Server) continue;
     const std::string table(kStoreTableNames[i]);
     SCOPED_TRACE(c.numsBySeq);
     appendSamples(table, 1, 1 + static_cast<int>(std::count(c.numsBySeq.begin(), c.numsBySeq.end(), ',')));
@@ -103,13 +111,16 @@ TEST_F(DBaseTest, AppendWhoseNumWouldPassThirtyTwoBitsIsRefusedAndWritesNothing)
   }
 }
 
-TEST_F(DBaseTest, ListingThatWouldNumberPastThirtyTwoBitsIsRefusedAndChangesNothing) {
+TEST_P(DBaseTest, ListingThatWouldNumberPastThirtyTwoBitsIsRefusedAndChangesNothing) {
   appendSamples("KA", 1, 3);
   setNums("KA", "[9, 9, 9]");
   // Stands in for a table of more than 2147483647 rows: renumbering gives its last row 2147483648.
-  rawQuery(program.storePath(),
-           "CREATE TRIGGER oversized AFTER UPDATE OF Num ON \"KA\" WHEN NEW.Seq = 3 "
-           "BEGIN UPDATE \"KA\" SET Num = 2147483648 WHERE Seq = 3; END");
+  db->query(
+      db->sqlOf("CREATE TRIGGER oversized AFTER UPDATE OF Num ON \"KA\" WHEN NEW.Seq = 3 "
+                "BEGIN UPDATE \"KA\" SET Num = 2147483648 WHERE Seq = 3; END",
+                "CREATE FUNCTION oversized() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                "IF NEW.seq = 3 THEN NEW.num := 2147483648; END IF; RETURN NEW; END $$; "
+                "CREATE TRIGGER oversized BEFORE UPDATE OF num ON \"KA\" FOR EACH ROW EXECUTE FUNCTION oversized()"));
   try {
     store.DataListSet("KA");
     ADD_FAILURE() << "listed";
@@ -117,17 +128,17 @@ TEST_F(DBaseTest, ListingThatWouldNumberPastThirtyTwoBitsIsRefusedAndChangesNoth
     EXPECT_EQ(e.kind(), StoreError::Kind::NumOutOfRange);
     EXPECT_NE(std::string(e.what()).find("振り直せません"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(rawNums("KA"), (std::vector<std::vector<std::string>>{{"9"}, {"9"}, {"9"}}));
+  EXPECT_EQ(rawNums("KA"), (Rows{{"9"}, {"9"}, {"9"}}));
 }
 
-TEST_F(DBaseTest, ListingRenumbersInStoredOrderWhateverTheNumbersWere) {
+TEST_P(DBaseTest, ListingRenumbersInStoredOrderWhateverTheNumbersWere) {
   appendSamples("KA", 1, 5);
   setNums("KA", "[9, 3, 0, -2, null]");
   EXPECT_EQ(listedIds("KA"), (std::vector<int>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(rawNums("KA"), (std::vector<std::vector<std::string>>{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}));
+  EXPECT_EQ(rawNums("KA"), (Rows{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}));
 }
 
-TEST_F(DBaseTest, DeleteThenRelistClosesTheGapAndTheNextAppendFollows) {
+TEST_P(DBaseTest, DeleteThenRelistClosesTheGapAndTheNextAppendFollows) {
   appendSamples("KA", 1, 5);
   store.DataListSet("KA");
   EXPECT_EQ(store.DataRecordDelete("KA", 3), DeleteOutcome::Deleted);
@@ -136,7 +147,7 @@ TEST_F(DBaseTest, DeleteThenRelistClosesTheGapAndTheNextAppendFollows) {
   EXPECT_EQ(listedIds("KA"), (std::vector<int>{1, 2, 4, 5, 6}));
 }
 
-TEST_F(DBaseTest, DeleteFindsTheFirstRecordOfTheNumberOrNothing) {
+TEST_P(DBaseTest, DeleteFindsTheFirstRecordOfTheNumberOrNothing) {
   EXPECT_EQ(store.DataRecordDelete("KA", 1), DeleteOutcome::NotFound);  // empty table
   appendSamples("KA", 1, 3);
   setNums("KA", "[2, 2, 1]");
@@ -146,11 +157,11 @@ TEST_F(DBaseTest, DeleteFindsTheFirstRecordOfTheNumberOrNothing) {
   EXPECT_EQ(listedIds("KA"), (std::vector<int>{2, 3}));
 }
 
-TEST_F(DBaseTest, ListedRecordIsDeletedByItsIdentityOnlyWhileItHoldsWhatWasListed) {
+TEST_P(DBaseTest, ListedRecordIsDeletedByItsIdentityOnlyWhileItHoldsWhatWasListed) {
   appendSamples("KA", 1, 5);
   const StoredList listed = store.DataListSet("KA");
-  DBase other;  // a second program on the same file
-  other.openFile(program.storePath());
+  DBase other;  // a second program on the same store
+  other.open(db->location());
 
   ASSERT_EQ(other.DataRecordDelete("KA", 1), DeleteOutcome::Deleted);  // row numbers of the listing now miss
   EXPECT_EQ(store.deleteListedRecord("KA", listed.identity(1)), DeleteOutcome::Deleted);
@@ -171,7 +182,7 @@ TEST_F(DBaseTest, ListedRecordIsDeletedByItsIdentityOnlyWhileItHoldsWhatWasListe
   EXPECT_TRUE(store.DataListSet("KA").empty());
 }
 
-TEST_F(DBaseTest, DeleteByNumberChecksTheExpectedSurname) {
+TEST_P(DBaseTest, DeleteByNumberChecksTheExpectedSurname) {
   appendSamples("KA", 1, 2);
   EXPECT_EQ(store.DataRecordDelete("KA", 1, "P2"), DeleteOutcome::Changed);
   EXPECT_EQ(store.DataRecordDelete("KA", 3, "P1"), DeleteOutcome::NotFound);
@@ -180,9 +191,9 @@ TEST_F(DBaseTest, DeleteByNumberChecksTheExpectedSurname) {
   EXPECT_EQ(listedIds("KA"), (std::vector<int>{1}));
 }
 
-TEST_F(DBaseTest, AppendAfterTheLargestKeyIsRefusedAndAPairIsStoredWholeOrNotAtAll) {
+TEST_P(DBaseTest, AppendAfterTheLargestKeyIsRefusedAndAPairIsStoredWholeOrNotAtAll) {
   appendSamples("KA", 1, 1);
-  rawQuery(program.storePath(), "UPDATE \"KA\" SET Seq = 9223372036854775807");
+  db->query("UPDATE \"KA\" SET Seq = 9223372036854775807");
   try {
     store.appendRecords(std::vector<TableRow>{{"SA", samplePerson(2)}, {"KA", samplePerson(3)}});
     ADD_FAILURE() << "a row went after the largest key";
@@ -196,18 +207,18 @@ TEST_F(DBaseTest, AppendAfterTheLargestKeyIsRefusedAndAPairIsStoredWholeOrNotAtA
             (std::vector<int32_t>{1, 2}));
 }
 
-TEST_F(DBaseTest, StoredOrderSurvivesDeletesAndVacuum) {
+TEST_P(DBaseTest, StoredOrderSurvivesDeletesAndVacuum) {
   appendSamples("KA", 1, 6);
   store.DataListSet("KA");
   store.DataRecordDelete("KA", 1);
   store.DataRecordDelete("KA", 3);  // id 3: the numbers are still those of the listing
-  rawQuery(program.storePath(), "VACUUM");
+  db->query("VACUUM");
   appendSamples("KA", 7, 7);
-  rawQuery(program.storePath(), "VACUUM");
+  db->query("VACUUM");
   EXPECT_EQ(listedIds("KA"), (std::vector<int>{2, 4, 5, 6, 7}));
 }
 
-TEST_F(DBaseTest, ListedTextsFollowTheListColumns) {
+TEST_P(DBaseTest, ListedTextsFollowTheListColumns) {
   StoredPerson p = samplePerson(1);
   p.A70AD = "山田" + std::string(18, ' ');
   p.A2P = 1975;
@@ -244,20 +255,20 @@ TEST_F(DBaseTest, ListedTextsFollowTheListColumns) {
   EXPECT_EQ(list[1][12], "男");
 }
 
-TEST_F(DBaseTest, BloodCodeIsStoredAsText) {
+TEST_P(DBaseTest, BloodCodeIsStoredAsText) {
   StoredPerson p = samplePerson(1);
   p.A98 = "3";
   store.appendRecord("KA", p);
-  EXPECT_EQ(rawQuery(program.storePath(), "SELECT typeof(A98), A98 FROM \"KA\""),
-            (std::vector<std::vector<std::string>>{{"text", "3"}}));
+  EXPECT_EQ(db->query(db->sqlOf("SELECT typeof(A98), A98 FROM \"KA\"", "SELECT pg_typeof(A98)::text, A98 FROM \"KA\"")),
+            (Rows{{"text", "3"}}));
 }
 
-TEST_F(DBaseTest, WoIsAStoreTable) {
+TEST_P(DBaseTest, WoIsAStoreTable) {
   EXPECT_EQ(store.appendRecord("WO", samplePerson(1)), 1);
   EXPECT_EQ(store.DataListSet("WO").size(), 1u);
 }
 
-TEST_F(DBaseTest, NamesOutsideTheFixedListAreRefusedAndNothingChanges) {
+TEST_P(DBaseTest, NamesOutsideTheFixedListAreRefusedAndNothingChanges) {
   appendSamples("KA", 1, 2);
   const std::string refused[] = {"ka", "", "N", "GA", "KA; DROP TABLE \"KA\"", "KA\"", "sqlite_schema", "Ka"};
   for (const std::string& name : refused) {
@@ -274,10 +285,14 @@ TEST_F(DBaseTest, NamesOutsideTheFixedListAreRefusedAndNothingChanges) {
     expectRefused([&] { store.appendRecord(name, samplePerson(9)); });
     expectRefused([&] { store.DataRecordDelete(name, 1); });
   }
-  EXPECT_EQ(rawQuery(program.storePath(), "SELECT count(*) FROM sqlite_schema WHERE type = 'table'"),
-            (std::vector<std::vector<std::string>>{{"45"}}));
+  EXPECT_EQ(db->query(db->sqlOf("SELECT count(*) FROM sqlite_schema WHERE type = 'table'",
+                                "SELECT count(*) FROM pg_tables WHERE schemaname = current_schema()")),
+            (Rows{{"45"}}));
   EXPECT_EQ(listedIds("KA"), (std::vector<int>{1, 2}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DBaseTest, ::testing::Values(StoreEngine::File, StoreEngine::Server),
+                         [](const auto& info) { return test::engineName(info.param); });
 
 }  // namespace
 }  // namespace tavi

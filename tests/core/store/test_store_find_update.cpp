@@ -4,13 +4,12 @@
 
 #include "core/platform/fixed_text.h"
 #include "core/store/dbase.h"
-#include "program_folder.h"
 #include "store_fixture.h"
+#include "test_store.h"
 
 namespace tavi {
 namespace {
 
-using test::rawQuery;
 using test::samplePerson;
 
 StoredPerson named(int id, std::string_view surname, std::string_view givenName) {
@@ -20,11 +19,12 @@ StoredPerson named(int id, std::string_view surname, std::string_view givenName)
   return p;
 }
 
-class StoreFindUpdateTest : public ::testing::Test {
+// Every test runs on a store file and on a server's database.
+class StoreFindUpdateTest : public ::testing::TestWithParam<StoreEngine> {
  protected:
   StoreFindUpdateTest() {
-    store.openFile(program.addEmptyStore());
-    other.openFile(program.storePath());
+    store.open(db->location());
+    other.open(db->location());
   }
 
   // Where each found person is, as "INITIAL:Num:surname".
@@ -44,12 +44,12 @@ class StoreFindUpdateTest : public ::testing::Test {
     return surnames;
   }
 
-  test::ProgramFolder program;
+  std::unique_ptr<test::TestStore> db = test::TestStore::make(GetParam());
   DBase store;
-  DBase other;  // a second program on the same file
+  DBase other;  // a second program on the same store
 };
 
-TEST_F(StoreFindUpdateTest, FindsAnyPartOfEitherNameInTableOrderThenStoredOrder) {
+TEST_P(StoreFindUpdateTest, FindsAnyPartOfEitherNameInTableOrderThenStoredOrder) {
   store.appendRecord("SA", named(1, "佐藤", "一郎"));
   store.appendRecord("KA", named(2, "加藤", "花子"));
   store.appendRecord("KA", named(3, "鈴木", "藤子"));
@@ -83,15 +83,15 @@ TEST_F(StoreFindUpdateTest, FindsAnyPartOfEitherNameInTableOrderThenStoredOrder)
   EXPECT_EQ(found.identity(0), list.identity(1));
 }
 
-TEST_F(StoreFindUpdateTest, FindSkipsMissingTablesAndRenumbersNothing) {
+TEST_P(StoreFindUpdateTest, FindSkipsMissingTablesAndRenumbersNothing) {
   store.appendRecord("KA", named(1, "加藤", "一"));
   store.appendRecord("SA", named(2, "佐藤", "一"));
-  rawQuery(program.storePath(), "DROP TABLE \"A\"; DROP TABLE \"KA\"; UPDATE \"SA\" SET Num = 7");
+  db->query("DROP TABLE \"A\"; DROP TABLE \"KA\"; UPDATE \"SA\" SET Num = 7");
   EXPECT_EQ(places(store.findPersons("藤")), std::vector<std::string>{"SA:7:佐藤"});
-  EXPECT_EQ(rawQuery(program.storePath(), "SELECT Num FROM \"SA\"")[0][0], "7");
+  EXPECT_EQ(db->query("SELECT Num FROM \"SA\"")[0][0], "7");
 }
 
-TEST_F(StoreFindUpdateTest, HoldsTheListedRecordOnlyWhileItIsTheSame) {
+TEST_P(StoreFindUpdateTest, HoldsTheListedRecordOnlyWhileItIsTheSame) {
   store.appendRecord("KA", samplePerson(1));
   store.appendRecord("KA", samplePerson(2));
   const RecordIdentity first = store.DataListSet("KA").identity(0);
@@ -101,12 +101,12 @@ TEST_F(StoreFindUpdateTest, HoldsTheListedRecordOnlyWhileItIsTheSame) {
   other.DataListSet("KA");  // renumbers: the second record's Num changes, not what it shows
   EXPECT_FALSE(store.holdsListedRecord("KA", first));
   EXPECT_TRUE(store.holdsListedRecord("KA", second));
-  rawQuery(program.storePath(), "UPDATE \"KA\" SET A75D = 'x'");
+  db->query("UPDATE \"KA\" SET A75D = 'x'");
   EXPECT_FALSE(store.holdsListedRecord("KA", second));
   EXPECT_FALSE(store.holdsListedRecord("SA", second));  // another table
 }
 
-TEST_F(StoreFindUpdateTest, UpdateInPlaceKeepsTheStoredOrderAndNumber) {
+TEST_P(StoreFindUpdateTest, UpdateInPlaceKeepsTheStoredOrderAndNumber) {
   for (int id = 1; id <= 3; ++id) store.appendRecord("KA", samplePerson(id));
   const StoredList list = store.DataListSet("KA");
   const UpdateOutcome outcome = store.updateListedRecord("KA", list.identity(1), "KA", named(9, "加藤", "一"));
@@ -120,7 +120,7 @@ TEST_F(StoreFindUpdateTest, UpdateInPlaceKeepsTheStoredOrderAndNumber) {
   EXPECT_EQ(after.identity(1).shownTexts, store.DataListSet("SA").identity(0).shownTexts);
 }
 
-TEST_F(StoreFindUpdateTest, UpdateUnderAnotherInitialMovesTheRecordToTheEndThere) {
+TEST_P(StoreFindUpdateTest, UpdateUnderAnotherInitialMovesTheRecordToTheEndThere) {
   for (int id = 1; id <= 3; ++id) store.appendRecord("KA", samplePerson(id));
   store.appendRecord("SA", samplePerson(4));
   const StoredList list = store.DataListSet("KA");
@@ -131,7 +131,7 @@ TEST_F(StoreFindUpdateTest, UpdateUnderAnotherInitialMovesTheRecordToTheEndThere
   EXPECT_EQ(listedSurnames("SA"), (std::vector<std::string>{"P4#1", "佐藤#2"}));
 }
 
-TEST_F(StoreFindUpdateTest, UpdateOfARecordAnotherProgramDeletedOrReplacedWritesNothing) {
+TEST_P(StoreFindUpdateTest, UpdateOfARecordAnotherProgramDeletedOrReplacedWritesNothing) {
   store.appendRecord("KA", samplePerson(1));
   store.appendRecord("KA", samplePerson(2));
   const StoredList list = store.DataListSet("KA");
@@ -154,18 +154,21 @@ TEST_F(StoreFindUpdateTest, UpdateOfARecordAnotherProgramDeletedOrReplacedWrites
   EXPECT_TRUE(store.DataListSet("SA").empty());
 }
 
-TEST_F(StoreFindUpdateTest, UpdateIsWholeOrNothing) {
+TEST_P(StoreFindUpdateTest, UpdateIsWholeOrNothing) {
   store.appendRecord("KA", samplePerson(1));
   const RecordIdentity record = store.DataListSet("KA").identity(0);
   StoredPerson twoLines = named(9, "加藤", "一");
   twoLines.AS74D = "東京\n都";
   EXPECT_THROW(store.updateListedRecord("KA", record, "KA", twoLines), StoreError);
   EXPECT_THROW(store.updateListedRecord("KA", record, "XX", named(9, "加藤", "一")), StoreError);
-  rawQuery(program.storePath(), "DROP TABLE \"SA\"");
+  db->query("DROP TABLE \"SA\"");
   EXPECT_THROW(store.updateListedRecord("KA", record, "SA", named(9, "加藤", "一")), StoreError);
   EXPECT_EQ(listedSurnames("KA"), std::vector<std::string>{"P1#1"});
   EXPECT_TRUE(store.holdsListedRecord("KA", record));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, StoreFindUpdateTest, ::testing::Values(StoreEngine::File, StoreEngine::Server),
+                         [](const auto& info) { return test::engineName(info.param); });
 
 }  // namespace
 }  // namespace tavi
