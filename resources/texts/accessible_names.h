@@ -41,6 +41,7 @@ inline constexpr std::string_view kRowHeadingSuffix = " 行目";  // after the r
 inline constexpr std::string_view kSelectedNumberName = "選択されたデータの番号";
 inline constexpr std::string_view kInitialBoxName = "名前の姓の頭文字は？（英語大文字）";
 inline constexpr std::string_view kFindTextName = "検索する姓か名の一部";
+inline constexpr std::string_view kStoreShownName = "データの保存先";
 
 // The option groups without a caption of their own, and the year field as the era makes it.
 inline constexpr std::string_view kEraGroupName = "生まれた年の年号";

@@ -140,6 +140,9 @@ inline constexpr std::string_view kTakeRow = "①この番号の行データで�
 inline constexpr std::string_view kDeleteRow = "②この番号の行データを削除";
 inline constexpr std::string_view kEditRow = "③この番号の行データを修正";
 inline constexpr std::string_view kFindLabel = "姓か名の一部で検索";
+// Where the listed persons are kept, after the search row: a file, or a server's database.
+inline constexpr std::string_view kStoreOnFile = "ファイル：";
+inline constexpr std::string_view kStoreOnServer = "サーバー：";
 inline constexpr std::string_view kFindButton = "検索";
 // Where the list shows its initial, while it shows found persons of every initial.
 inline constexpr std::string_view kFoundMark = "検索";

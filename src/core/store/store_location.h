@@ -16,6 +16,10 @@ struct StoreLocation {
   bool operator==(const StoreLocation&) const = default;
 };
 
+// The store as a window names it in a few words: a file by its name, a server's database
+// as "host/dbname" ("localhost" for a server on this computer's socket).
+std::string storeShortName(const StoreLocation& location);
+
 // A server for a PostgreSQL URL, a file for anything else, as given. Throws StoreError
 // AddressRefused for a URL that libpq cannot read or that holds a password.
 StoreLocation storeLocationOf(std::string_view address);

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <optional>
 
 #include "core/chart/year_data_error.h"
 #include "core/chart/year_data_folder.h"
 #include "core/settings/program_settings.h"
 #include "core/store/dbase.h"
 #include "core/store/store_backup.h"
+#include "core/store/store_copy.h"
 #include "core/store/store_csv.h"
 #include "core/store/store_csv_import.h"
 #include "core/store/store_error.h"
@@ -21,6 +23,7 @@
 #include "resources/texts/accessible_names.h"
 #include "resources/texts/command_line_texts.h"
 #include "resources/texts/messages.h"
+#include "resources/texts/store_messages.h"
 #include "resources/texts/window_texts.h"
 
 namespace tavi::gui {
@@ -45,9 +48,7 @@ void reportingFailures(MessageBoxes& messages, Work&& work) {
 
 StoreTransfers::StoreTransfers(ProgramServices& services, DBase& store) : services_(services), store_(store) {}
 
-std::string StoreTransfers::storePath() const {
-  return storeDatabasePath(readProgramSettings(services_.folders.program));
-}
+StoreLocation StoreTransfers::storeNow() const { return storeLocation(readProgramSettings(services_.folders.program)); }
 
 void StoreTransfers::backUp() {
   auto target =
@@ -62,19 +63,33 @@ void StoreTransfers::backUp() {
     progress.setCancelButton(nullptr);
     nameProgressBar(progress, captions::kBackupProgressName);
     ProgressSteps steps;
-    backupStore(storePath(), utf8(target->path), [&progress, &steps](int remaining, int total) {
+    const BackupProgress told = [&progress, &steps](int remaining, int total) {
       if (steps.due(total - remaining, total)) {
         progress.setMaximum(total);
         progress.setValue(total - remaining);
       }
       repaintWhileWaiting();
-    });
+    };
+    const StoreLocation store = storeNow();
+    if (store.engine == StoreEngine::Server) {
+      backupServerStore(store.address, utf8(target->path), told);
+    } else {
+      backupStore(store.address, utf8(target->path), told);
+    }
     progress.reset();
     services_.messages.ShowInformation(qs(say().backedUp(utf8(target->path))));
   });
 }
 
 void StoreTransfers::restore() {
+  std::optional<StoreLocation> store;
+  reportingFailures(services_.messages, [&] { store = storeNow(); });
+  if (!store) return;
+  if (store->engine == StoreEngine::Server) {
+    // Replacing the store of a whole office is no menu command: it is moved with tavi-cli.
+    services_.messages.ShowWarning(qs(messages::storeRestoreOnServer(store->address)));
+    return;
+  }
   auto source = services_.files->openFile(qs(captions::kRestoreTitle),
                                           {qs(captions::kStoreFileFilter), qs(captions::kAnyFileFilter)});
   if (!source) return;
@@ -82,7 +97,7 @@ void StoreTransfers::restore() {
     return;
   reportingFailures(services_.messages, [&] {
     BusyCursor busy;
-    const std::string path = storePath();
+    const std::string& path = store->address;
     const std::string kept = restoreStore(path, utf8(source->path));
     store_.openFile(path);  // the restored file is the store now, not one put there behind its back
     services_.messages.ShowInformation(qs(say().restored(utf8(source->path), kept)));

@@ -5,6 +5,8 @@
 // did, and shows a failure as a message; nothing is half written.
 #include <string>
 
+#include "core/store/store_location.h"
+
 namespace tavi {
 class DBase;
 }
@@ -23,8 +25,8 @@ class StoreTransfers {
   void importCsv();
 
  private:
-  // The store's file as the settings name it now.
-  std::string storePath() const;
+  // The store as the settings name it now: a file or a server's database.
+  StoreLocation storeNow() const;
 
   ProgramServices& services_;
   DBase& store_;

@@ -35,6 +35,17 @@ namespace {
 
 constexpr int16_t kHelpTopic = 6;
 constexpr int kHeightTwips = 5340;  // with the search row below the grid
+
+// "ファイル：Tavi.db" or "サーバー：office/tavi", the whole address in its tip.
+void showStoreName(QLabel& label, const StoreLocation& store) {
+  const bool server = store.engine == StoreEngine::Server;
+  label.setText(qs(server ? captions::kStoreOnServer : captions::kStoreOnFile) + qs(storeShortName(store)));
+  label.setToolTip(qs(store.address));
+  label.setAccessibleName(qs(captions::kStoreShownName));
+  label.setAccessibleDescription(label.text());
+  label.setWordWrap(false);
+  label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
 constexpr int kYearColumn = 3;
 constexpr int kFirstHiddenColumn = 14;
 
@@ -94,6 +105,7 @@ StoredRecordsWindow::StoredRecordsWindow(std::string initial, ProgramServices& s
   findText_->setMaxLength(20);
   findLabel->setBuddy(findText_);
   auto* findButton = placeControl(*this, kFind);
+  showStoreName(*placeControl(*this, kStoreName), store.location());
   connect(take, &QPushButton::clicked, this, &StoredRecordsWindow::takeRow);
   connect(erase, &QPushButton::clicked, this, &StoredRecordsWindow::deleteRow);
   connect(edit, &QPushButton::clicked, this, &StoredRecordsWindow::editRow);

@@ -62,6 +62,8 @@ class StoredRecordsWindow final : public ChainWindow {
   static constexpr Control<QLabel> kFindLabel{"lblFind", {60, 4860, 2400, 360}, captions::kFindLabel};
   static constexpr Control<QLineEdit> kFindText{"txtFind", {2460, 4830, 2820, 390}, captions::kFindTextName};
   static constexpr Control<QPushButton> kFind{"cmdFind", {5340, 4800, 975, 450}, captions::kFindButton};
+  // Where the persons are kept: a file or a server's database.
+  static constexpr Control<QLabel> kStoreName{"lblStore", {6420, 4860, 2955, 360}};
   // Over the grid while the table holds nobody.
   static constexpr Control<QLabel> kEmptyNote{"lblEmpty", {240, 1560, 8955, 600}};
 

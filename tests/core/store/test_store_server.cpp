@@ -58,6 +58,13 @@ TEST(StoreLocation, AnAddressNamesAFileOrAServerAndNeverCarriesAPassword) {
   }
 }
 
+TEST(StoreLocation, AWindowNamesAStoreInAFewWords) {
+  EXPECT_EQ(storeShortName({StoreEngine::File, "/home/a/tavi/Tavi.db"}), "Tavi.db");
+  EXPECT_EQ(storeShortName({StoreEngine::Server, "postgresql://office.example:5433/tavi?sslmode=require"}),
+            "office.example/tavi");
+  EXPECT_EQ(storeShortName({StoreEngine::Server, "postgresql:///tavi?host=/run/postgresql"}), "localhost/tavi");
+}
+
 TEST(ServerStore, AServerThatDoesNotAnswerIsSaidAndTheStoreWorksOnceItAnswers) {
   const std::string address = "postgresql:///tavi_test?host=/nonexistent-tavi-folder&user=tavi";
   DBase store;

@@ -68,6 +68,7 @@ class TestStoredRecordsWindow : public QObject {
     auto form12 = open();
     QCOMPARE(form12->windowTitle(), QString("ファイルからデータを　　　　　　入力"));
     QCOMPARE(child<QLabel>(*form12, Form12::kLblKasira)->text(), QString("KA"));
+    QCOMPARE(child<QLabel>(*form12, Form12::kStoreName)->text(), QString("ファイル：Tavi.db"));
     gui::SpreadGrid& grid = form12->grid();
     QCOMPARE(grid.maxRows(), 5);
     QCOMPARE(grid.maxCols(), 32);
