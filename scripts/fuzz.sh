@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(year_data settings text reading csv_import store_check store_rows store_add report_model placements store_schema)
+((${#targets[@]})) || targets=(year_data settings text reading csv_import store_check store_rows store_add report_model placements store_schema store_address)
 
 scripts/install-deps.sh clang-14 libclang-rt-14-dev llvm-14
 
