@@ -61,7 +61,9 @@ void checkStore(StoreConnection& server, const std::map<std::string, Columns, st
   for (std::string_view name : kStoreTableNames)
     if (!tables.contains(name)) refuse(messages::storeMissingTable(address, name));
   const std::set<std::string, std::less<>> keyed = keyedBySeq(server);
-  for (const auto& [name, columns] : tables) {
+  for (const auto& table : tables) {
+    const std::string& name = table.first;
+    const Columns& columns = table.second;
     auto expect = [&](std::string_view column, std::string_view type) {
       auto found = columns.find(folded(column));
       if (found == columns.end()) refuse(messages::storeMissingColumn(address, name, column));
