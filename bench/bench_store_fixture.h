@@ -36,13 +36,16 @@ class BenchStore {
   std::string folder() const { return program_.str(); }
   std::string path() const { return program_.storePath(); }
 
-  // Records 1..records for which `where` holds, into the table.
-  static std::string insertSql(std::string_view table, int records, const std::string& where) {
+  // Records 1..records for which `where` holds, into the table; with their Seq 1..n for a
+  // server, whose key column takes no number of its own.
+  static std::string insertSql(std::string_view table, int records, const std::string& where, bool withSeq = false) {
     return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(records) +
-           ") INSERT INTO \"" + std::string(table) +
-           "\" (A70AD, A75D, A2P, A3P, A4P, A5P, A20P, A98, A97, AS74D, AA10, AA9, AS1D, A71FD, "
+           ") INSERT INTO \"" + std::string(table) + "\" (" + (withSeq ? "Seq, " : "") +
+           "A70AD, A75D, A2P, A3P, A4P, A5P, A20P, A98, A97, AS74D, AA10, AA9, AS1D, A71FD, "
            "A71A2, A71A3, A2XP, A71AD, A78AD, A3FD, A73AD, A73BD, A1HD, A1AD, A1BD, A1DD, A90AD, A2ED, A2FD, A2GD, "
-           "AA8, Num) SELECT substr('山田' || i || '                    ', 1, 20), "
+           "AA8, Num) SELECT " +
+           (withSeq ? "row_number() OVER (ORDER BY i), " : "") +
+           "substr('山田' || i || '                    ', 1, 20), "
            "substr('花子' || (i % 977) || '                    ', 1, 20), 1900 + i % 200, 1 + i % 12, 1 + i % 28, "
            "i % 24, i % 60, CAST(1 + i % 4 AS TEXT), 1 + i % 5, '埼玉県                 ', 1 + i % 5, 1 + i % 2, "
            "1 + i % 2, CAST(1 + i % 30 AS TEXT), i % 24, i % 60, 2378497 + i % 109500 + (i % 1440) / 1440.0, "
