@@ -65,7 +65,9 @@ KasiraTable::KasiraTable(StoreConnection& db, std::string_view initial)
   if (!db_.tableExists(name_))
     throw StoreError(StoreError::Kind::TableMissing, messages::storeTableMissing(db_.path(), name_));
   try {
+    // Run, not only prepared: a server finds a missing column only when it runs the statement.
     auto probe = db_.prepare("SELECT " + kSeq + ", " + columnList() + " FROM " + quoted_ + " LIMIT 0");
+    probe->step();
   } catch (const StoreError& e) {
     if (e.kind() != StoreError::Kind::Failed) throw;
     throw StoreError(StoreError::Kind::TableLayout, messages::storeTableLayout(db_.path(), name_));

@@ -35,7 +35,9 @@ void createStoreIfMissing(const std::string& programFolder) {
   ProgramSettings settings = readProgramSettings(programFolder);
   if (settings.manualPaths == 1) return;  // the user's own paths: nothing is created there
   try {
-    std::string path = storeDatabasePath(settings);
+    const StoreLocation store = storeLocation(settings);
+    if (store.engine == StoreEngine::Server) return;  // the office's database, made once with `store init`
+    const std::string& path = store.address;
     std::error_code ec;
     if (fs::symlink_status(path, ec).type() != fs::file_type::not_found) return;  // there, or not to be known
     createEmptyStore(path);

@@ -263,6 +263,19 @@ TEST_P(DBaseTest, BloodCodeIsStoredAsText) {
             (Rows{{"text", "3"}}));
 }
 
+TEST_P(DBaseTest, ATableLackingAColumnIsSaidAsSuchAndTheOthersWork) {
+  appendSamples("KA", 1, 1);
+  db->query("ALTER TABLE \"KA\" DROP COLUMN A97");
+  try {
+    store.DataListSet("KA");
+    ADD_FAILURE() << "listed";
+  } catch (const StoreError& e) {
+    EXPECT_EQ(e.kind(), StoreError::Kind::TableLayout) << e.what();
+    EXPECT_NE(std::string(e.what()).find("「KA」"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(store.appendRecord("SA", samplePerson(2)), 1);
+}
+
 TEST_P(DBaseTest, WoIsAStoreTable) {
   EXPECT_EQ(store.appendRecord("WO", samplePerson(1)), 1);
   EXPECT_EQ(store.DataListSet("WO").size(), 1u);
