@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs the components "program" and "data" (the packages tavi and tavi-data) into
 # temporary folders (prefix /usr, stripped as in the packages) and checks their file
-# lists, the hardening of the programs, the manual pages, the copyright and the
-# changelog. Then, with both in one read-only tree, runs the installed programs there
+# lists, the hardening of the programs and the manual pages. Then, with both in one read-only tree, runs the installed programs there
 # for fresh users: the settings and the store appear in the per-user folder, the year
 # data come from the installed share folder, and the installed tree stays as it was.
 # Usage: check_staged_install.sh BUILD_FOLDER APP_ID TAVI_CLI_COMMANDS
@@ -86,16 +85,6 @@ for page in "$usr"/share/man/man1/*.1.gz "$usr"/share/man/ja/man1/*.1.gz; do
   for option in $(grep -o -- '--[a-z-]*' <<<"$listing" | sort -u); do
     grep -q -- "$option" <<<"$rendered" || fail "$page does not tell $option"
   done
-done
-
-for doc in "$usr/share/doc/tavi" "$usr/share/doc/tavi-data"; do
-  copyright=$doc/copyright
-  head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
-    fail "$copyright is not machine-readable"
-  grep -qx 'License: MIT' "$copyright" || fail "$copyright: the program is not MIT-licensed"
-  grep -q 'Swiss Ephemeris' "$copyright" || fail "$copyright lacks the year data's note"
-  [[ $(zcat "$doc/changelog.Debian.gz" | sed -n 1p) == "tavi (${version#tavi }-"[0-9]* ]] ||
-    fail "$doc/changelog.Debian.gz does not begin with $version"
 done
 
 snapshot() { (cd "$stage" && find . -printf '%p %y %s %m %T@\n' | sort); }

@@ -27,10 +27,18 @@ ExitStatus runReading(Arguments& args, const CommandStreams& io) {
   return runReadingCommand(io.in, io.out, folders, jsonLines);
 }
 
-// `report` is the program tavi-report beside this one, which alone links Qt; it takes over
-// this process with the words after "report".
+// Where tavi-report is: beside this program in a build's program folder, or in the
+// installation's libexec/tavi (a helper that only this program runs).
+std::string reportProgram() {
+  const std::string beside = executableFolder() + "/tavi-report";
+  if (::access(beside.c_str(), X_OK) == 0) return beside;
+  return executableFolder() + "/../libexec/tavi/tavi-report";
+}
+
+// `report` is the program tavi-report, which alone links Qt; it takes over this process
+// with the words after "report".
 ExitStatus runReportProgram(Arguments& args, const CommandStreams& io) {
-  std::string program = executableFolder() + "/tavi-report";
+  std::string program = reportProgram();
   std::vector<char*> argv{program.data()};
   for (const std::string& word : args.rest()) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
