@@ -25,13 +25,17 @@ output=$(cd "$output" && pwd)
 version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
 arch=$(dpkg --print-architecture)
 
-# Builds the tree, as git has it, in one fixed place, and keeps what it made in $1.
+# The tree as git has it (what a fresh clone holds), taken once for both builds.
+snapshot=$output/tree.tar
+(cd "$source" && git ls-files -z --cached --others --exclude-standard) |
+  (cd "$source" && tar --null --ignore-failed-read -T - -cf - 2> /dev/null) > "$snapshot"
+
+# Builds the tree in one fixed place, and keeps what it made in $1.
 build() {
   local tree=$output/tree/tavi
   rm -rf "$output/tree"
   mkdir -p "$tree" "$output/$1"
-  (cd "$source" && git ls-files -z --cached --others --exclude-standard) |
-    (cd "$source" && tar --null --ignore-failed-read -T - -cf - 2> /dev/null) | tar -xf - -C "$tree"
+  tar -xf "$snapshot" -C "$tree"
   (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc $2) \
     > "$output/$1/build.log" 2>&1 || fail "dpkg-buildpackage failed: $(tail -n 30 "$output/$1/build.log")"
   find "$output/tree" -maxdepth 1 -type f -exec mv -t "$output/$1" {} +

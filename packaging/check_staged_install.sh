@@ -73,6 +73,11 @@ listing=$("$commands_listing")
 for page in "$usr"/share/man/man1/*.1.gz "$usr"/share/man/ja/man1/*.1.gz; do
   rendered=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2> "$work/man.err") || fail "man $page failed"
   [[ ! -s "$work/man.err" ]] || fail "man $page: $(cat "$work/man.err")"
+  # The English pages render whole on a terminal without Japanese, too (romaji there).
+  if [[ $page != */ja/* ]]; then
+    MANWIDTH=80 LANG=C LC_ALL=C man --warnings -l "$page" > /dev/null 2> "$work/man.err" || fail "man $page failed"
+    [[ ! -s "$work/man.err" ]] || fail "man $page under LANG=C: $(cat "$work/man.err")"
+  fi
   grep -q "^\.TH .* \"$version\"" <<<"$(zcat "$page")" || fail "$page is not of $version"
   [[ $page == */tavi-cli.1.gz ]] || continue
   while read -r -a words; do

@@ -13,7 +13,7 @@ packages=(
   xvfb xauth x11-utils openbox poppler-utils
   libswe-dev swe-standard-data
   desktop-file-utils appstream librsvg2-bin dpkg-dev fakeroot
-  lintian man-db
+  lintian man-db debhelper autopkgtest
 )
 packages+=("$@")
 
