@@ -148,6 +148,12 @@ echo "$pair" | "$build/program/tavi-cli" reading --program-folder "$reference" >
 cmp "$work/reference.json" "$work/reading.json" || fail "the installed reading differs from the build's"
 grep -q '"seiNumber": "[0-9]' "$work/reading.json" || fail "no chart in the reading"
 
+# The report, by the helper in libexec/tavi, on the installed year data.
+echo "$pair" | "${user_env[@]}" "$usr/bin/tavi-cli" report --pdf "$work/report.pdf" 2> "$work/report.err" ||
+  fail "the report failed: $(cat "$work/report.err")"
+[[ ! -s "$work/report.err" ]] || fail "the report wrote to standard error: $(cat "$work/report.err")"
+[[ $(head -c 5 "$work/report.pdf") == %PDF- ]] || fail "the report is no PDF"
+
 echo "$(person 平成 2 12 24 2)" | "${user_env[@]}" "$usr/bin/tavi-cli" store add KA > "$work/add.out"
 [[ $(cat "$work/add.out") == "added KA 1" ]] || fail "store add: $(cat "$work/add.out")"
 "${user_env[@]}" "$usr/bin/tavi-cli" store list KA --json > "$work/list.json"

@@ -49,7 +49,10 @@ std::optional<std::string> perUserFolder(const Environment& env) {
 
 std::string installedShareFolder(std::string_view executableFolder) {
   while (executableFolder.size() > 1 && executableFolder.back() == '/') executableFolder.remove_suffix(1);
-  return (fs::path(executableFolder).parent_path() / "share" / "tavi").string();
+  fs::path prefix = fs::path(executableFolder).parent_path();
+  // A helper program in <prefix>/libexec/tavi, one level deeper than bin/.
+  if (fs::path(executableFolder).filename() == "tavi" && prefix.filename() == "libexec") prefix = prefix.parent_path();
+  return (prefix / "share" / "tavi").string();
 }
 
 DataFolders chooseDataFolders(std::string_view executableFolder, const Environment& env,

@@ -32,7 +32,8 @@ DataFolders singleFolder(std::string folder);
 // relative; nullopt when HOME is unset or relative too.
 std::optional<std::string> perUserFolder(const Environment& env);
 
-// The installed share folder of an executable folder: <folder>/../share/tavi.
+// The installed share folder of an executable folder: <folder>/../share/tavi, or, for a
+// helper in <prefix>/libexec/tavi, <prefix>/share/tavi.
 std::string installedShareFolder(std::string_view executableFolder);
 
 // The rule, on the files present:

@@ -43,6 +43,8 @@ TEST(InstalledShareFolder, IsBesideTheExecutablesFolder) {
   EXPECT_EQ(installedShareFolder("/usr/bin"), "/usr/share/tavi");
   EXPECT_EQ(installedShareFolder("/usr/bin/"), "/usr/share/tavi");
   EXPECT_EQ(installedShareFolder("/opt/a b/usr/bin"), "/opt/a b/usr/share/tavi");
+  EXPECT_EQ(installedShareFolder("/usr/libexec/tavi"), "/usr/share/tavi");  // tavi-report
+  EXPECT_EQ(installedShareFolder("/usr/libexec/other"), "/usr/libexec/share/tavi");
 }
 
 // Folders laid out as a build tree, a copied folder or an installation.
