@@ -36,7 +36,7 @@ build() {
   rm -rf "$output/tree"
   mkdir -p "$tree" "$output/$1"
   tar -xf "$snapshot" -C "$tree"
-  (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc $2) \
+  (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" DEB_BUILD_PROFILES=nocheck dpkg-buildpackage -us -uc $2) \
     > "$output/$1/build.log" 2>&1 || fail "dpkg-buildpackage failed: $(tail -n 30 "$output/$1/build.log")"
   find "$output/tree" -maxdepth 1 -type f -exec mv -t "$output/$1" {} +
   rm -rf "$output/tree"

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
-  libsqlite3-dev sqlite3 libpq-dev postgresql-15 nlohmann-json3-dev
+  libsqlite3-dev sqlite3 libpq-dev postgresql nlohmann-json3-dev
   libcairo2-dev libpango1.0-dev librsvg2-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth x11-utils openbox poppler-utils
