@@ -149,14 +149,17 @@ ServerResult ServerConnection::nextResult() {
   return ServerResult(PQgetResult(conn_));
 }
 
-void ServerConnection::finishCommand() {
+std::string ServerConnection::finishCommand() {
   ServerResult failure;
+  std::string tag;
   while (ServerResult result = nextResult()) {
     const ExecStatusType status = PQresultStatus(result.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !failure) failure = std::move(result);
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) tag = PQcmdStatus(result.get());
   }
   if (failure) fail(failure.get());
   if (lost()) failLost();
+  return tag;
 }
 
 void ServerConnection::setStreamingAside() {
@@ -169,12 +172,14 @@ std::unique_ptr<StoreStatement> ServerConnection::prepare(const std::string& sql
   return std::make_unique<ServerStatement>(*this, sql);
 }
 
-void ServerConnection::execute(const std::string& sql) {
+std::string ServerConnection::run(const std::string& sql) {
   if (lost()) failLost();
   if (streaming_) setStreamingAside();
   if (!PQsendQuery(conn_, sql.c_str())) fail(nullptr);
-  finishCommand();
+  return finishCommand();
 }
+
+void ServerConnection::execute(const std::string& sql) { run(sql); }
 
 bool ServerConnection::tableExists(std::string_view name) {
   ServerStatement find(*this,
@@ -206,20 +211,8 @@ void ServerConnection::begin(TransactionKind kind) {
 }
 
 void ServerConnection::commit() {
-  if (streaming_) setStreamingAside();
-  if (!PQsendQuery(conn_, "COMMIT")) fail(nullptr);
   // The server ends a transaction that failed with ROLLBACK even when asked to commit.
-  bool committed = false;
-  ServerResult failure;
-  while (ServerResult result = nextResult()) {
-    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
-      if (!failure) failure = std::move(result);
-      continue;
-    }
-    committed = std::string_view(PQcmdStatus(result.get())) == "COMMIT";
-  }
-  if (failure) fail(failure.get());
-  if (!committed) fail(nullptr);
+  if (run("COMMIT") != "COMMIT") fail(nullptr);
 }
 
 void ServerConnection::rollback() noexcept {

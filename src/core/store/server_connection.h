@@ -68,8 +68,12 @@ class ServerConnection final : public StoreConnection {
   // The next result of the statement sent last, waiting for it; nullptr when it is done.
   ServerResult nextResult();
 
-  // Waits until the statement sent last is answered in full, throwing its failure.
-  void finishCommand();
+  // Waits until the statement sent last is answered in full, throwing its failure;
+  // returns the command tag of its last result ("COMMIT", "ROLLBACK", …).
+  std::string finishCommand();
+
+  // Runs SQL that returns no rows and gives its command tag.
+  std::string run(const std::string& sql);
 
   // Takes aside the rows still coming for a streaming statement, so that another may run.
   void setStreamingAside();
